@@ -1,0 +1,61 @@
+#pragma once
+
+#include <exception>
+#include <string>
+
+namespace skarvel {
+
+// The error classes every failure of the program is raised as. Each carries
+// its message; ClassName names the class for the last-resort report.
+class Exception : public std::exception {
+  public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+
+  private:
+    std::string message_;
+};
+
+#define SKARVEL_ERROR_CLASS(Name, Base)                                                                      \
+    class Name : public Base {                                                                               \
+      public:                                                                                                \
+        using Base::Base;                                                                                    \
+        const char* ClassName() const noexcept override { return #Name; }                                    \
+    }
+
+SKARVEL_ERROR_CLASS(EExternal, Exception);
+SKARVEL_ERROR_CLASS(EMathError, EExternal);
+SKARVEL_ERROR_CLASS(EConvertError, Exception);
+SKARVEL_ERROR_CLASS(EAbort, Exception);
+
+#undef SKARVEL_ERROR_CLASS
+
+// The four floating-point errors always carry the same message.
+class EZeroDivide : public EMathError {
+  public:
+    EZeroDivide() : EMathError("Floating point division by zero") {}
+    const char* ClassName() const noexcept override { return "EZeroDivide"; }
+};
+
+class EInvalidOp : public EMathError {
+  public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* ClassName() const noexcept override { return "EInvalidOp"; }
+};
+
+class EOverflow : public EMathError {
+  public:
+    EOverflow() : EMathError("Floating point overflow") {}
+    const char* ClassName() const noexcept override { return "EOverflow"; }
+};
+
+class EUnderflow : public EMathError {
+  public:
+    EUnderflow() : EMathError("Floating point underflow") {}
+    const char* ClassName() const noexcept override { return "EUnderflow"; }
+};
+
+} // namespace skarvel
