@@ -1,4 +1,3 @@
-// Placeholder until the real computation lands.
 #include "projection.h"
 
 #include "checked_math.h"
@@ -6,19 +5,109 @@
 
 namespace skarvel {
 
+namespace {
+
+constexpr Extended One = 1.0L;
+constexpr Extended DiagonalToWidthSquared = 1.5625L; // (5/4)^2: diagonal² / width² of a 4:3 picture
+constexpr Extended HeightPerWidth43 = 0.75L;
+constexpr Extended HeightPerWidth169 = 0.5625L;
+constexpr Extended Four = 4.0L;
+constexpr Extended Three = 3.0L;
+
+std::string Centimetres(Extended value)
+{
+    return FormatFixed2(value) + " cm";
+}
+
+// The width of a 4:3 picture of diagonal D: √(D·D / 1.5625).
+Extended WidthForDiagonal(Extended diagonal)
+{
+    const Extended square = Mul(diagonal, diagonal);
+    return Sqrt(Div(square, DiagonalToWidthSquared));
+}
+
+// √(a·a + b·b), the squares taken in that order.
+Extended Hypotenuse(Extended a, Extended b)
+{
+    const Extended aa = Mul(a, a);
+    const Extended bb = Mul(b, b);
+    return Sqrt(Add(aa, bb));
+}
+
+// The picture diagonal belongs to the 4:3 rectangle; the 16:9 one has its width.
+void WriteFourThirds(Extended g, Extended v, Extended diagonal, const FigureWriter& write)
+{
+    write(ResultLabel::Label10, FormatFixed2(g));
+    write(ResultLabel::Label12, FormatFixed2(v));
+    const std::string diagonalText = Centimetres(diagonal);
+    write(ResultLabel::Label8, diagonalText);
+    write(ResultLabel::Label18, diagonalText);
+
+    Extended w = WidthForDiagonal(diagonal);
+    const std::string widthText = Centimetres(w);
+    write(ResultLabel::Label16, widthText);
+    const Extended h = Mul(w, HeightPerWidth43);
+    write(ResultLabel::Label15, Centimetres(h));
+    write(ResultLabel::Label13, widthText);
+
+    w = WidthForDiagonal(diagonal);
+    const Extended h169 = Mul(w, HeightPerWidth169);
+    write(ResultLabel::Label14, Centimetres(h169));
+    const Extended e = Hypotenuse(w, h169);
+    write(ResultLabel::Label17, Centimetres(e));
+}
+
+// The 16:9 rectangle has the width; its diagonal becomes the picture
+// diagonal, and the 4:3 rectangle takes its height.
+void WriteSixteenNinths(Extended g, Extended v, Extended diagonal, const FigureWriter& write)
+{
+    write(ResultLabel::Label10, FormatFixed2(g));
+    write(ResultLabel::Label12, FormatFixed2(v));
+
+    Extended w = WidthForDiagonal(diagonal);
+    const std::string widthText = Centimetres(w);
+    write(ResultLabel::Label16, widthText);
+    const Extended h = Mul(w, HeightPerWidth43);
+    write(ResultLabel::Label15, Centimetres(h));
+    write(ResultLabel::Label13, widthText);
+
+    w = WidthForDiagonal(diagonal);
+    const Extended h169 = Mul(w, HeightPerWidth169);
+    const std::string heightText = Centimetres(h169);
+    write(ResultLabel::Label14, heightText);
+    const Extended e = Hypotenuse(w, h169);
+    const std::string diagonalText = Centimetres(e);
+    write(ResultLabel::Label17, diagonalText);
+    write(ResultLabel::Label8, diagonalText);
+    write(ResultLabel::Label15, heightText);
+
+    const Extended w43 = Div(Mul(h169, Four), Three);
+    write(ResultLabel::Label16, Centimetres(w43));
+    const Extended e43 = Hypotenuse(w43, h169);
+    write(ResultLabel::Label18, Centimetres(e43));
+}
+
+} // namespace
+
 void ComputeFigures(std::string_view panelText, std::string_view focalText, std::string_view distanceText,
                     int formatIndex, const FigureWriter& write)
 {
     const Extended f = ReadDecimal(focalText);
     const Extended b = ReadDecimal(distanceText);
     const Extended d = ReadDecimal(panelText);
-    const Extended g = Div(1.0L, Sub(Div(1.0L, f), Div(1.0L, b)));
+
+    // Thin-lens step, one rounded operation at a time in this order.
+    const Extended inverseF = Div(One, f);
+    const Extended inverseB = Div(One, b);
+    const Extended difference = Sub(inverseF, inverseB);
+    const Extended g = Div(One, difference);
     const Extended v = Div(b, g);
     const Extended diagonal = Mul(d, v);
-    (void)formatIndex;
-    write(ResultLabel::Label10, FormatFixed2(g));
-    write(ResultLabel::Label12, FormatFixed2(v));
-    write(ResultLabel::Label8, FormatFixed2(diagonal) + " cm");
+
+    if (formatIndex == 0)
+        WriteFourThirds(g, v, diagonal, write);
+    else
+        WriteSixteenNinths(g, v, diagonal, write);
 }
 
 ProjectionTexts Project(std::string_view panelText, std::string_view focalText, std::string_view distanceText,
@@ -29,7 +118,7 @@ ProjectionTexts Project(std::string_view panelText, std::string_view focalText, 
                            NormaliseDecimalComma(distanceText),
                            {}};
     ComputeFigures(result.panel, result.focal, result.distance, formatIndex,
-                   [&](ResultLabel label, const std::string& text) { result.figures[label] = text; });
+                   [&result](ResultLabel label, const std::string& text) { result.figures[label] = text; });
     return result;
 }
 

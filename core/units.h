@@ -1,10 +1,15 @@
 #pragma once
 
+#include "extended.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace skarvel {
+
+// Centimetres per inch: the extended value nearest 2.54.
+inline constexpr Extended CentimetresPerInch = 2.54L;
 
 // Slider positions to input texts, written with RegionalDecimalMark.
 std::string MillimetreSliderText(std::int32_t position); // position / 10

@@ -1,0 +1,119 @@
+#include "number_text.h"
+
+#include "checked_math.h"
+#include "decimal_digits.h"
+#include "power_of_ten.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace skarvel {
+
+namespace {
+
+using Digits = std::array<std::uint8_t, 19>; // d0 to d18
+
+// From 2^120 on (k > 35) the value is written in the exponent form.
+constexpr std::int64_t LargestPlainPower = 35;
+
+// ⌊e × log10 2⌋ for the binary exponent e of y, by the fixed-point factor
+// 19728 / 65536, which lies just below log10 2.
+int DecimalExponentBelow(Extended y)
+{
+    return std::ilogb(y) * 19728 / 65536;
+}
+
+// d0 to d18 of y (y < 16): y × 10^17, rounded, to a whole number.
+Digits DigitsOf(Extended y)
+{
+    std::uint64_t n = decimal_digits::RoundToWhole(Mul(y, 1e17L));
+    const bool lead = n >= decimal_digits::TenToThe18;
+    if (lead)
+        n -= decimal_digits::TenToThe18;
+    const auto tail = decimal_digits::DigitsOf<18>(n);
+    Digits digits{};
+    digits[0] = lead ? 1 : 0;
+    std::copy(tail.begin(), tail.end(), digits.begin() + 1);
+    return digits;
+}
+
+// Rounds half up at d(last) by looking at the digit after it only.
+void RoundAfter(Digits& digits, std::size_t last)
+{
+    if (digits[last + 1] < 5)
+        return;
+    for (std::size_t i = last + 1; i-- > 0;) {
+        if (digits[i] < 9) {
+            ++digits[i];
+            return;
+        }
+        digits[i] = 0;
+    }
+}
+
+char DigitAt(const Digits& digits, std::int64_t index)
+{
+    const bool stored = index < static_cast<std::int64_t>(digits.size());
+    return static_cast<char>('0' + (stored ? digits[static_cast<std::size_t>(index)] : 0));
+}
+
+std::string ExponentForm(bool negative, Digits digits, std::int64_t k)
+{
+    RoundAfter(digits, 2);
+    const bool lead = digits[0] != 0;
+    const std::int64_t exponent = lead ? k + 1 : k;
+    const std::size_t first = lead ? 0 : 1;
+    std::string text;
+    text += negative ? '-' : ' ';
+    text += DigitAt(digits, first);
+    text += '.';
+    text += DigitAt(digits, first + 1);
+    text += "E+";
+    const auto exponentDigits = decimal_digits::DigitsOf<4>(static_cast<std::uint64_t>(exponent));
+    for (const std::uint8_t d : exponentDigits)
+        text += static_cast<char>('0' + d);
+    return text;
+}
+
+} // namespace
+
+std::string FormatFixed2(Extended value)
+{
+    if (std::isnan(value))
+        return "Nan";
+    if (std::isinf(value))
+        return value > 0 ? "+Inf" : "-Inf";
+    const bool negative = std::signbit(value);
+    const Extended a = std::fabs(value);
+
+    // a is about y × 10^k with 1 <= y < 16 (or y = a below 10).
+    Extended y = a;
+    std::int64_t k = 0;
+    if (a >= 10) {
+        for (int j = DecimalExponentBelow(y); j != 0; j = DecimalExponentBelow(y)) {
+            y = ScaleByPowerOfTen(y, -j);
+            k += j;
+        }
+    }
+
+    Digits digits = DigitsOf(y);
+    if (k > LargestPlainPower)
+        return ExponentForm(negative, digits, k);
+
+    // d0 to d(k+1) are the integer digits, d(k+2) and d(k+3) the decimals.
+    if (k + 4 <= 18)
+        RoundAfter(digits, static_cast<std::size_t>(k + 3));
+    std::string text;
+    if (negative)
+        text += '-';
+    if (digits[0] != 0)
+        text += DigitAt(digits, 0);
+    for (std::int64_t i = 1; i <= k + 1; ++i)
+        text += DigitAt(digits, i);
+    text += '.';
+    text += DigitAt(digits, k + 2);
+    text += DigitAt(digits, k + 3);
+    return text;
+}
+
+} // namespace skarvel

@@ -1,0 +1,144 @@
+#include "errors.h"
+#include "number_text.h"
+#include "projection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skarvel {
+namespace {
+
+using enum ResultLabel;
+using Write = std::pair<ResultLabel, std::string>;
+
+struct Inputs {
+    std::string panel, focal, distance;
+    int formatIndex;
+};
+
+std::ostream& operator<<(std::ostream& out, const Inputs& in)
+{
+    return out << "d='" << in.panel << "' f='" << in.focal << "' b='" << in.distance << "' index "
+               << in.formatIndex;
+}
+
+// Every write, in order, of the computation on normalised texts, as the window does it.
+std::vector<Write> WritesOf(const Inputs& in)
+{
+    std::vector<Write> writes;
+    ComputeFigures(
+        NormaliseDecimalComma(in.panel), NormaliseDecimalComma(in.focal), NormaliseDecimalComma(in.distance),
+        in.formatIndex,
+        [&writes](ResultLabel label, const std::string& text) { writes.emplace_back(label, text); });
+    return writes;
+}
+
+// Texts indexed as ResultLabel: Label8, 10, 12, 13, 14, 15, 16, 17, 18.
+using Figures = std::array<std::string, ResultLabelCount>;
+
+TEST(Projection, GivesTheNineFigures)
+{
+    const Figures small43 = {"5.00 cm", "4.00",    "1.00",    "4.00 cm", "2.25 cm",
+                             "3.00 cm", "4.00 cm", "4.59 cm", "5.00 cm"};
+    const Figures small169 = {"4.59 cm", "4.00",    "1.00",    "4.00 cm", "2.25 cm",
+                              "2.25 cm", "3.00 cm", "4.59 cm", "3.75 cm"};
+    const Figures start43 = {"244.73 cm", "34.77",     "9.63",      "195.78 cm", "110.13 cm",
+                             "146.84 cm", "195.78 cm", "224.63 cm", "244.73 cm"};
+    const Figures start169 = {"224.63 cm", "34.77",     "9.63",      "195.78 cm", "110.13 cm",
+                              "110.13 cm", "146.84 cm", "224.63 cm", "183.55 cm"};
+    // f > b: negative g, V and D; widths and heights stay positive.
+    const Figures negative43 = {"-2.50 cm", "-4.00",   "-0.50",   "2.00 cm", "1.13 cm",
+                                "1.50 cm",  "2.00 cm", "2.29 cm", "-2.50 cm"};
+    const Figures negativeZero43 = {"-0.00 cm", "-4.00",   "-0.50",   "0.00 cm", "0.00 cm",
+                                    "0.00 cm",  "0.00 cm", "0.00 cm", "-0.00 cm"};
+    const std::vector<std::pair<Inputs, Figures>> cases = {
+        {{"5", "2", "4", 0}, small43},          {{"5", "2", "4", 1}, small169},
+        {{"5", "2", "4", -1}, small169},        {{"5", "2", "4", 7}, small169},
+        {{"25.4", "31.5", "335", 0}, start43},  {{"25,4", "31,5", "335", 0}, start43},
+        {{"25.4", "31.5", "335", 1}, start169}, {{"5", "4", "2", 0}, negative43},
+        {{"0", "4", "2", 0}, negativeZero43},
+    };
+    for (const auto& [in, expected] : cases) {
+        const ProjectionTexts result = Project(in.panel, in.focal, in.distance, in.formatIndex);
+        EXPECT_EQ(result.figures.texts, expected) << in;
+    }
+}
+
+TEST(Projection, NormalisesTheFirstCommaOfEachText)
+{
+    const ProjectionTexts result = Project("25,4", "31,5", "335,0", 0);
+    EXPECT_EQ(result.panel, "25.4");
+    EXPECT_EQ(result.focal, "31.5");
+    EXPECT_EQ(result.distance, "335.0");
+}
+
+TEST(Projection, WritesEachLabelInTheWindowsOrder)
+{
+    const std::vector<Write> fourThirds = {
+        {Label10, "4.00"},    {Label12, "1.00"},    {Label8, "5.00 cm"},
+        {Label18, "5.00 cm"}, {Label16, "4.00 cm"}, {Label15, "3.00 cm"},
+        {Label13, "4.00 cm"}, {Label14, "2.25 cm"}, {Label17, "4.59 cm"},
+    };
+    const std::vector<Write> sixteenNinths = {
+        {Label10, "4.00"},    {Label12, "1.00"},    {Label16, "4.00 cm"}, {Label15, "3.00 cm"},
+        {Label13, "4.00 cm"}, {Label14, "2.25 cm"}, {Label17, "4.59 cm"}, {Label8, "4.59 cm"},
+        {Label15, "2.25 cm"}, {Label16, "3.00 cm"}, {Label18, "3.75 cm"},
+    };
+    EXPECT_EQ(WritesOf({"5", "2", "4", 0}), fourThirds);
+    EXPECT_EQ(WritesOf({"5", "2", "4", 1}), sixteenNinths);
+}
+
+struct FaultCase {
+    Inputs in;
+    std::vector<ResultLabel> writtenBefore;
+    std::string errorClass;
+    std::string message;
+};
+
+// A fault raises before the write it would give; the writes before it stand.
+TEST(Projection, FaultsStopAtTheFailingStep)
+{
+    const std::string zeroDivide = "Floating point division by zero";
+    const std::string overflow = "Floating point overflow";
+    const auto notFloat = [](const std::string& text) {
+        return "'" + text + "' is not a valid floating point value";
+    };
+    const std::vector<FaultCase> cases = {
+        {{"5", "4", "4", 0}, {}, "EZeroDivide", zeroDivide},
+        {{"5", "0", "4", 0}, {}, "EZeroDivide", zeroDivide},
+        {{"5", "2", "0", 1}, {}, "EZeroDivide", zeroDivide},
+        {{"5", "1e6000", "1e6000", 0}, {}, "EZeroDivide", zeroDivide},
+        {{"5", "1e-4940", "4", 0}, {}, "EOverflow", overflow},
+        {{"5", "1e5000", "4", 0}, {}, "EOverflow", overflow},
+        {{"1e2500", "2", "4", 0}, {Label10, Label12, Label8, Label18}, "EOverflow", overflow},
+        {{"1e2500", "2", "4", 1}, {Label10, Label12}, "EOverflow", overflow},
+        // Texts not read whole are rejected by name, f first, then b, then d.
+        {{"5", "31.5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},
+        {{"5", "31,5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},
+        {{"5", "", "4", 0}, {}, "EConvertError", notFloat("")},
+        {{"5", "2", "-", 0}, {}, "EConvertError", notFloat("-")},
+        {{"-2.5x", "2", "4", 0}, {}, "EConvertError", notFloat("-2.5x")},
+        {{"1,5,3", "2", "4", 0}, {}, "EConvertError", notFloat("1.5,3")},
+        {{"z", "x", "y", 0}, {}, "EConvertError", notFloat("x")},
+        {{"z", "2", "y", 0}, {}, "EConvertError", notFloat("y")},
+    };
+    for (const FaultCase& c : cases) {
+        std::vector<ResultLabel> written;
+        try {
+            ComputeFigures(NormaliseDecimalComma(c.in.panel), NormaliseDecimalComma(c.in.focal),
+                           NormaliseDecimalComma(c.in.distance), c.in.formatIndex,
+                           [&written](ResultLabel label, const std::string&) { written.push_back(label); });
+            ADD_FAILURE() << c.in << " raised nothing";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.ClassName(), c.errorClass) << c.in;
+            EXPECT_EQ(error.Message(), c.message) << c.in;
+        }
+        EXPECT_EQ(written, c.writtenBefore) << c.in;
+    }
+}
+
+} // namespace
+} // namespace skarvel
