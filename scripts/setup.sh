@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation
   xvfb xauth xdotool openbox x11-utils
+  desktop-file-utils appstream man-db groff-base file
 )
 
 missing=()
