@@ -1,32 +1,31 @@
 #include "picture_control.h"
 
 #include "delivery.h"
+#include "jpeg_decoder.h"
 
 #include <QPainter>
 
 namespace skarvel {
 
-namespace {
-
-QSize SizeOf(Picture picture)
+PictureControl::PictureControl(Picture picture, QWidget* parent)
+    : PictureControl(PictureBytes(picture), parent)
 {
-    return picture == Picture::SetupSketch ? QSize(362, 286) : QSize(500, 600);
 }
 
-} // namespace
-
-PictureControl::PictureControl(Picture picture, QWidget* parent) : QWidget(parent), picture_(picture) {}
+PictureControl::PictureControl(std::span<const unsigned char> jfif, QWidget* parent)
+    : QWidget(parent), jfif_(jfif), pictureSize_(ReadJpegSize(jfif_))
+{
+}
 
 QSize PictureControl::pictureSize() const
 {
-    return SizeOf(picture_);
+    return pictureSize_;
 }
 
 const QImage& PictureControl::image()
 {
     if (image_.isNull()) {
-        image_ = QImage(SizeOf(picture_), QImage::Format_RGB888);
-        image_.fill(QColor(236, 233, 216));
+        image_ = DecodeJpeg(jfif_);
     }
     return image_;
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "picture_data.h"
+
 #include <QImage>
 #include <QWidget>
 
-namespace skarvel {
+#include <span>
 
-enum class Picture {
-    SetupSketch,   // Image1, 362 x 286
-    FormatDiagram, // Image2, 500 x 600
-};
+namespace skarvel {
 
 // A picture control: holds its picture's JPEG bytes, knows the picture's size
 // from the header alone, decodes once at the first paint and keeps the result.
@@ -18,16 +17,23 @@ class PictureControl : public QWidget {
   public:
     PictureControl(Picture picture, QWidget* parent);
 
+    // A control for any JFIF stream; the bytes must outlive the control.
+    PictureControl(std::span<const unsigned char> jfif, QWidget* parent);
+
     QSize pictureSize() const;
 
     // The decoded picture (decoding it now if no paint has yet).
     const QImage& image();
 
+    // Whether the picture has been decoded yet.
+    bool isDecoded() const noexcept { return !image_.isNull(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    Picture picture_;
+    std::span<const unsigned char> jfif_;
+    QSize pictureSize_;
     QImage image_;
 };
 

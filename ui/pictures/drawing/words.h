@@ -1,0 +1,28 @@
+#pragma once
+
+#include "canvas.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QString>
+
+namespace skarvel::drawing {
+
+struct WordFace {
+    int pixelSize;
+    bool bold;
+};
+
+// Writes `text` in the serif face, unsmoothed, in the canvas's ink, so that
+// its ink begins at the top-left of `inkBox` and spans the box's width (the
+// face is stretched by a few per cent where its natural width differs).
+// Returns the ink rectangle actually covered.
+QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox);
+
+// Writes `text` smoothed, in `colour`, turned `degrees` counter-clockwise so
+// that it reads upward to the right, its ink centred on `centre`. Returns the
+// ink rectangle.
+QRect WriteTurnedWord(Canvas& canvas, const QString& text, WordFace face, QColor colour, QPointF centre,
+                      double degrees);
+
+} // namespace skarvel::drawing

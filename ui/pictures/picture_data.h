@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+namespace skarvel {
+
+enum class Picture {
+    SetupSketch,   // Image1, 362 x 286
+    FormatDiagram, // Image2, 500 x 600
+};
+
+// The JFIF bytes of a picture, compiled into the program.
+std::span<const unsigned char> PictureBytes(Picture picture);
+
+// The PNG bytes of the program icon.
+std::span<const unsigned char> ProgramIconBytes();
+
+} // namespace skarvel
