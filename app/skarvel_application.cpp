@@ -1,0 +1,75 @@
+#include "skarvel_application.h"
+
+#include "calculator_window.h"
+#include "delivery.h"
+#include "error_reporting.h"
+#include "program_icon.h"
+#include "throw_address.h"
+
+#include "float_unit.h"
+#include "regional_settings.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <memory>
+
+namespace skarvel {
+
+SkarvelApplication::SkarvelApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool SkarvelApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ReportCurrentException();
+        return false;
+    }
+}
+
+void ApplyApplicationIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Skarvel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("skarvel"));
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+bool InstallGermanTranslations()
+{
+    auto* const translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+int RunSkarvel(const char* programName)
+{
+    ResetFloatUnit();
+    SetRegionalDecimalMark(ReadUserDecimalMark());
+
+    // Qt sees the program's name and nothing else: arguments change nothing.
+    static char name[256];
+    std::snprintf(name, sizeof name, "%s", programName);
+    static char* arguments[] = {name, nullptr};
+    int count = 1;
+    SkarvelApplication application(count, arguments);
+
+    std::unique_ptr<TForm1> form;
+    try {
+        ApplyApplicationIdentity();
+        InstallGermanTranslations();
+        form = std::make_unique<TForm1>();
+        // The task bar names the program; the title bar shows the caption.
+        form->setWindowIconText(ApplicationTitle());
+        form->show();
+    } catch (const std::exception& error) {
+        ReportFatalError(error, LastThrowAddress());
+    }
+    application.exec();
+    return 0;
+}
+
+} // namespace skarvel

@@ -1,0 +1,43 @@
+#include "edit_control.h"
+
+#include "delivery.h"
+
+#include <QSignalBlocker>
+
+namespace skarvel {
+
+EditControl::EditControl(QWidget* parent) : QLineEdit(parent)
+{
+    // textEdited comes for user changes only, once per change, never for setText.
+    connect(this, &QLineEdit::textEdited, this, [this] { RunChangeHandler(); });
+}
+
+std::string EditControl::Text() const
+{
+    return text().toStdString();
+}
+
+void EditControl::SetText(std::string_view text)
+{
+    const QString replacement = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (replacement == this->text())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setText(replacement);
+    }
+    RunChangeHandler();
+}
+
+void EditControl::SetChangeHandler(std::function<void()> handler)
+{
+    onChange_ = std::move(handler);
+}
+
+void EditControl::RunChangeHandler()
+{
+    if (onChange_)
+        Deliver(onChange_);
+}
+
+} // namespace skarvel
