@@ -20,7 +20,7 @@ constexpr std::int64_t LargestPlainPower = 35;
 // 19728 / 65536, which lies just below log10 2.
 int DecimalExponentBelow(Extended y)
 {
-    return std::ilogb(y) * 19728 / 65536;
+    return decimal_digits::BinaryExponent(y) * 19728 / 65536;
 }
 
 // d0 to d18 of y (y < 16): y × 10^17, rounded, to a whole number.
@@ -63,16 +63,20 @@ std::string ExponentForm(bool negative, Digits digits, std::int64_t k)
     const bool lead = digits[0] != 0;
     const std::int64_t exponent = lead ? k + 1 : k;
     const std::size_t first = lead ? 0 : 1;
-    std::string text;
-    text += negative ? '-' : ' ';
-    text += DigitAt(digits, first);
-    text += '.';
-    text += DigitAt(digits, first + 1);
-    text += "E+";
     const auto exponentDigits = decimal_digits::DigitsOf<4>(static_cast<std::uint64_t>(exponent));
-    for (const std::uint8_t d : exponentDigits)
-        text += static_cast<char>('0' + d);
-    return text;
+    const char text[] = {
+        negative ? '-' : ' ',
+        DigitAt(digits, first),
+        '.',
+        DigitAt(digits, first + 1),
+        'E',
+        '+',
+        static_cast<char>('0' + exponentDigits[0]),
+        static_cast<char>('0' + exponentDigits[1]),
+        static_cast<char>('0' + exponentDigits[2]),
+        static_cast<char>('0' + exponentDigits[3]),
+    };
+    return std::string(text, sizeof text);
 }
 
 } // namespace
@@ -103,17 +107,19 @@ std::string FormatFixed2(Extended value)
     // d0 to d(k+1) are the integer digits, d(k+2) and d(k+3) the decimals.
     if (k + 4 <= 18)
         RoundAfter(digits, static_cast<std::size_t>(k + 3));
-    std::string text;
+    // At most a sign, 37 integer digits, the point and two decimals.
+    char text[48];
+    char* out = text;
     if (negative)
-        text += '-';
+        *out++ = '-';
     if (digits[0] != 0)
-        text += DigitAt(digits, 0);
+        *out++ = DigitAt(digits, 0);
     for (std::int64_t i = 1; i <= k + 1; ++i)
-        text += DigitAt(digits, i);
-    text += '.';
-    text += DigitAt(digits, k + 2);
-    text += DigitAt(digits, k + 3);
-    return text;
+        *out++ = DigitAt(digits, i);
+    *out++ = '.';
+    *out++ = DigitAt(digits, k + 2);
+    *out++ = DigitAt(digits, k + 3);
+    return std::string(text, out);
 }
 
 } // namespace skarvel

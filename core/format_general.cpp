@@ -25,7 +25,7 @@ struct LeadingDigits {
 // decimal one only to within one.
 std::int64_t EstimateDigitsBeforePoint(Extended a)
 {
-    return static_cast<std::int64_t>(std::floor(std::ilogb(a) * Log10Of2)) + 1;
+    return static_cast<std::int64_t>(std::floor(decimal_digits::BinaryExponent(a) * Log10Of2)) + 1;
 }
 
 LeadingDigits LeadingDigitsOf(Extended a)

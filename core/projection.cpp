@@ -16,7 +16,9 @@ constexpr Extended Three = 3.0L;
 
 std::string Centimetres(Extended value)
 {
-    return FormatFixed2(value) + " cm";
+    std::string text = FormatFixed2(value);
+    text += " cm";
+    return text;
 }
 
 // The width of a 4:3 picture of diagonal D: √(D·D / 1.5625).
