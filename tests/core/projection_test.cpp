@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -99,6 +100,7 @@ struct FaultCase {
 };
 
 // A fault raises before the write it would give; the writes before it stand.
+// Project, which normalises the texts itself, raises the same error.
 TEST(Projection, FaultsStopAtTheFailingStep)
 {
     const std::string zeroDivide = "Floating point division by zero";
@@ -125,18 +127,29 @@ TEST(Projection, FaultsStopAtTheFailingStep)
         {{"z", "x", "y", 0}, {}, "EConvertError", notFloat("x")},
         {{"z", "2", "y", 0}, {}, "EConvertError", notFloat("y")},
     };
+    const auto expectFault = [](const FaultCase& c, const std::function<void()>& run, const char* entry) {
+        try {
+            run();
+            ADD_FAILURE() << entry << ' ' << c.in << " raised nothing";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.ClassName(), c.errorClass) << entry << ' ' << c.in;
+            EXPECT_EQ(error.Message(), c.message) << entry << ' ' << c.in;
+        }
+    };
     for (const FaultCase& c : cases) {
         std::vector<ResultLabel> written;
-        try {
-            ComputeFigures(NormaliseDecimalComma(c.in.panel), NormaliseDecimalComma(c.in.focal),
-                           NormaliseDecimalComma(c.in.distance), c.in.formatIndex,
-                           [&written](ResultLabel label, const std::string&) { written.push_back(label); });
-            ADD_FAILURE() << c.in << " raised nothing";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.ClassName(), c.errorClass) << c.in;
-            EXPECT_EQ(error.Message(), c.message) << c.in;
-        }
+        expectFault(
+            c,
+            [&] {
+                ComputeFigures(
+                    NormaliseDecimalComma(c.in.panel), NormaliseDecimalComma(c.in.focal),
+                    NormaliseDecimalComma(c.in.distance), c.in.formatIndex,
+                    [&written](ResultLabel label, const std::string&) { written.push_back(label); });
+            },
+            "ComputeFigures");
         EXPECT_EQ(written, c.writtenBefore) << c.in;
+        expectFault(
+            c, [&] { Project(c.in.panel, c.in.focal, c.in.distance, c.in.formatIndex); }, "Project");
     }
 }
 

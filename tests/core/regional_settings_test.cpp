@@ -1,0 +1,78 @@
+#include "regional_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skarvel {
+namespace {
+
+// Sets one environment variable (or removes it) for one scope.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            saved_ = old;
+        Set(value);
+    }
+    ~ScopedVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    void Set(const char* value) const
+    {
+        if (value != nullptr)
+            setenv(name_, value, 1);
+        else
+            unsetenv(name_);
+    }
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+bool LocaleInstalled(const char* name)
+{
+    const locale_t locale = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(nullptr));
+    if (locale == static_cast<locale_t>(nullptr))
+        return false;
+    freelocale(locale);
+    return true;
+}
+
+TEST(RegionalSettings, ReadsTheUserDecimalMarkOrFallsBackToPoint)
+{
+    struct MarkCase {
+        const char* lcAll;
+        const char* lcNumeric;
+        const char* lang;
+        char mark;
+    };
+    std::vector<MarkCase> cases = {
+        {nullptr, nullptr, nullptr, '.'},
+        {"C", nullptr, nullptr, '.'},
+        {"xx_XX.unknown", nullptr, nullptr, '.'},
+        {nullptr, "xx_XX.unknown", "C", '.'},
+    };
+    if (LocaleInstalled("de_DE.UTF-8")) {
+        cases.push_back({"de_DE.UTF-8", nullptr, nullptr, ','});
+        cases.push_back({nullptr, "de_DE.UTF-8", "C", ','});
+        cases.push_back({nullptr, "C", "de_DE.UTF-8", '.'});
+    }
+    for (const MarkCase& c : cases) {
+        const ScopedVariable lcAll("LC_ALL", c.lcAll);
+        const ScopedVariable lcNumeric("LC_NUMERIC", c.lcNumeric);
+        const ScopedVariable lang("LANG", c.lang);
+        EXPECT_EQ(ReadUserDecimalMark(), c.mark) << "LC_ALL=" << (c.lcAll ? c.lcAll : "(unset)")
+                                                 << " LC_NUMERIC=" << (c.lcNumeric ? c.lcNumeric : "(unset)")
+                                                 << " LANG=" << (c.lang ? c.lang : "(unset)");
+    }
+}
+
+} // namespace
+} // namespace skarvel
