@@ -21,8 +21,7 @@ struct LeadingDigits {
     std::int64_t e;
 };
 
-// One more than ⌊log10 a⌋, or one less: the binary exponent tells the
-// decimal one only to within one.
+// E, or one less: the binary exponent tells the decimal one only to within one.
 std::int64_t EstimateDigitsBeforePoint(Extended a)
 {
     return static_cast<std::int64_t>(std::floor(decimal_digits::BinaryExponent(a) * Log10Of2)) + 1;
