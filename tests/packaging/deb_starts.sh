@@ -79,6 +79,7 @@ for ((i = 0; i < 100; i++)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { show_log "$work/openbox.log"; fail "openbox did not start"; }
 
 "$program" >"$work/skarvel.log" 2>&1 &
 app=$!
@@ -92,6 +93,10 @@ for ((i = 0; i < 300; i++)); do
 done
 [[ -n $window ]] || { show_log "$work/skarvel.log"; fail "no window titled 'Skarvel 1.1...' within 30 s"; }
 echo "window: $(xdotool getwindowname "$window")"
+# The task bar ties the window to its menu entry through the window's class.
+wm_class=$(xprop -id "$window" WM_CLASS)
+entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/skarvel.desktop")
+[[ $wm_class == *", \"$entry_class\"" ]] || fail "window class $wm_class differs from StartupWMClass=$entry_class"
 
 xdotool windowactivate --sync "$window"
 xdotool key --clearmodifiers alt+F4
