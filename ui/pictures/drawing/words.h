@@ -13,7 +13,7 @@ struct WordFace {
     bool bold;
 };
 
-// Writes `text` in the serif face, unsmoothed, in the canvas's ink, so that
+// Writes `text` in the serif face, unsmoothed, in black, so that
 // its ink begins at the top-left of `inkBox` and spans the box's width (the
 // face is stretched by a few per cent where its natural width differs).
 // Returns the ink rectangle actually covered.
