@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <string>
 
 namespace skarvel {
 
@@ -37,12 +38,13 @@ void ApplyApplicationIdentity()
 
 bool InstallGermanTranslations()
 {
-    auto* const translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator.get()))
         return false;
-    }
-    return QCoreApplication::installTranslator(translator);
+    // The application owns it from here on.
+    translator.release()->setParent(QCoreApplication::instance());
+    return true;
 }
 
 int RunSkarvel(const char* programName)
@@ -51,9 +53,8 @@ int RunSkarvel(const char* programName)
     SetRegionalDecimalMark(ReadUserDecimalMark());
 
     // Qt sees the program's name and nothing else: arguments change nothing.
-    static char name[256];
-    std::snprintf(name, sizeof name, "%s", programName);
-    static char* arguments[] = {name, nullptr};
+    static std::string name = programName;
+    static char* arguments[] = {name.data(), nullptr};
     int count = 1;
     SkarvelApplication application(count, arguments);
 

@@ -24,7 +24,9 @@ class TForm1 : public QWidget {
     explicit TForm1(QWidget* parent = nullptr);
 
   private:
-    // Declared first: every control, by name, built before the fields below.
+    // Read by event(), which runs while the controls are being built.
+    bool centringPending_ = false;
+    // Every control, by name, built before the fields below.
     std::vector<std::pair<std::string_view, QWidget*>> controls_;
 
   public:
@@ -73,7 +75,6 @@ class TForm1 : public QWidget {
     // known, and at the latest at the first activation, the centring is
     // redone with the real outer size.
     void CompleteCentring(bool activated);
-    bool centringPending_ = false;
 
     std::array<LabelControl*, ResultLabelCount> resultLabels_{};
 };

@@ -17,6 +17,7 @@ ComboControl::ComboControl(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     QLineEdit* const field = lineEdit();
+    field->setContextMenuPolicy(Qt::DefaultContextMenu);
     // Qt would pick an item on its own when editing ends with a text that
     // matches one; the field's text alone never selects an item here.
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
@@ -79,6 +80,7 @@ void ComboControl::Step(int direction)
 bool ComboControl::Complete(const QString& typed)
 {
     QLineEdit* const field = lineEdit();
+    field->setContextMenuPolicy(Qt::DefaultContextMenu);
     const QString before =
         field->hasSelectedText() ? field->text().left(field->selectionStart()) : field->text();
     const QString wanted = before + typed;

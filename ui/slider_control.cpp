@@ -23,6 +23,12 @@ constexpr int RepeatMs = 100;
 SliderControl::SliderControl(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
     setTracking(true);
+    // Our own moves of the thumb are silent; a value Qt changes by another
+    // way (assistive technology) counts as a movement by the user.
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) {
+        if (value != position_)
+            Notify(value);
+    });
 }
 
 void SliderControl::SetRange(int min, int max)
