@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace skarvel {
 
@@ -57,5 +58,18 @@ class EUnderflow : public EMathError {
     EUnderflow() : EMathError("Floating point underflow") {}
     const char* ClassName() const noexcept override { return "EUnderflow"; }
 };
+
+// The message of a rejected number text: "'<text>' is not a valid <kind> value".
+inline std::string NotValidValueMessage(std::string_view text, std::string_view kind)
+{
+    std::string message;
+    message.reserve(text.size() + kind.size() + 24);
+    message += '\'';
+    message.append(text);
+    message += "' is not a valid ";
+    message.append(kind);
+    message += " value";
+    return message;
+}
 
 } // namespace skarvel

@@ -16,7 +16,7 @@ Extended ReadDecimal(std::string_view text)
 {
     const ParsedDecimal parsed = ParseDecimal(text);
     if (parsed.errorPosition != 0)
-        throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+        throw EConvertError(NotValidValueMessage(text, "floating point"));
     return parsed.value;
 }
 
