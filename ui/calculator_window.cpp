@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -332,7 +333,9 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::CompleteCentring(bool activated)
 {
-    const QSize outer = frameGeometry().size();
+    // Asked of the window itself: the widget's copy of the frame is refreshed
+    // only when the window system moves it, which a frame may not do.
+    const QSize outer = windowHandle()->frameGeometry().size();
     const bool framed = outer != size();
     if (framed)
         move(CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), outer));
