@@ -333,12 +333,14 @@ bool TForm1::event(QEvent* event)
 
 void TForm1::CompleteCentring(bool activated)
 {
-    // Asked of the window itself: the widget's copy of the frame is refreshed
-    // only when the window system moves it, which a frame may not do.
-    const QSize outer = windowHandle()->frameGeometry().size();
+    // Asked of and placed through the window itself: the widget's copy of the
+    // frame is refreshed only when the window system moves the window, which
+    // framing need not do, and with an empty copy move() places the client area.
+    QWindow& handle = *windowHandle();
+    const QSize outer = handle.frameGeometry().size();
     const bool framed = outer != size();
     if (framed)
-        move(CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), outer));
+        handle.setFramePosition(CentredPosition(QGuiApplication::primaryScreen()->geometry().size(), outer));
     if (framed || activated)
         centringPending_ = false;
 }
