@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 namespace skarvel {
 
@@ -18,6 +19,8 @@ ComboControl::ComboControl(QWidget* parent) : QComboBox(parent)
     setCompleter(nullptr);
     QLineEdit* const field = lineEdit();
     field->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // Any length: Qt would cut every text at 32767 characters.
+    field->setMaxLength(std::numeric_limits<int>::max());
     // Qt would pick an item on its own when editing ends with a text that
     // matches one; the field's text alone never selects an item here.
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);

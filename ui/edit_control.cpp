@@ -4,10 +4,14 @@
 
 #include <QSignalBlocker>
 
+#include <limits>
+
 namespace skarvel {
 
 EditControl::EditControl(QWidget* parent) : QLineEdit(parent)
 {
+    // Any length: Qt would cut every text at 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
     // textEdited comes for user changes only, once per change, never for setText.
     connect(this, &QLineEdit::textEdited, this, [this] { RunChangeHandler(); });
 }
