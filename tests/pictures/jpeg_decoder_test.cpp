@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <jerror.h>
@@ -29,16 +30,24 @@ TEST(JpegDecoder, StoredPicturesDecodeToTheirSizesAndPixels)
     struct Expected {
         const char* name;
         Picture picture;
+        PictureDensity density;
         QSize size;
         std::uint64_t hash; // of the pixels; changes only when the pictures are redrawn
     };
     const Expected pictures[] = {
-        {"set-up sketch", Picture::SetupSketch, QSize(362, 286), 4435637491806598731ull},
-        {"format diagram", Picture::FormatDiagram, QSize(500, 600), 17668469664785383728ull},
+        {"set-up sketch", Picture::SetupSketch, PictureDensity::Single, QSize(362, 286),
+         4435637491806598731ull},
+        {"format diagram", Picture::FormatDiagram, PictureDensity::Single, QSize(500, 600),
+         17668469664785383728ull},
+        {"set-up sketch at double density", Picture::SetupSketch, PictureDensity::Double, QSize(724, 572),
+         3164416343309990719ull},
+        {"format diagram at double density", Picture::FormatDiagram, PictureDensity::Double,
+         QSize(1000, 1200), 1377951306974700142ull},
     };
     for (const Expected& expected : pictures) {
-        EXPECT_EQ(ReadJpegSize(PictureBytes(expected.picture)), expected.size) << expected.name;
-        const QImage image = DecodeJpeg(PictureBytes(expected.picture));
+        const std::span<const unsigned char> bytes = PictureBytes(expected.picture, expected.density);
+        EXPECT_EQ(ReadJpegSize(bytes), expected.size) << expected.name;
+        const QImage image = DecodeJpeg(bytes);
         EXPECT_EQ(image.size(), expected.size) << expected.name;
         EXPECT_EQ(image.format(), QImage::Format_RGB888) << expected.name;
         EXPECT_EQ(PixelHash(image), expected.hash) << expected.name;
@@ -83,8 +92,11 @@ Header ReadHeader(std::span<const unsigned char> bytes)
 
 TEST(JpegDecoder, StoredStreamsAreBaselineJfif101WithHalvedChroma)
 {
-    for (const Picture picture : {Picture::SetupSketch, Picture::FormatDiagram}) {
-        const std::span<const unsigned char> bytes = PictureBytes(picture);
+    for (const auto& [picture, density] : {std::pair{Picture::SetupSketch, PictureDensity::Single},
+                                           std::pair{Picture::FormatDiagram, PictureDensity::Single},
+                                           std::pair{Picture::SetupSketch, PictureDensity::Double},
+                                           std::pair{Picture::FormatDiagram, PictureDensity::Double}}) {
+        const std::span<const unsigned char> bytes = PictureBytes(picture, density);
         ASSERT_GT(bytes.size(), 4u);
         EXPECT_EQ(bytes[0], 0xFF); // SOI
         EXPECT_EQ(bytes[1], 0xD8);

@@ -1,6 +1,8 @@
-// The decoded pictures against their drawing tables: blank where nothing is
-// drawn (outside the drawn bounds, in every gap, under every result label),
-// dark along every stroke, line and tip, words in their boxes.
+// The decoded pictures against their drawing tables, at single and at double
+// density: blank where nothing is drawn (outside the drawn bounds, in every
+// gap, under every result label), dark along every stroke, line and tip,
+// words in their boxes. The tables are in design pixels; at double density a
+// design pixel is a 2 x 2 block.
 
 #include "jpeg_decoder.h"
 #include "picture_data.h"
@@ -11,15 +13,45 @@
 #include <QLineF>
 
 #include <cmath>
+#include <string>
 
 namespace skarvel::test {
 namespace {
 
-const QImage& Decoded(Picture picture)
+constexpr PictureDensity kDensities[] = {PictureDensity::Single, PictureDensity::Double};
+
+int ScaleOf(PictureDensity density)
+{
+    return density == PictureDensity::Double ? 2 : 1;
+}
+
+const char* NameOf(PictureDensity density)
+{
+    return density == PictureDensity::Double ? "double density" : "single density";
+}
+
+const QImage& Decoded(Picture picture, PictureDensity density)
 {
     static const QImage sketch = DecodeJpeg(PictureBytes(Picture::SetupSketch));
     static const QImage diagram = DecodeJpeg(PictureBytes(Picture::FormatDiagram));
+    static const QImage sketch2 = DecodeJpeg(PictureBytes(Picture::SetupSketch, PictureDensity::Double));
+    static const QImage diagram2 = DecodeJpeg(PictureBytes(Picture::FormatDiagram, PictureDensity::Double));
+    if (density == PictureDensity::Double) {
+        return picture == Picture::SetupSketch ? sketch2 : diagram2;
+    }
     return picture == Picture::SetupSketch ? sketch : diagram;
+}
+
+// The image pixels a box of design pixels covers.
+QRect ImageBox(QRect design, int scale)
+{
+    return {design.topLeft() * scale, design.size() * scale};
+}
+
+// Where a design pixel's centre lies in the image.
+QPointF ImagePoint(QPointF design, int scale)
+{
+    return design * scale + QPointF(scale - 1, scale - 1) / 2.0;
 }
 
 struct Region {
@@ -57,8 +89,13 @@ TEST(PictureContent, BlankOutsideTheDrawingInTheGapsAndUnderTheLabels)
         {"Label14", kDiagram, Box(432, 104, 499, 116)},
         {"Label15", kDiagram, Box(432, 328, 499, 340)},
     };
-    for (const Region& region : blank) {
-        EXPECT_EQ(FirstNonBackground(Decoded(region.picture), region.box), "") << region.name;
+    for (const PictureDensity density : kDensities) {
+        for (const Region& region : blank) {
+            EXPECT_EQ(
+                FirstNonBackground(Decoded(region.picture, density), ImageBox(region.box, ScaleOf(density))),
+                "")
+                << region.name << ", " << NameOf(density);
+        }
     }
 }
 
@@ -72,10 +109,15 @@ TEST(PictureContent, DiagonalGapsAreBlank)
         {"16:9 diagonal", QLineF(181, 144, 279, 110)},
         {"4:3 diagonal", QLineF(183, 367, 278, 302)},
     };
-    for (const Gap& gap : gaps) {
-        for (double t = 0.05; t <= 0.95; t += 0.01) {
-            const QPoint point = gap.between.pointAt(t).toPoint();
-            EXPECT_EQ(FirstNonBackground(Decoded(kDiagram), QRect(point, point)), "") << gap.name;
+    for (const PictureDensity density : kDensities) {
+        const int scale = ScaleOf(density);
+        for (const Gap& gap : gaps) {
+            for (double t = 0.05; t <= 0.95; t += 0.01) {
+                const QPoint point = gap.between.pointAt(t).toPoint();
+                EXPECT_EQ(
+                    FirstNonBackground(Decoded(kDiagram, density), ImageBox(QRect(point, point), scale)), "")
+                    << gap.name << ", " << NameOf(density);
+            }
         }
     }
 }
@@ -136,17 +178,22 @@ TEST(PictureContent, SolidStrokesAreDark)
         {"4:3 width, left tick", kDiagram, Box(67, 456, 67, 481)},
         {"4:3 width, right tick", kDiagram, Box(417, 457, 417, 482)},
     };
-    for (const Region& stroke : strokes) {
-        EXPECT_EQ(FirstNonDark(Decoded(stroke.picture), stroke.box), "") << stroke.name;
+    for (const PictureDensity density : kDensities) {
+        for (const Region& stroke : strokes) {
+            EXPECT_EQ(FirstNonDark(Decoded(stroke.picture, density), ImageBox(stroke.box, ScaleOf(density))),
+                      "")
+                << stroke.name << ", " << NameOf(density);
+        }
     }
 }
 
-// Whether a dark pixel lies within one pixel of `point`.
-bool DarkNear(const QImage& image, QPointF point)
+// Whether a dark pixel lies within one design pixel of the design point
+// `point`.
+bool DarkNear(const QImage& image, QPointF point, int scale)
 {
-    const QPoint centre = point.toPoint();
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
+    const QPoint centre = ImagePoint(point, scale).toPoint();
+    for (int dy = -scale; dy <= scale; ++dy) {
+        for (int dx = -scale; dx <= scale; ++dx) {
             if (IsDark(image.pixelColor(centre + QPoint(dx, dy)))) {
                 return true;
             }
@@ -174,12 +221,14 @@ TEST(PictureContent, SlantedLinesAndArrowTipsAreDark)
         {"4:3 diagonal, lower part from its tip", kDiagram, QLineF(74, 441, 183, 367)},
         {"4:3 diagonal, upper part to its tip", kDiagram, QLineF(278, 302, 414, 210)},
     };
-    for (const Slanted& slanted : lines) {
-        const int steps = static_cast<int>(slanted.line.length());
-        for (int i = 0; i <= steps; ++i) {
-            const QPointF point = slanted.line.pointAt(double(i) / steps);
-            EXPECT_TRUE(DarkNear(Decoded(slanted.picture), point))
-                << slanted.name << " at (" << point.x() << ", " << point.y() << ")";
+    for (const PictureDensity density : kDensities) {
+        for (const Slanted& slanted : lines) {
+            const int steps = static_cast<int>(slanted.line.length());
+            for (int i = 0; i <= steps; ++i) {
+                const QPointF point = slanted.line.pointAt(double(i) / steps);
+                EXPECT_TRUE(DarkNear(Decoded(slanted.picture, density), point, ScaleOf(density)))
+                    << slanted.name << " at (" << point.x() << ", " << point.y() << "), " << NameOf(density);
+            }
         }
     }
 }
@@ -202,15 +251,18 @@ TEST(PictureContent, ArrowheadsHaveTwoLegs)
         {"4:3 diagonal, lower tip", kDiagram, {74, 441}, {414, 210}},
         {"4:3 diagonal, upper tip", kDiagram, {414, 210}, {74, 441}},
     };
-    for (const Arrowhead& head : heads) {
-        const QLineF axis(head.tip, head.towards);
-        for (const double side : {-1.0, 1.0}) {
-            // Six pixels back from the tip, a leg lies about 2 to 3 pixels off
-            // the line on each side.
-            QLineF leg = axis;
-            leg.setAngle(axis.angle() + side * 22.0);
-            leg.setLength(6.0);
-            EXPECT_TRUE(DarkNear(Decoded(head.picture), leg.p2())) << head.name << ", side " << side;
+    for (const PictureDensity density : kDensities) {
+        for (const Arrowhead& head : heads) {
+            const QLineF axis(head.tip, head.towards);
+            for (const double side : {-1.0, 1.0}) {
+                // Six pixels back from the tip, a leg lies about 2 to 3 pixels
+                // off the line on each side.
+                QLineF leg = axis;
+                leg.setAngle(axis.angle() + side * 22.0);
+                leg.setLength(6.0);
+                EXPECT_TRUE(DarkNear(Decoded(head.picture, density), leg.p2(), ScaleOf(density)))
+                    << head.name << ", side " << side << ", " << NameOf(density);
+            }
         }
     }
 }
@@ -223,25 +275,30 @@ TEST(PictureContent, LightRaysAreDashed)
         QLineF(33, 162, 220, 181),
         QLineF(33, 162, 324, 251),
     };
-    for (const QLineF& ray : rays) {
-        // Sampled one pixel at a time up to where the rays near the screen.
-        int dark = 0;
-        int longestRun = 0;
-        int run = 0;
-        const int steps = static_cast<int>(ray.length() * 0.8);
-        for (int i = 0; i < steps; ++i) {
-            const QPointF point = ray.pointAt(i / ray.length());
-            if (DarkNear(Decoded(kSketch), point)) {
-                ++dark;
-                run = 0;
-            } else {
-                longestRun = std::max(longestRun, ++run);
+    for (const PictureDensity density : kDensities) {
+        for (const QLineF& ray : rays) {
+            SCOPED_TRACE(testing::Message()
+                         << "ray to " << ray.p2().x() << ", " << ray.p2().y() << ", " << NameOf(density));
+            // Sampled one design pixel at a time up to where the rays near the
+            // screen.
+            int dark = 0;
+            int longestRun = 0;
+            int run = 0;
+            const int steps = static_cast<int>(ray.length() * 0.8);
+            for (int i = 0; i < steps; ++i) {
+                const QPointF point = ray.pointAt(i / ray.length());
+                if (DarkNear(Decoded(kSketch, density), point, ScaleOf(density))) {
+                    ++dark;
+                    run = 0;
+                } else {
+                    longestRun = std::max(longestRun, ++run);
+                }
             }
+            const double share = double(dark) / steps;
+            EXPECT_GT(share, 0.5);
+            EXPECT_LT(share, 0.8);
+            EXPECT_GE(longestRun, 3);
         }
-        const double share = double(dark) / steps;
-        EXPECT_GT(share, 0.5) << "ray to " << ray.p2().x() << ", " << ray.p2().y();
-        EXPECT_LT(share, 0.8) << "ray to " << ray.p2().x() << ", " << ray.p2().y();
-        EXPECT_GE(longestRun, 3) << "ray to " << ray.p2().x() << ", " << ray.p2().y();
     }
 }
 
@@ -273,39 +330,81 @@ TEST(PictureContent, WordsFillTheirBoxes)
         {"16:9", kDiagram, Box(78, 75, 119, 90), Box(70, 65, 130, 100)},
         {"4:3", kDiagram, Box(87, 222, 115, 237), Box(75, 212, 125, 245)},
     };
-    for (const Word& word : words) {
-        // Compression may lighten a hairline at the edge of a letter: every
-        // side of the ink lies on its box's side or one pixel inside it.
-        const QRect ink = InkBox(Decoded(word.picture), word.around, IsDark);
-        EXPECT_TRUE(word.ink.contains(ink)) << word.text;
-        EXPECT_TRUE(ink.adjusted(-1, -1, 1, 1).contains(word.ink)) << word.text;
+    for (const PictureDensity density : kDensities) {
+        const int scale = ScaleOf(density);
+        for (const Word& word : words) {
+            // Compression may lighten a hairline at the edge of a letter: every
+            // side of the ink lies on its box's side or up to one design pixel
+            // inside it.
+            const QRect box = ImageBox(word.ink, scale);
+            const QRect ink = InkBox(Decoded(word.picture, density), ImageBox(word.around, scale), IsDark);
+            const std::string found = "ink at " + std::to_string(ink.left()) + ", " +
+                                      std::to_string(ink.top()) + " to " + std::to_string(ink.right()) +
+                                      ", " + std::to_string(ink.bottom());
+            EXPECT_TRUE(box.contains(ink)) << word.text << ", " << NameOf(density) << ": " << found;
+            EXPECT_TRUE(ink.adjusted(-scale, -scale, scale, scale).contains(box))
+                << word.text << ", " << NameOf(density) << ": " << found;
+        }
     }
 }
 
 TEST(PictureContent, DiagonaleRunsAlongTheArrowInGrey)
 {
-    const QImage& sketch = Decoded(kSketch);
-    const QRect around = Box(242, 72, 289, 155); // between the arrow's two parts
-    const QRect ink = InkBox(sketch, around, [](QColor pixel) { return !IsBackground(pixel); });
-    EXPECT_NEAR(QRectF(ink).center().x(), 263.5, 3.0);
-    EXPECT_NEAR(QRectF(ink).center().y(), 115.5, 3.0);
-    // About 67 pixels of text at about 60 degrees: some 58 rows tall with the
-    // letters' width added.
-    EXPECT_GE(ink.height(), 58);
-    EXPECT_LE(ink.height(), 72);
-    EXPECT_GE(ink.width(), 34);
-    EXPECT_LE(ink.width(), 50);
+    for (const PictureDensity density : kDensities) {
+        SCOPED_TRACE(NameOf(density));
+        const int scale = ScaleOf(density);
+        const QImage& sketch = Decoded(kSketch, density);
+        const QRect around = ImageBox(Box(242, 72, 289, 155), scale); // between the arrow's two parts
+        const QRect ink = InkBox(sketch, around, [](QColor pixel) { return !IsBackground(pixel); });
+        const QPointF centre = ImagePoint({263.5, 115.5}, scale);
+        EXPECT_NEAR(QRectF(ink).center().x(), centre.x(), 3.0 * scale);
+        EXPECT_NEAR(QRectF(ink).center().y(), centre.y(), 3.0 * scale);
+        // About 67 pixels of text at about 60 degrees: some 58 rows tall with
+        // the letters' width added.
+        EXPECT_GE(ink.height(), 58 * scale);
+        EXPECT_LE(ink.height(), 72 * scale);
+        EXPECT_GE(ink.width(), 34 * scale);
+        EXPECT_LE(ink.width(), 50 * scale);
 
-    // Grey and smoothed: no black pixel, and many tones between ink and paper.
-    int between = 0;
-    for (int y = ink.top(); y <= ink.bottom(); ++y) {
-        for (int x = ink.left(); x <= ink.right(); ++x) {
-            const QColor pixel = sketch.pixelColor(x, y);
-            EXPECT_GT(pixel.value(), 35) << Describe({x, y}, pixel);
-            between += !IsBackground(pixel) && pixel.value() > 120;
+        // Grey and smoothed: no black pixel, and many tones between ink and paper.
+        int between = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y) {
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                const QColor pixel = sketch.pixelColor(x, y);
+                EXPECT_GT(pixel.value(), 35) << Describe({x, y}, pixel);
+                between += !IsBackground(pixel) && pixel.value() > 120;
+            }
         }
+        EXPECT_GT(between, 60 * scale);
     }
-    EXPECT_GT(between, 60);
+}
+
+TEST(PictureContent, DoubleDensityIsTwiceTheSize)
+{
+    for (const Picture picture : {kSketch, kDiagram}) {
+        EXPECT_EQ(Decoded(picture, PictureDensity::Double).size(),
+                  Decoded(picture, PictureDensity::Single).size() * 2);
+    }
+}
+
+// The double-density pictures are drawn afresh at that resolution, not the
+// single ones enlarged: along slanted lines and in the words, where an
+// enlargement would repeat each pixel in a 2 x 2 block, many image pixels
+// differ from the enlarged single picture between ink and paper.
+TEST(PictureContent, DoubleDensityIsDrawnNotEnlarged)
+{
+    for (const Picture picture : {kSketch, kDiagram}) {
+        const QImage& single = Decoded(picture, PictureDensity::Single);
+        const QImage& twice = Decoded(picture, PictureDensity::Double);
+        int differing = 0;
+        for (int y = 0; y < twice.height(); ++y) {
+            for (int x = 0; x < twice.width(); ++x) {
+                differing += IsDark(twice.pixelColor(x, y)) != IsDark(single.pixelColor(x / 2, y / 2));
+            }
+        }
+        EXPECT_GT(differing, 500) << (picture == kSketch ? "set-up sketch" : "format diagram") << ": "
+                                  << differing;
+    }
 }
 
 } // namespace

@@ -82,21 +82,32 @@ TEST(PictureControl, KnowsItsSizeAtOnceAndDecodesAtTheFirstPaint)
     }
 }
 
-TEST(PictureControl, APictureThatFailsToDecodeIsReportedAtThePaint)
+TEST(PictureControl, APictureThatFailsToDecodeIsReportedOnceAndPaintsNothing)
 {
     // Without quantisation tables the header still reads; decoding fails.
     const Bytes bytes =
         WithoutSegments(CopyOf(PictureBytes(Picture::SetupSketch)), kDefineQuantisationTables);
     reportedErrors.clear();
     QWidget window;
+    window.setAutoFillBackground(true);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, Qt::red);
+    window.setPalette(palette);
     window.resize(400, 300);
     PictureControl control(bytes, &window);
     EXPECT_EQ(control.pictureSize(), QSize(362, 286));
     control.resize(control.pictureSize());
 
-    window.grab();
+    // Every paint after the first leaves the failed picture alone: one
+    // report, not one per paint, and the window's colour shows.
+    for (int paint = 0; paint < 3; ++paint) {
+        const QImage shown = window.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::red)) << "paint " << paint;
+    }
     EXPECT_EQ(reportedErrors, std::vector<std::string>{"JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE)});
     EXPECT_FALSE(control.isDecoded());
+    EXPECT_TRUE(control.image().isNull());
+    EXPECT_EQ(reportedErrors.size(), 1u);
 }
 
 TEST(ProgramIcon, Is32By32InSixteenColoursOfRedOnTransparent)

@@ -1,17 +1,35 @@
-# Draws the pictures and the icon afresh and fails unless each equals the
-# committed file byte for byte: a change to the drawing needs the files
-# regenerated (target draw_pictures) in the same commit.
-# Usage: cmake -DTOOL=<drawing tool> -DCOMMITTED=<dir> -DOUTPUT=<scratch dir> -P redraw_matches_committed.cmake
+# Draws the pictures, the icon and the theme icons afresh and fails unless
+# each equals the committed file byte for byte: a change to the drawing needs
+# the files regenerated (target draw_pictures) in the same commit.
+# Usage: cmake -DTOOL=<drawing tool> -DPICTURES=<dir> -DICONS=<dir> -DOUTPUT=<scratch dir>
+#              -P redraw_matches_committed.cmake
 file(REMOVE_RECURSE "${OUTPUT}")
-file(MAKE_DIRECTORY "${OUTPUT}")
-execute_process(COMMAND "${TOOL}" "${OUTPUT}" RESULT_VARIABLE result)
+file(MAKE_DIRECTORY "${OUTPUT}/pictures" "${OUTPUT}/icons")
+execute_process(COMMAND "${TOOL}" "${OUTPUT}/pictures" "${OUTPUT}/icons" RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the drawing tool failed: ${result}")
 endif()
-foreach(name setup_sketch.jpg format_diagram.jpg program_icon.png)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${COMMITTED}/${name}" "${OUTPUT}/${name}"
-                  RESULT_VARIABLE different)
+set(compared "")
+foreach(name setup_sketch.jpg format_diagram.jpg setup_sketch@2x.jpg format_diagram@2x.jpg program_icon.png)
+  list(APPEND compared "${PICTURES}/${name}|${OUTPUT}/pictures/${name}")
+endforeach()
+# Every theme icon the tool draws, and nothing committed that it does not.
+file(GLOB_RECURSE drawn_icons RELATIVE "${OUTPUT}/icons" "${OUTPUT}/icons/*")
+file(GLOB_RECURSE committed_icons RELATIVE "${ICONS}" "${ICONS}/*")
+list(SORT drawn_icons)
+list(SORT committed_icons)
+if(NOT drawn_icons STREQUAL committed_icons)
+  message(FATAL_ERROR "committed theme icons (${committed_icons}) differ from those drawn (${drawn_icons})")
+endif()
+foreach(name IN LISTS drawn_icons)
+  list(APPEND compared "${ICONS}/${name}|${OUTPUT}/icons/${name}")
+endforeach()
+foreach(pair IN LISTS compared)
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 committed)
+  list(GET pair 1 drawn)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${committed}" "${drawn}" RESULT_VARIABLE different)
   if(different)
-    message(FATAL_ERROR "${name} differs from what the drawing tool draws now")
+    message(FATAL_ERROR "${committed} differs from what the drawing tool draws now")
   endif()
 endforeach()

@@ -8,25 +8,34 @@
 
 namespace skarvel::drawing {
 
-Canvas::Canvas(int width, int height, QColor background) : image_(width, height, QImage::Format_ARGB32)
+Canvas::Canvas(int width, int height, QColor background, int scale)
+    : image_(width * scale, height * scale, QImage::Format_ARGB32), scale_(scale)
 {
     image_.fill(background);
 }
 
-void Canvas::Set(int x, int y)
+QRect Canvas::ImageBox(QRect designBox) const
 {
-    if (image_.rect().contains(x, y)) {
-        image_.setPixelColor(x, y, ink_);
+    return {designBox.topLeft() * scale_, designBox.size() * scale_};
+}
+
+void Canvas::FillImage(int x0, int y0, int x1, int y1)
+{
+    const QRect box =
+        QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1)))
+            .intersected(image_.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            image_.setPixelColor(x, y, ink_);
+        }
     }
 }
 
 void Canvas::Fill(int x0, int y0, int x1, int y1)
 {
-    for (int y = std::min(y0, y1); y <= std::max(y0, y1); ++y) {
-        for (int x = std::min(x0, x1); x <= std::max(x0, x1); ++x) {
-            Set(x, y);
-        }
-    }
+    const QRect box = ImageBox(
+        QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))));
+    FillImage(box.left(), box.top(), box.right(), box.bottom());
 }
 
 void Canvas::Frame(int x0, int y0, int x1, int y1, int width)
@@ -65,23 +74,28 @@ template <class Plot> void Canvas::Walk(QPoint from, QPoint to, Plot plot)
     }
 }
 
-void Canvas::Line(QPoint from, QPoint to)
-{
-    Walk(from, to, [this](int x, int y, int) { Set(x, y); });
-}
-
-void Canvas::DashedLine(QPoint from, QPoint to, int dash, int gap)
+void Canvas::ImageLine(QPoint from, QPoint to, int pen, int dash, int gap)
 {
     Walk(from, to, [&](int x, int y, int step) {
-        if (step % (dash + gap) < dash) {
-            Set(x, y);
+        if (dash == 0 || step % (dash + gap) < dash) {
+            FillImage(x, y, x + pen - 1, y + pen - 1);
         }
     });
 }
 
+void Canvas::Line(QPoint from, QPoint to)
+{
+    ImageLine(from * scale_, to * scale_, scale_);
+}
+
+void Canvas::DashedLine(QPoint from, QPoint to, int dash, int gap)
+{
+    ImageLine(from * scale_, to * scale_, scale_, dash * scale_, gap * scale_);
+}
+
 void Canvas::HeavyLine(QPoint from, QPoint to, int pen)
 {
-    Walk(from, to, [&](int x, int y, int) { Fill(x, y, x + pen - 1, y + pen - 1); });
+    ImageLine(from * scale_, to * scale_, pen * scale_);
 }
 
 void Canvas::OpenArrowhead(QPoint tip, QPoint towards, double legLength, double halfAngleDegrees)
@@ -89,9 +103,10 @@ void Canvas::OpenArrowhead(QPoint tip, QPoint towards, double legLength, double 
     const double direction = std::atan2(towards.y() - tip.y(), towards.x() - tip.x());
     const double half = halfAngleDegrees * std::numbers::pi / 180.0;
     for (const double angle : {direction - half, direction + half}) {
-        const QPoint end(static_cast<int>(std::lround(tip.x() + legLength * std::cos(angle))),
-                         static_cast<int>(std::lround(tip.y() + legLength * std::sin(angle))));
-        Line(tip, end);
+        // The leg's end is placed at the image's own resolution.
+        const QPoint end(static_cast<int>(std::lround(scale_ * (tip.x() + legLength * std::cos(angle)))),
+                         static_cast<int>(std::lround(scale_ * (tip.y() + legLength * std::sin(angle)))));
+        ImageLine(tip * scale_, end, scale_);
     }
 }
 
@@ -101,7 +116,13 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     constexpr double kSlack = 1e-9;
-    for (int y = static_cast<int>(std::ceil(low->y() - kSlack)); y <= std::floor(high->y() + kSlack); ++y) {
+    // A design pixel centre at c covers the image pixels s*c to s*c + s - 1;
+    // each image row is cut at the design height of its own centre.
+    const double s = scale_;
+    const int firstRow = static_cast<int>(std::ceil(s * low->y() - kSlack));
+    const int lastRow = static_cast<int>(std::floor(s * high->y() + s - 1 + kSlack));
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double y = std::clamp((row - (s - 1) / 2) / s, low->y(), high->y());
         double left = 1e9;
         double right = -1e9;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -119,7 +140,8 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        Fill(static_cast<int>(std::ceil(left - kSlack)), y, static_cast<int>(std::floor(right + kSlack)), y);
+        FillImage(static_cast<int>(std::ceil(s * left - kSlack)), row,
+                  static_cast<int>(std::floor(s * right + s - 1 + kSlack)), row);
     }
 }
 

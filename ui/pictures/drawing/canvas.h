@@ -4,17 +4,21 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QRect>
 
 #include <initializer_list>
 
 namespace skarvel::drawing {
 
-// A picture drawn pixel by pixel. Every primitive sets whole pixels in the
-// ink colour and includes both of its end points, so a stroke lands exactly on
-// the pixels a drawing table names; nothing is smoothed.
+// A picture drawn pixel by pixel. Coordinates are design pixels; at scale s
+// each design pixel is an s x s block of the image, and every primitive is
+// drawn afresh at that resolution (a slanted line is a finer staircase, not
+// an enlarged one). Every primitive sets whole pixels in the ink colour and
+// includes both of its end points, so a stroke lands exactly on the pixels a
+// drawing table names; nothing is smoothed.
 class Canvas {
   public:
-    Canvas(int width, int height, QColor background);
+    Canvas(int width, int height, QColor background, int scale = 1);
 
     void SetInk(QColor ink) { ink_ = ink; }
 
@@ -41,7 +45,10 @@ class Canvas {
     // Convex polygon through pixel centres, its border included.
     void FillConvex(std::initializer_list<QPointF> corners);
 
-    void Set(int x, int y);
+    int Scale() const { return scale_; }
+
+    // The image pixels that a box of design pixels covers.
+    QRect ImageBox(QRect designBox) const;
 
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
@@ -49,7 +56,12 @@ class Canvas {
   private:
     template <class Plot> static void Walk(QPoint from, QPoint to, Plot plot);
 
+    // Image pixels, not design pixels.
+    void FillImage(int x0, int y0, int x1, int y1);
+    void ImageLine(QPoint from, QPoint to, int pen, int dash = 0, int gap = 0);
+
     QImage image_;
+    int scale_;
     QColor ink_ = Qt::black;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 
@@ -8,15 +9,25 @@ namespace skarvel::drawing {
 // The face colour the pictures are drawn on; the window uses the same.
 inline const QColor kPictureBackground(236, 233, 216);
 
+// The pictures are drawn at `scale` times their size (1 or 2): the same
+// design, every line and word drawn at that resolution.
+
 // The set-up sketch: projector, light rays and screen, 362 x 286.
-QImage DrawSetupSketch();
+QImage DrawSetupSketch(int scale);
 
 // The format diagram: a dimensioned 16:9 rectangle above a dimensioned 4:3
 // rectangle, 500 x 600. The gaps of its dimension lines are left blank for
 // the result labels.
-QImage DrawFormatDiagram();
+QImage DrawFormatDiagram(int scale);
 
 // The program icon: red triangles on transparent, 32 x 32 in 16 colours.
 QImage DrawProgramIcon();
+
+// The icon's design for the desktop's icon theme: `size` x `size`, smoothed,
+// in full colour with transparency.
+QImage DrawThemeIcon(int size);
+
+// The icon's design as a scalable SVG document.
+QByteArray ThemeIconSvg();
 
 } // namespace skarvel::drawing

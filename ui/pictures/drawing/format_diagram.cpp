@@ -54,9 +54,9 @@ constexpr Diagonal kDiagonals[] = {
 
 } // namespace
 
-QImage DrawFormatDiagram()
+QImage DrawFormatDiagram(int scale)
 {
-    Canvas canvas(500, 600, kPictureBackground);
+    Canvas canvas(500, 600, kPictureBackground, scale);
     for (const Box& box : kStrokes) {
         canvas.Fill(box.x0, box.y0, box.x1, box.y1);
     }

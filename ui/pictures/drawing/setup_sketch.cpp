@@ -63,9 +63,9 @@ constexpr Segment kLines[] = {
 
 } // namespace
 
-QImage DrawSetupSketch()
+QImage DrawSetupSketch(int scale)
 {
-    Canvas canvas(362, 286, kPictureBackground);
+    Canvas canvas(362, 286, kPictureBackground, scale);
 
     // Rays first: the screen's outline is drawn over their ends.
     for (const Segment& ray : kRays) {

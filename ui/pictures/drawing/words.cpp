@@ -65,26 +65,43 @@ void Stamp(Canvas& canvas, const Sheet& sheet, QPoint offset)
     painter.drawImage(offset + sheet.ink.topLeft(), sheet.image, sheet.ink);
 }
 
-} // namespace
-
-QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox)
+// The rendering of the word whose ink width best matches `width`: stretch
+// and letter spacing are tried outward from the natural width, and the first
+// best match wins.
+Sheet BestFit(const QString& text, WordFace face, double spacingUnit, int width)
 {
-    // Stretch and letter spacing are tried outward from the natural width;
-    // the first that matches the box's width best wins.
     Sheet best;
     int bestMiss = 0;
     for (int step = 0; step <= 30; ++step) {
         const int stretch = 100 + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
         for (const double spacing : {0.0, -0.2, 0.2, -0.4, 0.4}) {
-            Sheet sheet = Render(text, SerifFont(face, stretch, spacing, false), Qt::black, 0.0);
-            const int miss = std::abs(sheet.ink.width() - inkBox.width());
+            Sheet sheet =
+                Render(text, SerifFont(face, stretch, spacing * spacingUnit, false), Qt::black, 0.0);
+            const int miss = std::abs(sheet.ink.width() - width);
             if (best.image.isNull() || miss < bestMiss) {
                 best = std::move(sheet);
                 bestMiss = miss;
             }
         }
     }
-    const QPoint offset = inkBox.topLeft() - best.ink.topLeft();
+    return best;
+}
+
+} // namespace
+
+QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox)
+{
+    // The word is set afresh at the canvas's resolution, in a face that much
+    // larger, into the image pixels the box covers; where that face's ink
+    // runs taller than the box, a pixel smaller.
+    const QRect target = canvas.ImageBox(inkBox);
+    WordFace scaled{face.pixelSize * canvas.Scale(), face.bold};
+    Sheet best = BestFit(text, scaled, canvas.Scale(), target.width());
+    while (best.ink.height() > target.height() && scaled.pixelSize > 1) {
+        --scaled.pixelSize;
+        best = BestFit(text, scaled, canvas.Scale(), target.width());
+    }
+    const QPoint offset = target.topLeft() - best.ink.topLeft();
     Stamp(canvas, best, offset);
     return best.ink.translated(offset);
 }
@@ -92,9 +109,13 @@ QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox
 QRect WriteTurnedWord(Canvas& canvas, const QString& text, WordFace face, QColor colour, QPointF centre,
                       double degrees)
 {
-    const Sheet sheet = Render(text, SerifFont(face, 100, 0.0, true), colour, degrees);
+    const int scale = canvas.Scale();
+    const Sheet sheet =
+        Render(text, SerifFont({face.pixelSize * scale, face.bold}, 100, 0.0, true), colour, degrees);
+    // A design pixel centre c lies at the middle of image pixels s*c to s*c + s - 1.
+    const QPointF imageCentre = centre * scale + QPointF(scale - 1, scale - 1) / 2.0;
     const QPointF inkCentre = QRectF(sheet.ink).center();
-    const QPoint offset = (centre - inkCentre).toPoint();
+    const QPoint offset = (imageCentre - inkCentre).toPoint();
     Stamp(canvas, sheet, offset);
     return sheet.ink.translated(offset);
 }

@@ -8,6 +8,8 @@
 
 namespace skarvel::drawing {
 
+// Sizes and places are design pixels; the words are set at the canvas's own
+// resolution, and the rectangles returned are image pixels.
 struct WordFace {
     int pixelSize;
     bool bold;
