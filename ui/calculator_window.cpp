@@ -1,5 +1,6 @@
 #include "calculator_window.h"
 
+#include "accessible_controls.h"
 #include "delivery.h"
 #include "layout_table.h"
 #include "picture_control.h"
@@ -33,14 +34,10 @@ QString FromUtf8(std::string_view text)
 
 QFont FontFor(FontRole role)
 {
-    if (role == FontRole::Headline) {
-        QFont font(QStringLiteral("Liberation Serif"));
-        font.setPixelSize(29);
-        font.setBold(true);
-        return font;
-    }
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    const FontDesign& design = DesignOf(role);
+    QFont font(FromUtf8(design.family));
+    font.setPixelSize(design.pixelSize);
+    font.setBold(design.bold);
     return font;
 }
 
@@ -61,7 +58,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
         return picture;
     }
     case ControlKind::Label: {
-        auto* const label = new LabelControl(parent);
+        auto* const label = new LabelControl(parent, DesignOf(spec.font).lineHeight);
         if (spec.font != FontRole::Form)
             label->setFont(FontFor(spec.font));
         label->move(at.left, at.top);
@@ -113,6 +110,7 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
 // The window's own settings, then every control of the layout table.
 std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
 {
+    InstallAccessibleControls();
     form.setObjectName(FromUtf8(Form1Spec.name));
     form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -137,7 +135,18 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
         }
         QWidget* const control = CreateControl(spec, parent);
         control->setObjectName(FromUtf8(spec.name));
+        if (!spec.accessibleName.empty())
+            control->setAccessibleName(FromUtf8(spec.accessibleName));
         controls.emplace_back(spec.name, control);
+    }
+    // Caption labels name the controls beside them.
+    for (std::size_t index = 0; index < Form1Layout.size(); ++index) {
+        const std::string_view named = Form1Layout[index].labelFor;
+        if (named.empty())
+            continue;
+        const auto found = std::find_if(controls.begin(), controls.end(),
+                                        [&](const auto& entry) { return entry.first == named; });
+        static_cast<QLabel*>(controls[index].second)->setBuddy(found->second);
     }
     // Labels and pictures stay in creation order; windowed controls go above them.
     for (std::size_t index = 0; index < Form1Layout.size(); ++index) {

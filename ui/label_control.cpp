@@ -2,12 +2,13 @@
 
 #include "delivery.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 
 namespace skarvel {
 
-LabelControl::LabelControl(QWidget* parent) : QLabel(parent)
+LabelControl::LabelControl(QWidget* parent, int lineHeight) : QLabel(parent), lineHeight_(lineHeight)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -29,12 +30,18 @@ void LabelControl::SetText(std::string_view text)
         return;
     setText(replacement);
     FitToText();
+    // A label named after its figure describes itself by its text, which has
+    // just changed (a label named by its text reports that itself).
+    if (!accessibleName().isEmpty()) {
+        QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
-QSize LabelControl::SizeFor(const QString& text, const QFont& font)
+QSize LabelControl::SizeFor(const QString& text) const
 {
-    const QFontMetrics metrics(font);
-    return {metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height()};
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), lineHeight_};
 }
 
 void LabelControl::changeEvent(QEvent* event)
@@ -46,7 +53,7 @@ void LabelControl::changeEvent(QEvent* event)
 
 void LabelControl::FitToText()
 {
-    resize(SizeFor(text(), font()));
+    resize(SizeFor(text()));
 }
 
 } // namespace skarvel

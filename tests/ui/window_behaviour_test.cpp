@@ -293,7 +293,7 @@ TEST_F(WindowBehaviour, ResultLabelsSizeThemselvesToTheirTexts)
     for (std::size_t index = 0; index < ResultLabelCount; ++index) {
         const LabelControl* const label = form->Label(static_cast<ResultLabel>(index));
         EXPECT_FALSE(label->text().isEmpty()) << index;
-        EXPECT_EQ(label->size(), LabelControl::SizeFor(label->text(), label->font())) << index;
+        EXPECT_EQ(label->size(), label->SizeFor(label->text())) << index;
         EXPECT_GT(label->width(), 20) << index;
     }
 }

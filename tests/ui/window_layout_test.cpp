@@ -52,10 +52,11 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->text(), FromTable(spec.text));
             EXPECT_TRUE(label->autoFillBackground()); // opaque
-            EXPECT_EQ(label->size(), LabelControl::SizeFor(label->text(), label->font()));
-            // Liberation's widths stand in for the designed ones to a few pixels.
+            EXPECT_EQ(label->size(), label->SizeFor(label->text()));
+            // Liberation's widths stand in for the designed ones to a few
+            // pixels; the height is the designed line height exactly.
             EXPECT_NEAR(label->width(), tableSize.width(), 4);
-            EXPECT_NEAR(label->height(), tableSize.height(), 2);
+            EXPECT_EQ(label->height(), tableSize.height());
             EXPECT_EQ(label->font().pixelSize(), spec.font == FontRole::Headline ? 29 : 11);
             EXPECT_EQ(label->font().bold(), spec.font == FontRole::Headline);
             break;
