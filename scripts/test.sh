@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds with warnings as errors,
 # runs the whole suite, then builds again with AddressSanitizer and
-# UndefinedBehaviorSanitizer and runs the whole suite in that build too.
+# UndefinedBehaviorSanitizer and runs the whole suite in that build too, and
+# last runs every fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,6 @@ run_suite() {
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARVEL_SANITIZE=ON -DSKARVEL_BUILD_BENCH=OFF
+
+# Every fuzz target for a bounded time on a copy of its seed corpus.
+scripts/fuzz.sh 40
