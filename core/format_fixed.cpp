@@ -83,7 +83,7 @@ std::string ExponentForm(bool negative, Digits digits, std::int64_t k)
 
 std::string FormatFixed2(Extended value)
 {
-    if (std::isnan(value))
+    if (IsNanEncoding(value))
         return "Nan";
     if (std::isinf(value))
         return value > 0 ? "+Inf" : "-Inf";

@@ -102,7 +102,7 @@ std::string Layout(const std::string& s, std::int64_t e, char decimalMark)
 
 std::string FormatGeneral(Extended value, char decimalMark)
 {
-    if (std::isnan(value))
+    if (IsNanEncoding(value))
         return "NAN";
     if (std::isinf(value))
         return value > 0 ? "INF" : "-INF";

@@ -31,12 +31,6 @@ std::string ShownText(const Outcome<std::string>& outcome)
     return outcome.Ok() ? Quote(*outcome.value) : Describe(outcome.error);
 }
 
-Leftover LeftoverFor(Encoding encoding)
-{
-    const bool signals = encoding == Encoding::SignallingNan || encoding == Encoding::Unsupported;
-    return signals ? Leftover::InvalidFlag : Leftover::Nothing;
-}
-
 // Reads a written number back with the C library, independently of ours.
 Extended ReadBack(std::string text)
 {
@@ -78,21 +72,15 @@ void CheckFixedValue(Extended x, const std::string& text)
 
 void CheckFixed2(Extended x, Encoding encoding)
 {
-    const auto fixed = Run([&] { return "FormatFixed2(" + Shown(x) + ")"; }, [&] { return FormatFixed2(x); },
-                           LeftoverFor(encoding));
+    const auto fixed = Run([&] { return "FormatFixed2(" + Shown(x) + ")"; }, [&] { return FormatFixed2(x); });
     const auto context = [&] { return "FormatFixed2(" + Shown(x) + ") gave " + ShownText(fixed); };
-    if (encoding == Encoding::Unsupported) {
-        Require(fixed.Raises("EInvalidOp", InvalidOpMessage) ||
-                    (fixed.Ok() && ClassifyFixed2(*fixed.value) != Fixed2Form::Malformed),
-                [&] { return context() + ", expected EInvalidOp or a well-formed text"; });
-        return;
-    }
     Require(fixed.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *fixed.value;
     const bool negative = std::signbit(x);
     switch (encoding) {
     case Encoding::QuietNan:
     case Encoding::SignallingNan:
+    case Encoding::Unsupported:
         Require(text == "Nan", [&] { return context() + ", expected Nan"; });
         break;
     case Encoding::Infinity:
@@ -106,30 +94,23 @@ void CheckFixed2(Extended x, Encoding encoding)
     case Encoding::Normal:
         CheckFixedValue(x, text);
         break;
-    case Encoding::Unsupported:
-        break;
     }
 }
 
 void CheckGeneral(Extended x, Encoding encoding, char mark)
 {
-    const auto general = Run([&] { return "FormatGeneral(" + Shown(x) + ")"; },
-                             [&] { return FormatGeneral(x, mark); }, LeftoverFor(encoding));
+    const auto general =
+        Run([&] { return "FormatGeneral(" + Shown(x) + ")"; }, [&] { return FormatGeneral(x, mark); });
     const auto context = [&] {
         return "FormatGeneral(" + Shown(x) + ", '" + mark + "') gave " + ShownText(general);
     };
-    if (encoding == Encoding::Unsupported) {
-        Require(general.Raises("EInvalidOp", InvalidOpMessage) ||
-                    (general.Ok() && IsGeneralText(*general.value, mark)),
-                [&] { return context() + ", expected EInvalidOp or a well-formed text"; });
-        return;
-    }
     Require(general.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *general.value;
     const bool negative = std::signbit(x);
     switch (encoding) {
     case Encoding::QuietNan:
     case Encoding::SignallingNan:
+    case Encoding::Unsupported:
         Require(text == "NAN", [&] { return context() + ", expected NAN"; });
         break;
     case Encoding::Infinity:
@@ -162,8 +143,6 @@ void CheckGeneral(Extended x, Encoding encoding, char mark)
         }
         break;
     }
-    case Encoding::Unsupported:
-        break;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "fuzz_checks.h"
 
-#include <cfenv>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,15 +9,6 @@ void Fail(const std::string& what)
 {
     std::fprintf(stderr, "\nproperty violated: %s\n", what.c_str());
     std::abort();
-}
-
-bool IsClean(Leftover allowed)
-{
-    if (FloatUnitIsClean())
-        return true;
-    if (allowed == Leftover::InvalidFlag)
-        std::feclearexcept(FE_INVALID);
-    return FloatUnitIsClean();
 }
 
 std::string Quote(std::string_view text)

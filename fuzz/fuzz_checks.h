@@ -59,33 +59,20 @@ template <class What> std::string Text(What&& what)
         return std::string(what);
 }
 
-// What a call may leave in the float unit besides the harmless flags.
-enum class Leftover {
-    Nothing,
-    // The invalid flag: signalling NaNs and the unsupported encodings raise
-    // it in any x87 instruction that reads them, classification included.
-    InvalidFlag,
-};
-
-// FloatUnitIsClean, once the allowed leftover is cleared.
-bool IsClean(Leftover allowed);
-
 // Calls into the core from the start-up state of the float unit and checks
 // that it comes back clean, on the normal and on the error path alike. Any
 // exception that is not one of our error classes stops the run. `what`
 // names the call (a text or a callable making one).
-template <class What, class Call>
-auto Run(What&& what, Call&& call, Leftover allowed = Leftover::Nothing)
-    -> Outcome<std::invoke_result_t<Call>>
+template <class What, class Call> auto Run(What&& what, Call&& call) -> Outcome<std::invoke_result_t<Call>>
 {
     using Value = std::invoke_result_t<Call>;
     ResetFloatUnit();
     try {
         Outcome<Value> outcome{std::forward<Call>(call)(), {}};
-        Require(IsClean(allowed), [&] { return Text(what) + ": float unit not clean after returning"; });
+        Require(FloatUnitIsClean(), [&] { return Text(what) + ": float unit not clean after returning"; });
         return outcome;
     } catch (const Exception& error) {
-        Require(IsClean(allowed),
+        Require(FloatUnitIsClean(),
                 [&] { return Text(what) + ": float unit not clean after raising " + error.ClassName(); });
         return {std::nullopt, {error.ClassName(), error.Message()}};
     } catch (const std::exception& error) {
