@@ -1,0 +1,241 @@
+#!/usr/bin/env bash
+# The calculator as a user meets it: the built program on a private X server
+# with openbox as window manager, driven from outside with xdotool, seen the
+# way the window manager sees it (xprop, xwininfo) and read the way a screen
+# reader reads it (AT-SPI, through accessible_texts.py).
+#
+# The window appears centred with its caption; a bad focal length and Alt+B
+# bring up the modal box "Skarvel" with the error's text while the window
+# stays; Return closes it and gives the focus back; a good focal length and
+# Alt+B compute the figures; Alt+F4 ends the program with exit code 0.
+#
+# Usage: window_e2e.sh PROGRAM LOG_DIR (screenshots of the boxes go to LOG_DIR)
+set -euo pipefail
+program=$1
+log_dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+caption='Skarvel 1.1          https://skarvel.example.org          Projektionsrechner der Skarvel-Entwickler'
+# Edit2, the focal-length edit: its centre in the window's client area.
+edit2_x=32
+edit2_y=122
+
+work=$(mktemp -d)
+started=()
+app=""
+detail="" # what the last check saw, for the failure message
+
+stop() {
+  local i
+  kill "$1" 2>/dev/null || return 0
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+}
+cleanup() {
+  for ((n = ${#started[@]} - 1; n >= 0; n--)); do
+    stop "${started[n]}"
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+show_log() {
+  echo "--- $1"
+  cat "$1" 2>/dev/null || true
+}
+fail() {
+  echo "FAIL: $*"
+  [[ -z $detail ]] || echo "$detail"
+  [[ -n $app ]] && { echo "--- what a screen reader reads now"; texts || true; }
+  show_log "$work/skarvel.log"
+  exit 1
+}
+
+# Every tool call is bounded; waits poll for at most the given seconds and
+# give up early when the program has ended.
+xdo() { timeout 10 xdotool "$@"; }
+poll_until() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    if [[ -n $app ]] && ! kill -0 "$app" 2>/dev/null; then
+      fail "the program ended while waiting for: $*"
+    fi
+    ((SECONDS < deadline)) || return 1
+    sleep 0.1
+  done
+}
+wait_until() {
+  local seconds=$1 what=$2
+  shift 2
+  poll_until "$seconds" "$@" || fail "no $what within $seconds s"
+}
+
+# What a screen reader reads from the program, one tab-separated line per
+# object: window role, window name, role, name, description, text, focus.
+texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$app"; }
+# True when some object meets the awk condition (which may use `value`).
+query() {
+  texts | awk -F'\t' -v caption="$caption" -v value="${2-}" "$1"' { found = 1 } END { exit !found }'
+}
+# A figure or text shown in the calculator window, by name, description or text.
+shows() { query '$2 == caption && ($4 == value || $5 == value || $6 == value)' "$1"; }
+edit_focused_with() { query '$2 == caption && $3 == "text" && $6 == value && $7 == "focused"' "$1"; }
+box_says() { query '$1 == "alert" && $2 == "Skarvel" && $3 == "label" && ($4 == value || $6 == value)' "$1"; }
+box_window() { xdotool search --onlyvisible --name '^Skarvel$' 2>/dev/null | head -n1; }
+box=""
+box_up() { box=$(box_window) && [[ -n $box ]]; }
+no_box() { [[ -z $(box_window) ]] && ! query '$1 == "alert"'; }
+active() { [[ $(xdo getactivewindow) == "$window" ]]; }
+
+mkdir -p "$work/home" "$work/runtime" "$log_dir"
+chmod 700 "$work/runtime"
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+
+# A private X server on a free display, with openbox. Servers started at
+# the same moment by other tests can, rarely, get in each other's way: a
+# start that fails is retried with a new server.
+display_ready() { [[ -s $work/display ]] && DISPLAY=:$(head -n1 "$work/display") xprop -root >/dev/null 2>&1; }
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+start_desktop() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  started+=($!)
+  poll_until 10 display_ready || return 1
+  export DISPLAY=:$(head -n1 "$work/display")
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  started+=($!)
+  poll_until 10 wm_running
+}
+for attempt in 1 2 3; do
+  start_desktop && break
+  echo "attempt $attempt: no X server with a window manager"
+  show_log "$work/xvfb.log"
+  show_log "$work/openbox.log"
+  for pid in "${started[@]}"; do stop "$pid"; done
+  started=()
+  ((attempt < 3)) || fail "no X server with a window manager in three attempts"
+done
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
+
+# A private session bus with the accessibility bus running before the
+# program starts, so that the program registers with it (the bus launcher
+# also leaves the bus's address on the X server's root window).
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+started+=($!)
+wait_until 10 "session bus" test -s "$work/bus"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || { show_log "$work/dbus.log"; fail "the accessibility bus did not start"; }
+
+# The program; under LeakSanitizer the few bytes libdbus keeps for good in
+# Qt's D-Bus thread are no leak of ours.
+LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/skarvel.log" 2>&1 &
+app=$!
+started+=("$app")
+
+window=""
+main_window() {
+  window=$(xdotool search --onlyvisible --name '^Skarvel 1\.1 ' 2>/dev/null | head -n1)
+  [[ -n $window ]]
+}
+wait_until 60 "window titled 'Skarvel 1.1 ...'" main_window
+name=$(xdo getwindowname "$window")
+[[ $name == "$caption" ]] || fail "the caption is '$name'"
+xprop -id "$window" _NET_WM_ICON_NAME | grep -qF '= "Skarvel"' ||
+  fail "the task bar does not read Skarvel: $(xprop -id "$window" _NET_WM_ICON_NAME)"
+echo "window $window: $name"
+
+# Centred on the screen by its outer size, frame included, halves truncated.
+centred() {
+  local left right top bottom x y width height
+  read -r left right top bottom < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+  read -r x y width height < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+         /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}')
+  [[ -n ${bottom:-} && -n ${height:-} ]] || return 1
+  local outer_x=$((x - left)) outer_y=$((y - top))
+  local outer_width=$((width + left + right)) outer_height=$((height + top + bottom))
+  detail="outer ${outer_width}x${outer_height} at $outer_x,$outer_y on ${screen_width}x${screen_height}"
+  ((outer_x == (screen_width - outer_width) / 2 && outer_y == (screen_height - outer_height) / 2))
+}
+wait_until 10 "centred window" centred
+echo "centred: $detail"
+detail=""
+
+# Start state: focus in Edit1 on its start text, no figures yet.
+wait_until 30 "accessible window with the focus in Edit1 reading 25.40" edit_focused_with 25.40
+! shows 34.77 || fail "figures shown before any calculation"
+
+# Replaces the text of Edit2 as a user does: click into it, select all, type.
+type_into_edit2() {
+  xdo mousemove --window "$window" "$edit2_x" "$edit2_y" click 1
+  xdo key ctrl+a
+  xdo type --delay 20 "$1"
+  wait_until 10 "Edit2 reading '$1'" edit_focused_with "$1"
+}
+
+# Focal lengths that stop the calculation, each with the text of its box.
+bad_focal_lengths=("abc" "0")
+box_texts=("'abc' is not a valid floating point value." "Floating point division by zero.")
+
+for n in "${!bad_focal_lengths[@]}"; do
+  bad=${bad_focal_lengths[n]}
+  expected=${box_texts[n]}
+  echo "focal length '$bad'"
+  type_into_edit2 "$bad"
+  xdo key alt+b
+
+  wait_until 20 "box titled 'Skarvel' for '$bad'" box_up
+  xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the box is not modal"
+  owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [[ -n $owner ]] && ((owner == window)) || fail "the box belongs to window '$owner', not to the calculator window $window"
+  wait_until 20 "box text '$expected'" box_says "$expected"
+  buttons=$(texts | awk -F'\t' '$1 == "alert" && $3 == "push button" {print $4}')
+  [[ $buttons == OK ]] || fail "the box has the buttons '$buttons', not one OK"
+  timeout 20 import -window root "$log_dir/e2e_box_$n.png" && echo "screenshot: $log_dir/e2e_box_$n.png"
+  main_window || fail "the calculator window went away under the box"
+
+  # The box is modal: a click and a key in the window change nothing.
+  xdo mousemove --window "$window" "$edit2_x" "$edit2_y" click 1
+  xdo type 9
+  # Return closes the box; activation and focus go back to Edit2.
+  xdo windowactivate --sync "$box"
+  xdo key Return
+  wait_until 20 "closing of the box" no_box
+  wait_until 10 "active calculator window" active
+  wait_until 10 "focus back in Edit2, still reading '$bad' (nothing typed under the box)" edit_focused_with "$bad"
+  ! shows 34.77 || fail "figures shown after the failed calculation"
+done
+
+# The window works on: a good focal length computes without a box. With the
+# start texts f = 31.5, b = 335, d = 25.40: object distance 1/(1/f - 1/b) =
+# 34.769..., magnification b/g = 9.6349..., picture diagonal d * 9.6349... = 244.727...
+echo "focal length '31.5'"
+type_into_edit2 31.5
+xdo key alt+b
+wait_until 20 "figures" shows 34.77
+shows 9.63 || fail "no magnification 9.63"
+shows "244.73 cm" || fail "no picture diagonal 244.73 cm"
+no_box || fail "a box came up for the good focal length"
+
+# Alt+F4 ends the program with exit code 0.
+xdo windowactivate --sync "$window"
+xdo key alt+F4
+ended() { ! kill -0 "$app" 2>/dev/null; }
+deadline=$((SECONDS + 60))
+until ended; do
+  ((SECONDS < deadline)) || fail "the program still runs 60 s after Alt+F4"
+  sleep 0.1
+done
+status=0
+wait "$app" || status=$?
+((status == 0)) || { app=""; fail "the program ended with exit code $status"; }
+echo "the program ended with exit code 0"
