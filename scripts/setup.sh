@@ -13,6 +13,7 @@ packages=(
   xvfb xauth xdotool openbox x11-utils
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick
   libxcb1-dev time
+  strace valgrind
   desktop-file-utils appstream man-db groff-base file
 )
 
