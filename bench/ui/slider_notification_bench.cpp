@@ -1,0 +1,54 @@
+// One notification of the projection-distance slider in the real window on
+// the offscreen platform, delivered as a key press on the slider delivers it:
+// the handler, the calculation, every write and the sizing of the result
+// labels, without painting (goal: 50 us or less, median). The key alternates
+// between Right and Left, so the slider moves 335, 336, 335, ... and every
+// text really changes.
+
+#include "calculator_window.h"
+#include "float_unit.h"
+#include "regional_settings.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace {
+
+void TrackBar3Notification(benchmark::State& state)
+{
+    skarvel::ResetFloatUnit();
+    skarvel::SetRegionalDecimalMark('.');
+    skarvel::TForm1 form;
+    form.show();
+    QCoreApplication::processEvents();
+
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    bool forward = true;
+    for (auto _ : state) {
+        QCoreApplication::sendEvent(form.TrackBar3, forward ? &right : &left);
+        forward = !forward;
+    }
+    // The labels stay empty until the first calculation.
+    if (form.Label(skarvel::ResultLabel::Label10)->Text().empty())
+        state.SkipWithError("the key press computed nothing");
+}
+BENCHMARK(TrackBar3Notification)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

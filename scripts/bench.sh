@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds everything in Release (build/bench), runs every benchmark binary
+# under bench/ with repetitions and prints the medians, then compares the
+# calculator's start-up with a bare Qt window of the same controls.
+# Usage: scripts/bench.sh [REPETITIONS] [STARTS] [MEMORY_STARTS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repetitions=${1:-10}
+starts=${2:-31}
+memory_starts=${3:-9}
+
+scripts/setup.sh
+dir=build/bench
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSKARVEL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$dir"
+
+mapfile -t benchmarks < <(find "$dir/bench" -type f -name '*_bench' -perm -u+x | sort)
+((${#benchmarks[@]})) || { echo "no benchmark binaries under $dir/bench"; exit 1; }
+for binary in "${benchmarks[@]}"; do
+  echo "== $(basename "$binary"): medians of $repetitions repetitions"
+  "$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk '/^Benchmark/ {print} /_median/ {sub(/_median/, ""); print}'
+done
+
+echo "== start-up"
+bench/startup/compare_startup.sh "$dir/app/skarvel" "$dir/bench/startup/bare_window" \
+  "$dir/bench/startup/startup_timer" "$starts" "$memory_starts"
