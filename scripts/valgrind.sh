@@ -26,7 +26,7 @@ start_x_session
 log=$session_dir/memcheck.log
 started=$SECONDS
 status=0
-run_program env QT_QPA_PLATFORM=xcb valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
+run_program valgrind --tool=memcheck --error-exitcode=99 --num-callers=40 \
   --leak-check=full --show-leak-kinds=definite --errors-for-leak-kinds=definite \
   --suppressions="$root/tests/trace/valgrind.supp" --gen-suppressions=all --log-file="$log" \
   "$program" || status=$?
