@@ -134,10 +134,8 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
 timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null || { show_log "$work/dbus.log"; fail "the accessibility bus did not start"; }
 
-# The program; under LeakSanitizer the few bytes libdbus keeps for good in
-# Qt's D-Bus thread are no leak of ours.
-LSAN_OPTIONS="suppressions=$here/lsan_suppressions.txt:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/skarvel.log" 2>&1 &
+# The program, with Qt's accessibility bridge on so the box text can be read.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/skarvel.log" 2>&1 &
 app=$!
 started+=("$app")
 
