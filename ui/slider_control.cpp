@@ -128,18 +128,26 @@ void SliderControl::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    keyHeld_ = true;
     Notify(target);
 }
 
 void SliderControl::keyReleaseEvent(QKeyEvent* event)
 {
     int target = 0;
-    if (event->isAutoRepeat() || !KeyTarget(*event, target)) {
+    if (event->isAutoRepeat() || !keyHeld_ || !KeyTarget(*event, target)) {
         event->ignore();
         return;
     }
+    keyHeld_ = false;
     // The end of the key press: once more with the position shown.
     Notify(position_);
+}
+
+void SliderControl::focusInEvent(QFocusEvent* event)
+{
+    keyHeld_ = false;
+    QSlider::focusInEvent(event);
 }
 
 QRect SliderControl::HandleRect() const

@@ -34,6 +34,7 @@ class SliderControl : public QSlider {
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,6 +53,9 @@ class SliderControl : public QSlider {
     void EndInteraction(bool notify);
 
     int position_ = 0;
+    // A navigation key went down on this slider: its release ends the key
+    // press. A release whose press moved the focus here is no end of ours.
+    bool keyHeld_ = false;
     int lineSize_ = 1;
     std::function<void()> onChange_;
 

@@ -134,5 +134,23 @@ TEST_F(Keyboard, ArrowKeysOnAButtonMoveAmongItsSiblingsInTabOrder)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
+// The key that moved the focus onto a slider is released there: that release
+// ends no key press of the slider's, so nothing is written or computed.
+TEST_F(Keyboard, ReleaseOfTheKeyThatMovedTheFocusOntoASliderMovesNothing)
+{
+    Write(form->Edit1, "30");
+    form->Button1->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(form->Button1, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), form->TrackBar1);
+    QTest::keyRelease(form->TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(form->Edit1->Text(), "30");
+    EXPECT_EQ(Figures(), FigureTexts{});
+
+    // A key pressed on the slider itself still ends with one more notification.
+    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    EXPECT_EQ(form->TrackBar1->Position(), 255);
+    EXPECT_EQ(form->Edit1->Text(), "25.5");
+}
+
 } // namespace
 } // namespace skarvel
