@@ -46,27 +46,27 @@ bool HasOwnWindow(ControlKind kind)
     return kind != ControlKind::Picture && kind != ControlKind::Label;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
-    const Geometry& at = spec.geometry;
-    switch (spec.kind) {
+    const Geometry& at = row.geometry;
+    switch (row.kind) {
     case ControlKind::Picture: {
-        auto* const picture = new PictureControl(spec.picture, parent);
+        auto* const picture = new PictureControl(row.picture, parent);
         picture->setGeometry(at.left, at.top, at.width, at.height);
-        if (spec.autoSize)
+        if (row.autoSize)
             picture->resize(picture->pictureSize());
         return picture;
     }
     case ControlKind::Label: {
-        auto* const label = new LabelControl(parent, DesignOf(spec.font).lineHeight);
-        if (spec.font != FontRole::Form)
-            label->setFont(FontFor(spec.font));
+        auto* const label = new LabelControl(parent, DesignOf(row.font).lineHeight);
+        if (row.font != FontRole::Form)
+            label->setFont(FontFor(row.font));
         label->move(at.left, at.top);
-        label->SetText(spec.text);
+        label->SetText(row.text);
         return label;
     }
     case ControlKind::GroupBox: {
-        auto* const box = new QGroupBox(FromUtf8(spec.text), parent);
+        auto* const box = new QGroupBox(FromUtf8(row.text), parent);
         box->setGeometry(at.left, at.top, at.width, at.height);
         box->setAutoFillBackground(true);
         box->setFocusPolicy(Qt::NoFocus);
@@ -75,32 +75,32 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
     case ControlKind::Edit: {
         auto* const edit = new EditControl(parent);
         edit->setGeometry(at.left, at.top, at.width, at.height);
-        edit->setText(FromUtf8(spec.text));
+        edit->setText(FromUtf8(row.text));
         return edit;
     }
     case ControlKind::Button: {
         auto* const button = new ButtonControl(parent);
         button->setGeometry(at.left, at.top, at.width, at.height);
-        button->setText(FromUtf8(spec.text));
+        button->setText(FromUtf8(row.text));
         return button;
     }
     case ControlKind::Slider: {
         auto* const slider = new SliderControl(parent);
         slider->setGeometry(at.left, at.top, at.width, at.height);
-        slider->SetRange(spec.range.min, spec.range.max);
-        slider->SetLineSize(spec.range.lineSize);
+        slider->SetRange(row.range.min, row.range.max);
+        slider->SetLineSize(row.range.lineSize);
         slider->setPageStep(SliderPageSize);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(SliderTickFrequency);
         slider->setAutoFillBackground(true);
-        slider->SetStartPosition(spec.range.position);
+        slider->SetStartPosition(row.range.position);
         return slider;
     }
     case ControlKind::ComboBox: {
         auto* const combo = new ComboControl(parent);
         combo->setGeometry(at.left, at.top, at.width, at.height);
-        combo->SetItems(spec.items);
-        combo->SetStartText(spec.text);
+        combo->SetItems(row.items);
+        combo->SetStartText(row.text);
         return combo;
     }
     }
@@ -111,11 +111,11 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
 std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
 {
     InstallAccessibleControls();
-    form.setObjectName(FromUtf8(Form1Spec.name));
+    form.setObjectName(FromUtf8(Form1Properties.name));
     form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    form.setWindowTitle(FromUtf8(Form1Spec.caption));
-    form.setFixedSize(Form1Spec.clientWidth, Form1Spec.clientHeight);
+    form.setWindowTitle(FromUtf8(Form1Properties.caption));
+    form.setFixedSize(Form1Properties.clientWidth, Form1Properties.clientHeight);
     form.setFont(FontFor(FontRole::Form));
     QPalette palette = form.palette();
     const QColor face(FaceRed, FaceGreen, FaceBlue);
@@ -126,18 +126,18 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
 
     std::vector<std::pair<std::string_view, QWidget*>> controls;
     controls.reserve(Form1Layout.size());
-    for (const ControlSpec& spec : Form1Layout) {
+    for (const ControlRow& row : Form1Layout) {
         QWidget* parent = &form;
-        if (!spec.parent.empty()) {
+        if (!row.parent.empty()) {
             const auto found = std::find_if(controls.begin(), controls.end(),
-                                            [&](const auto& entry) { return entry.first == spec.parent; });
+                                            [&](const auto& entry) { return entry.first == row.parent; });
             parent = found->second;
         }
-        QWidget* const control = CreateControl(spec, parent);
-        control->setObjectName(FromUtf8(spec.name));
-        if (!spec.accessibleName.empty())
-            control->setAccessibleName(FromUtf8(spec.accessibleName));
-        controls.emplace_back(spec.name, control);
+        QWidget* const control = CreateControl(row, parent);
+        control->setObjectName(FromUtf8(row.name));
+        if (!row.accessibleName.empty())
+            control->setAccessibleName(FromUtf8(row.accessibleName));
+        controls.emplace_back(row.name, control);
     }
     // Caption labels name the controls beside them.
     for (std::size_t index = 0; index < Form1Layout.size(); ++index) {
@@ -216,11 +216,11 @@ void TForm1::BindHandlers()
         {Handler::Button2Click, [this] { Button2Click(); }},
         {Handler::Button3Click, [this] { Button3Click(); }},
     };
-    for (const ControlSpec& spec : Form1Layout) {
-        if (spec.handler == Handler::None)
+    for (const ControlRow& row : Form1Layout) {
+        if (row.handler == Handler::None)
             continue;
-        const std::function<void()>& handler = handlers.at(spec.handler);
-        QWidget* const control = Control(spec.name);
+        const std::function<void()>& handler = handlers.at(row.handler);
+        QWidget* const control = Control(row.name);
         if (auto* const slider = dynamic_cast<SliderControl*>(control))
             slider->SetChangeHandler(handler);
         else if (auto* const edit = dynamic_cast<EditControl*>(control))
@@ -236,14 +236,14 @@ void TForm1::SetTabOrder()
     // itself but passes it on to its children in their own order.
     std::function<void(std::string_view, std::vector<QWidget*>&)> collect =
         [&](std::string_view parent, std::vector<QWidget*>& chain) {
-            std::vector<const ControlSpec*> children;
-            for (const ControlSpec& spec : Form1Layout) {
-                if (spec.parent == parent && spec.tabOrder >= 0)
-                    children.push_back(&spec);
+            std::vector<const ControlRow*> children;
+            for (const ControlRow& row : Form1Layout) {
+                if (row.parent == parent && row.tabOrder >= 0)
+                    children.push_back(&row);
             }
             std::sort(children.begin(), children.end(),
-                      [](const ControlSpec* a, const ControlSpec* b) { return a->tabOrder < b->tabOrder; });
-            for (const ControlSpec* child : children) {
+                      [](const ControlRow* a, const ControlRow* b) { return a->tabOrder < b->tabOrder; });
+            for (const ControlRow* child : children) {
                 if (child->kind == ControlKind::GroupBox)
                     collect(child->name, chain);
                 else

@@ -57,7 +57,7 @@ struct SliderRange {
     int min, max, position, lineSize;
 };
 
-struct ControlSpec {
+struct ControlRow {
     std::string_view name{};
     ControlKind kind{};
     std::string_view parent{}; // empty: the form itself
@@ -78,13 +78,13 @@ struct ControlSpec {
     bool autoSize = false; // a picture control that takes its picture's size
 };
 
-struct FormSpec {
+struct FormProperties {
     std::string_view name;
     std::string_view caption;
     int clientWidth, clientHeight;
 };
 
-inline constexpr FormSpec Form1Spec{
+inline constexpr FormProperties Form1Properties{
     "Form1",
     "Skarvel 1.1          https://skarvel.example.org          Projektionsrechner der Skarvel-Entwickler",
     861,
@@ -97,7 +97,7 @@ inline constexpr std::array<std::string_view, 2> FormatItems{"4:3", "16:9"};
 // backgrounds of both pictures.
 inline constexpr int FaceRed = 236, FaceGreen = 233, FaceBlue = 216;
 
-inline constexpr std::array<ControlSpec, 34> Form1Layout{{
+inline constexpr std::array<ControlRow, 34> Form1Layout{{
     {.name = "Image2",
      .kind = ControlKind::Picture,
      .geometry = {344, 184, 513, 537},

@@ -39,14 +39,14 @@ QFont FontFor(FontRole role)
     return font;
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
+QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
-    const Geometry& at = spec.geometry;
+    const Geometry& at = row.geometry;
     QWidget* control = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Picture: {
         auto* const picture = new QLabel(parent);
-        picture->setPixmap(QPixmap(spec.picture == Picture::SetupSketch
+        picture->setPixmap(QPixmap(row.picture == Picture::SetupSketch
                                        ? QStringLiteral(":/setup_sketch.jpg")
                                        : QStringLiteral(":/format_diagram.jpg")));
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -54,25 +54,25 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
         break;
     }
     case ControlKind::Label: {
-        auto* const label = new QLabel(FromUtf8(spec.text), parent);
-        label->setFont(FontFor(spec.font));
+        auto* const label = new QLabel(FromUtf8(row.text), parent);
+        label->setFont(FontFor(row.font));
         control = label;
         break;
     }
     case ControlKind::GroupBox:
-        control = new QGroupBox(FromUtf8(spec.text), parent);
+        control = new QGroupBox(FromUtf8(row.text), parent);
         break;
     case ControlKind::Edit:
-        control = new QLineEdit(FromUtf8(spec.text), parent);
+        control = new QLineEdit(FromUtf8(row.text), parent);
         break;
     case ControlKind::Button:
-        control = new QPushButton(FromUtf8(spec.text), parent);
+        control = new QPushButton(FromUtf8(row.text), parent);
         break;
     case ControlKind::Slider: {
         auto* const slider = new QSlider(Qt::Horizontal, parent);
-        slider->setRange(spec.range.min, spec.range.max);
-        slider->setValue(spec.range.position);
-        slider->setSingleStep(spec.range.lineSize);
+        slider->setRange(row.range.min, row.range.max);
+        slider->setValue(row.range.position);
+        slider->setSingleStep(row.range.lineSize);
         slider->setPageStep(SliderPageSize);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(SliderTickFrequency);
@@ -82,16 +82,16 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget* parent)
     case ControlKind::ComboBox: {
         auto* const combo = new QComboBox(parent);
         combo->setEditable(true);
-        for (const std::string_view item : spec.items)
+        for (const std::string_view item : row.items)
             combo->addItem(FromUtf8(item));
-        combo->setEditText(FromUtf8(spec.text));
+        combo->setEditText(FromUtf8(row.text));
         control = combo;
         break;
     }
     }
     control->setGeometry(at.left, at.top, at.width, at.height);
     // Labels and the self-sizing picture take the size of what they show.
-    if (spec.kind == ControlKind::Label || (spec.kind == ControlKind::Picture && spec.autoSize))
+    if (row.kind == ControlKind::Label || (row.kind == ControlKind::Picture && row.autoSize))
         control->adjustSize();
     return control;
 }
@@ -102,19 +102,19 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(FromUtf8(Form1Spec.caption));
-    window.setFixedSize(Form1Spec.clientWidth, Form1Spec.clientHeight);
+    window.setWindowTitle(FromUtf8(Form1Properties.caption));
+    window.setFixedSize(Form1Properties.clientWidth, Form1Properties.clientHeight);
     window.setFont(FontFor(FontRole::Form));
 
     std::vector<std::pair<std::string_view, QWidget*>> controls;
-    for (const ControlSpec& spec : Form1Layout) {
+    for (const ControlRow& row : Form1Layout) {
         QWidget* parent = &window;
-        if (!spec.parent.empty()) {
+        if (!row.parent.empty()) {
             const auto found = std::find_if(controls.begin(), controls.end(),
-                                            [&](const auto& entry) { return entry.first == spec.parent; });
+                                            [&](const auto& entry) { return entry.first == row.parent; });
             parent = found->second;
         }
-        controls.emplace_back(spec.name, CreateControl(spec, parent));
+        controls.emplace_back(row.name, CreateControl(row, parent));
     }
     window.show();
     return application.exec();

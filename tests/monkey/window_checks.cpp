@@ -151,9 +151,9 @@ GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, 
 
     if (!form.isVisible() || !form.isEnabled())
         problems.push_back("the window is hidden or disabled");
-    for (const ControlSpec& spec : Form1Layout) {
-        if (!form.Control(spec.name)->isEnabled())
-            problems.push_back(std::string(spec.name) + " is disabled");
+    for (const ControlRow& row : Form1Layout) {
+        if (!form.Control(row.name)->isEnabled())
+            problems.push_back(std::string(row.name) + " is disabled");
     }
     if (QApplication::activeWindow() != &form || QGuiApplication::focusWindow() != form.windowHandle())
         problems.push_back("the window is no longer the active one");

@@ -77,10 +77,10 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
     EXPECT_EQ(labelled.front().first, InterfaceOf(combo));
 
     // And no control of the window goes without a name.
-    for (const ControlSpec& spec : Form1Layout) {
-        QAccessibleInterface* const control = InterfaceOf(form->Control(spec.name));
+    for (const ControlRow& row : Form1Layout) {
+        QAccessibleInterface* const control = InterfaceOf(form->Control(row.name));
         ASSERT_NE(control, nullptr);
-        EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty()) << spec.name;
+        EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty()) << row.name;
     }
 }
 

@@ -37,40 +37,40 @@ TEST_F(WindowLayout, TheWindowItself)
 
 TEST_F(WindowLayout, EveryControlAsTheTableSays)
 {
-    for (const ControlSpec& spec : Form1Layout) {
-        SCOPED_TRACE(std::string(spec.name));
-        QWidget* const control = form->Control(spec.name);
+    for (const ControlRow& row : Form1Layout) {
+        SCOPED_TRACE(std::string(row.name));
+        QWidget* const control = form->Control(row.name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->objectName(), FromTable(spec.name));
-        QWidget* const parent = spec.parent.empty() ? form.get() : form->Control(spec.parent);
+        EXPECT_EQ(control->objectName(), FromTable(row.name));
+        QWidget* const parent = row.parent.empty() ? form.get() : form->Control(row.parent);
         EXPECT_EQ(control->parentWidget(), parent);
-        EXPECT_EQ(control->pos(), QPoint(spec.geometry.left, spec.geometry.top));
-        const QSize tableSize(spec.geometry.width, spec.geometry.height);
-        switch (spec.kind) {
+        EXPECT_EQ(control->pos(), QPoint(row.geometry.left, row.geometry.top));
+        const QSize tableSize(row.geometry.width, row.geometry.height);
+        switch (row.kind) {
         case ControlKind::Label: {
             const auto* const label = dynamic_cast<LabelControl*>(control);
             ASSERT_NE(label, nullptr);
-            EXPECT_EQ(label->text(), FromTable(spec.text));
+            EXPECT_EQ(label->text(), FromTable(row.text));
             EXPECT_TRUE(label->autoFillBackground()); // opaque
             EXPECT_EQ(label->size(), label->SizeFor(label->text()));
             // Liberation's widths stand in for the designed ones to a few
             // pixels; the height is the designed line height exactly.
             EXPECT_NEAR(label->width(), tableSize.width(), 4);
             EXPECT_EQ(label->height(), tableSize.height());
-            EXPECT_EQ(label->font().pixelSize(), spec.font == FontRole::Headline ? 29 : 11);
-            EXPECT_EQ(label->font().bold(), spec.font == FontRole::Headline);
+            EXPECT_EQ(label->font().pixelSize(), row.font == FontRole::Headline ? 29 : 11);
+            EXPECT_EQ(label->font().bold(), row.font == FontRole::Headline);
             break;
         }
         case ControlKind::Picture: {
             const auto* const picture = dynamic_cast<PictureControl*>(control);
             ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(picture->size(), spec.autoSize ? picture->pictureSize() : tableSize);
+            EXPECT_EQ(picture->size(), row.autoSize ? picture->pictureSize() : tableSize);
             break;
         }
         case ControlKind::GroupBox: {
             const auto* const box = dynamic_cast<QGroupBox*>(control);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(box->title(), FromTable(spec.text));
+            EXPECT_EQ(box->title(), FromTable(row.text));
             EXPECT_EQ(box->size(), tableSize);
             EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
             break;
@@ -78,14 +78,14 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
         case ControlKind::Edit: {
             const auto* const edit = dynamic_cast<EditControl*>(control);
             ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(edit->text(), FromTable(spec.text));
+            EXPECT_EQ(edit->text(), FromTable(row.text));
             EXPECT_EQ(edit->size(), tableSize);
             break;
         }
         case ControlKind::Button: {
             const auto* const button = dynamic_cast<ButtonControl*>(control);
             ASSERT_NE(button, nullptr);
-            EXPECT_EQ(button->text(), FromTable(spec.text));
+            EXPECT_EQ(button->text(), FromTable(row.text));
             EXPECT_EQ(button->size(), tableSize);
             EXPECT_FALSE(button->isDefault());
             EXPECT_FALSE(button->autoDefault());
@@ -95,11 +95,11 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
             const auto* const slider = dynamic_cast<SliderControl*>(control);
             ASSERT_NE(slider, nullptr);
             EXPECT_EQ(slider->size(), tableSize);
-            EXPECT_EQ(slider->minimum(), spec.range.min);
-            EXPECT_EQ(slider->maximum(), spec.range.max);
-            EXPECT_EQ(slider->Position(), spec.range.position);
-            EXPECT_EQ(slider->value(), spec.range.position);
-            EXPECT_EQ(slider->singleStep(), spec.range.lineSize);
+            EXPECT_EQ(slider->minimum(), row.range.min);
+            EXPECT_EQ(slider->maximum(), row.range.max);
+            EXPECT_EQ(slider->Position(), row.range.position);
+            EXPECT_EQ(slider->value(), row.range.position);
+            EXPECT_EQ(slider->singleStep(), row.range.lineSize);
             EXPECT_EQ(slider->pageStep(), 2);
             EXPECT_EQ(slider->tickPosition(), QSlider::TicksBelow);
             EXPECT_EQ(slider->tickInterval(), 5);
