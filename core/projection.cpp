@@ -36,6 +36,33 @@ Extended Hypotenuse(Extended a, Extended b)
     return Sqrt(Add(aa, bb));
 }
 
+// The 16:9 rectangle as both rules write it, with the 4:3 width and height
+// of the picture diagonal written on the way.
+struct SixteenNinths {
+    Extended height;
+    std::string heightText;
+    std::string diagonalText;
+};
+
+SixteenNinths WriteWidthsAndSixteenNinths(Extended diagonal, const FigureWriter& write)
+{
+    Extended w = WidthForDiagonal(diagonal);
+    const std::string widthText = Centimetres(w);
+    write(ResultLabel::Label16, widthText);
+    const Extended h = Mul(w, HeightPerWidth43);
+    write(ResultLabel::Label15, Centimetres(h));
+    write(ResultLabel::Label13, widthText);
+
+    // The width is computed afresh for the 16:9 height.
+    w = WidthForDiagonal(diagonal);
+    const Extended h169 = Mul(w, HeightPerWidth169);
+    SixteenNinths rectangle{h169, Centimetres(h169), {}};
+    write(ResultLabel::Label14, rectangle.heightText);
+    rectangle.diagonalText = Centimetres(Hypotenuse(w, h169));
+    write(ResultLabel::Label17, rectangle.diagonalText);
+    return rectangle;
+}
+
 // The picture diagonal belongs to the 4:3 rectangle; the 16:9 one has its width.
 void WriteFourThirds(Extended g, Extended v, Extended diagonal, const FigureWriter& write)
 {
@@ -44,19 +71,7 @@ void WriteFourThirds(Extended g, Extended v, Extended diagonal, const FigureWrit
     const std::string diagonalText = Centimetres(diagonal);
     write(ResultLabel::Label8, diagonalText);
     write(ResultLabel::Label18, diagonalText);
-
-    Extended w = WidthForDiagonal(diagonal);
-    const std::string widthText = Centimetres(w);
-    write(ResultLabel::Label16, widthText);
-    const Extended h = Mul(w, HeightPerWidth43);
-    write(ResultLabel::Label15, Centimetres(h));
-    write(ResultLabel::Label13, widthText);
-
-    w = WidthForDiagonal(diagonal);
-    const Extended h169 = Mul(w, HeightPerWidth169);
-    write(ResultLabel::Label14, Centimetres(h169));
-    const Extended e = Hypotenuse(w, h169);
-    write(ResultLabel::Label17, Centimetres(e));
+    WriteWidthsAndSixteenNinths(diagonal, write);
 }
 
 // The 16:9 rectangle has the width; its diagonal becomes the picture
@@ -65,28 +80,13 @@ void WriteSixteenNinths(Extended g, Extended v, Extended diagonal, const FigureW
 {
     write(ResultLabel::Label10, FormatFixed2(g));
     write(ResultLabel::Label12, FormatFixed2(v));
+    const SixteenNinths rectangle = WriteWidthsAndSixteenNinths(diagonal, write);
+    write(ResultLabel::Label8, rectangle.diagonalText);
+    write(ResultLabel::Label15, rectangle.heightText);
 
-    Extended w = WidthForDiagonal(diagonal);
-    const std::string widthText = Centimetres(w);
-    write(ResultLabel::Label16, widthText);
-    const Extended h = Mul(w, HeightPerWidth43);
-    write(ResultLabel::Label15, Centimetres(h));
-    write(ResultLabel::Label13, widthText);
-
-    w = WidthForDiagonal(diagonal);
-    const Extended h169 = Mul(w, HeightPerWidth169);
-    const std::string heightText = Centimetres(h169);
-    write(ResultLabel::Label14, heightText);
-    const Extended e = Hypotenuse(w, h169);
-    const std::string diagonalText = Centimetres(e);
-    write(ResultLabel::Label17, diagonalText);
-    write(ResultLabel::Label8, diagonalText);
-    write(ResultLabel::Label15, heightText);
-
-    const Extended w43 = Div(Mul(h169, Four), Three);
+    const Extended w43 = Div(Mul(rectangle.height, Four), Three);
     write(ResultLabel::Label16, Centimetres(w43));
-    const Extended e43 = Hypotenuse(w43, h169);
-    write(ResultLabel::Label18, Centimetres(e43));
+    write(ResultLabel::Label18, Centimetres(Hypotenuse(w43, rectangle.height)));
 }
 
 } // namespace
