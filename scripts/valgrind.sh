@@ -20,8 +20,8 @@ else
 fi
 
 slowness=15
-source "$root/tests/trace/x_session.sh"
-start_x_session
+source "$root/tests/trace/user_run.sh"
+start_x_session --bus
 
 log=$session_dir/memcheck.log
 started=$SECONDS
@@ -36,7 +36,5 @@ grep -E 'ERROR SUMMARY|definitely lost|indirectly lost|possibly lost|still reach
 echo "memcheck run: $((SECONDS - started)) s, exit code $status"
 if ((status != 0)); then
   cat "$log"
-  echo "--- program output"
-  cat "$session_dir/program.log"
   fail "memcheck found errors (exit code $status)"
 fi

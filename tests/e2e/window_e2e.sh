@@ -20,65 +20,16 @@ caption='Skarvel 1.1          https://skarvel.example.org          Projektionsre
 edit2_x=32
 edit2_y=122
 
-work=$(mktemp -d)
-started=()
-app=""
+source "$here/../x_session.sh"
 detail="" # what the last check saw, for the failure message
-
-stop() {
-  local i
-  kill "$1" 2>/dev/null || return 0
-  for ((i = 0; i < 50; i++)); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null || true
-}
-cleanup() {
-  for ((n = ${#started[@]} - 1; n >= 0; n--)); do
-    stop "${started[n]}"
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-show_log() {
-  echo "--- $1"
-  cat "$1" 2>/dev/null || true
-}
-fail() {
-  echo "FAIL: $*"
+on_fail() {
   [[ -z $detail ]] || echo "$detail"
-  [[ -n $app ]] && { echo "--- what a screen reader reads now"; texts || true; }
-  show_log "$work/skarvel.log"
-  exit 1
-}
-
-# Every tool call is bounded; waits poll for at most the given seconds and
-# give up early when the program has ended.
-xdo() { timeout 10 xdotool "$@"; }
-poll_until() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    if [[ -n $app ]] && ! kill -0 "$app" 2>/dev/null; then
-      fail "the program ended while waiting for: $*"
-    fi
-    ((SECONDS < deadline)) || return 1
-    sleep 0.1
-  done
-}
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  poll_until "$seconds" "$@" || fail "no $what within $seconds s"
+  [[ -z $program_pid ]] || { echo "--- what a screen reader reads now"; texts || true; }
 }
 
 # What a screen reader reads from the program, one tab-separated line per
 # object: window role, window name, role, name, description, text, focus.
-texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$app"; }
+texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$program_pid"; }
 # True when some object meets the awk condition (which may use `value`).
 query() {
   texts | awk -F'\t' -v caption="$caption" -v value="${2-}" "$1"' { found = 1 } END { exit !found }'
@@ -93,57 +44,20 @@ box_up() { box=$(box_window) && [[ -n $box ]]; }
 no_box() { [[ -z $(box_window) ]] && ! query '$1 == "alert"'; }
 active() { [[ $(xdo getactivewindow) == "$window" ]]; }
 
-mkdir -p "$work/home" "$work/runtime" "$log_dir"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime LC_ALL=C.UTF-8
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-
-# A private X server on a free display, with openbox. Servers started at
-# the same moment by other tests can, rarely, get in each other's way: a
-# start that fails is retried with a new server.
-display_ready() { [[ -s $work/display ]] && DISPLAY=:$(head -n1 "$work/display") xprop -root >/dev/null 2>&1; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-start_desktop() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  started+=($!)
-  poll_until 10 display_ready || return 1
-  export DISPLAY=:$(head -n1 "$work/display")
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  started+=($!)
-  poll_until 10 wm_running
-}
-for attempt in 1 2 3; do
-  start_desktop && break
-  echo "attempt $attempt: no X server with a window manager"
-  show_log "$work/xvfb.log"
-  show_log "$work/openbox.log"
-  for pid in "${started[@]}"; do stop "$pid"; done
-  started=()
-  ((attempt < 3)) || fail "no X server with a window manager in three attempts"
-done
+mkdir -p "$log_dir"
+export LC_ALL=C.UTF-8
+start_x_session --bus
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 
-# A private session bus with the accessibility bus running before the
-# program starts, so that the program registers with it (the bus launcher
-# also leaves the bus's address on the X server's root window).
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-started+=($!)
-wait_until 10 "session bus" test -s "$work/bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+# The accessibility bus running before the program starts, so that the
+# program registers with it (the bus launcher also leaves the bus's address
+# on the X server's root window).
 timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || { show_log "$work/dbus.log"; fail "the accessibility bus did not start"; }
+  >/dev/null || { show_log "$session_dir/dbus.log"; fail "the accessibility bus did not start"; }
 
 # The program, with Qt's accessibility bridge on so the box text can be read.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/skarvel.log" 2>&1 &
-app=$!
-started+=("$app")
-
-window=""
-main_window() {
-  window=$(xdotool search --onlyvisible --name '^Skarvel 1\.1 ' 2>/dev/null | head -n1)
-  [[ -n $window ]]
-}
+start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+main_window() { find_window '^Skarvel 1\.1 '; }
 wait_until 60 "window titled 'Skarvel 1.1 ...'" main_window
 name=$(xdo getwindowname "$window")
 [[ $name == "$caption" ]] || fail "the caption is '$name'"
@@ -227,13 +141,6 @@ no_box || fail "a box came up for the good focal length"
 # Alt+F4 ends the program with exit code 0.
 xdo windowactivate --sync "$window"
 xdo key alt+F4
-ended() { ! kill -0 "$app" 2>/dev/null; }
-deadline=$((SECONDS + 60))
-until ended; do
-  ((SECONDS < deadline)) || fail "the program still runs 60 s after Alt+F4"
-  sleep 0.1
-done
-status=0
-wait "$app" || status=$?
-((status == 0)) || { app=""; fail "the program ended with exit code $status"; }
+wait_for_program_end 60 Alt+F4
+((program_status == 0)) || fail "the program ended with exit code $program_status"
 echo "the program ended with exit code 0"

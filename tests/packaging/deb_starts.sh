@@ -7,26 +7,8 @@
 set -euo pipefail
 cpack_config=$1
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-show_log() {
-  echo "--- $1"
-  cat "$1" || true
-}
+source "$(dirname "$0")/../x_session.sh"
+work=$session_dir
 
 cpack --config "$cpack_config" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
   { show_log "$work/cpack.log"; fail "cpack could not build the package"; }
@@ -61,51 +43,17 @@ done
 
 # A private X server on a free display, and openbox to close the window the
 # way a user does.
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-for ((i = 0; i < 100; i++)); do
-  [[ -s $work/display ]] && break
-  sleep 0.1
-done
-[[ -s $work/display ]] || { show_log "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=:$(head -n1 "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-for ((i = 0; i < 100; i++)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { show_log "$work/openbox.log"; fail "openbox did not start"; }
-
-"$program" >"$work/skarvel.log" 2>&1 &
-app=$!
-started+=("$app")
-window=""
-for ((i = 0; i < 300; i++)); do
-  window=$(xdotool search --onlyvisible --name '^Skarvel 1\.1' 2>/dev/null | head -n1) || true
-  [[ -n $window ]] && break
-  kill -0 "$app" 2>/dev/null || { show_log "$work/skarvel.log"; fail "the program ended before showing its window"; }
-  sleep 0.1
-done
-[[ -n $window ]] || { show_log "$work/skarvel.log"; fail "no window titled 'Skarvel 1.1...' within 30 s"; }
-echo "window: $(xdotool getwindowname "$window")"
+start_x_session
+start_program "$program"
+wait_until 30 "window titled 'Skarvel 1.1...'" find_window '^Skarvel 1\.1'
+echo "window: $(xdo getwindowname "$window")"
 # The task bar ties the window to its menu entry through the window's class.
 wm_class=$(xprop -id "$window" WM_CLASS)
 entry_class=$(sed -n 's/^StartupWMClass=//p' "$work/root/usr/share/applications/skarvel.desktop")
 [[ $wm_class == *", \"$entry_class\"" ]] || fail "window class $wm_class differs from StartupWMClass=$entry_class"
 
-xdotool windowactivate --sync "$window"
-xdotool key --clearmodifiers alt+F4
-for ((i = 0; i < 200; i++)); do
-  kill -0 "$app" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$app" 2>/dev/null && fail "the program still runs 20 s after Alt+F4"
-status=0
-wait "$app" || status=$?
-((status == 0)) || { show_log "$work/skarvel.log"; fail "the program ended with exit code $status"; }
+xdo windowactivate --sync "$window"
+xdo key --clearmodifiers alt+F4
+wait_for_program_end 20 Alt+F4
+((program_status == 0)) || fail "the program ended with exit code $program_status"
 echo "the installed program started, showed its window and ended with exit code 0"

@@ -11,7 +11,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/x_session.sh"
+source "$here/user_run.sh"
 
 fresh=$session_dir/fresh
 dirs=(home config cache data state runtime cwd)
@@ -20,7 +20,7 @@ for dir in "${dirs[@]}"; do
 done
 chmod 700 "$fresh/runtime"
 
-start_x_session
+start_x_session --bus
 trace=$session_dir/strace.log
 cd "$fresh/cwd"
 status=0
@@ -31,10 +31,7 @@ run_program env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRES
   strace -f -qq -o "$trace" -e trace=%network,%file \
   "$program" || status=$?
 cd /
-[[ $status -eq 0 ]] || {
-  cat "$session_dir/program.log"
-  fail "exit code $status after Alt+F4"
-}
+[[ $status -eq 0 ]] || fail "exit code $status after Alt+F4"
 
 problems=0
 left=$(find "$fresh" -mindepth 2 | sed "s|^$fresh/||")
