@@ -5,6 +5,7 @@
 #include "calculator_window.h"
 #include "error_reporting.h"
 #include "jpeg_decoder.h"
+#include "label_gaps.h"
 #include "picture_control.h"
 #include "pixel_checks.h"
 
@@ -38,21 +39,9 @@ TEST(PicturesInTheWindow, DecodedOnlyAtTheFirstPaint)
 
 TEST(PicturesInTheWindow, EachResultLabelLiesInItsGapForAFiveDigitFigure)
 {
-    struct Gap {
-        ResultLabel label;
-        QRect room; // in the diagram: the blank room the label may take
-    };
-    const Gap gaps[] = {
-        {ResultLabel::Label13, Box(171, 17, 262, 43)},   // 16:9 width line's gap
-        {ResultLabel::Label14, Box(424, 86, 499, 158)},  // 16:9 height line's gap, to the window's edge
-        {ResultLabel::Label17, Box(182, 111, 420, 143)}, // 16:9 diagonal's gap
-        {ResultLabel::Label16, Box(193, 456, 280, 482)}, // 4:3 width line's gap
-        {ResultLabel::Label15, Box(421, 299, 499, 357)}, // 4:3 height line's gap, to the window's edge
-        {ResultLabel::Label18, Box(184, 303, 417, 366)}, // 4:3 diagonal's gap
-    };
     TForm1 form;
     const QImage diagram = DecodeJpeg(PictureBytes(Picture::FormatDiagram));
-    for (const Gap& gap : gaps) {
+    for (const test::LabelGap& gap : test::LabelGaps) {
         LabelControl* const label = form.Label(gap.label);
         label->SetText("123.45 cm");
         const QRect inDiagram = label->geometry().translated(-kDiagramOrigin);

@@ -6,6 +6,7 @@
 
 #include "calculator_window.h"
 #include "jpeg_decoder.h"
+#include "label_gaps.h"
 #include "picture_control.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 namespace skarvel {
 namespace {
 
+using test::Box;
+
 int ExpectedScale()
 {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
@@ -29,12 +32,6 @@ int ExpectedScale()
 PictureDensity DensityFor(int scale)
 {
     return scale >= 2 ? PictureDensity::Double : PictureDensity::Single;
-}
-
-// A box given by its inclusive corners, as the drawing tables give them.
-QRect Box(int x0, int y0, int x1, int y1)
-{
-    return QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
 class ScreenScale : public ::testing::Test {
@@ -119,20 +116,8 @@ TEST_F(ScreenScale, PicturesShowPixelForPixelAtTheirPlaces)
 
 TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
 {
-    struct Gap {
-        ResultLabel label;
-        QRect room; // in the format diagram: the blank room the label may take
-    };
-    const Gap gaps[] = {
-        {ResultLabel::Label13, Box(171, 17, 262, 43)},   // 16:9 width line's gap
-        {ResultLabel::Label14, Box(424, 86, 499, 158)},  // 16:9 height line's gap, to the window's edge
-        {ResultLabel::Label17, Box(182, 111, 420, 143)}, // 16:9 diagonal's gap
-        {ResultLabel::Label16, Box(193, 456, 280, 482)}, // 4:3 width line's gap
-        {ResultLabel::Label15, Box(421, 299, 499, 357)}, // 4:3 height line's gap, to the window's edge
-        {ResultLabel::Label18, Box(184, 303, 417, 366)}, // 4:3 diagonal's gap
-    };
     const QPoint diagram = form->Control("Image2")->pos();
-    for (const Gap& gap : gaps) {
+    for (const test::LabelGap& gap : test::LabelGaps) {
         LabelControl* const label = form->Label(gap.label);
         label->SetText("123.45 cm");
         const QRect inDiagram = label->geometry().translated(-diagram);
