@@ -16,46 +16,13 @@ timer=$3
 runs=${4:-31}
 memory_runs=${5:-9}
 
-work=$(mktemp -d)
-started=()
-cleanup() {
-  for ((n = ${#started[@]} - 1; n >= 0; n--)); do
-    kill "${started[n]}" 2>/dev/null || true
-  done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-wait_until() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "no $what within $seconds s"
-    sleep 0.1
-  done
-}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tests/x_session.sh
+source "$here/../../tests/x_session.sh"
+work=$session_dir
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-started+=($!)
-wait_until 10 "X server" test -s "$work/display"
-export DISPLAY=:$(head -n1 "$work/display")
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-started+=($!)
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_until 10 "window manager" wm_running
+start_x_session
 
 # One start: "<milliseconds to visible> <exit code>"; the exit code must be 0.
 start_once() {
