@@ -1,7 +1,7 @@
-#include "projection.h"
+#include "core/projection.h"
 
-#include "checked_math.h"
-#include "number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 
 namespace skarvel {
 

@@ -2,11 +2,11 @@
 // line feeds: the first byte before them, minus '0', is the format index
 // ("0" the 4:3 rule, "1" 16:9, "/" is -1), then come the panel, focal-length
 // and distance texts.
-#include "extended_bits.h"
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "projection.h"
-#include "text_grammar.h"
+#include "core/number_text.h"
+#include "core/projection.h"
+#include "fuzz/extended_bits.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/text_grammar.h"
 
 #include <cfloat>
 #include <cmath>

@@ -5,9 +5,9 @@
 // between Right and Left, so the slider moves 335, 336, 335, ... and every
 // text really changes.
 
-#include "calculator_window.h"
-#include "float_unit.h"
-#include "regional_settings.h"
+#include "calculator/window/calculator_window.h"
+#include "core/float_unit.h"
+#include "core/regional_settings.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "number_text.h"
-#include "projection.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/projection.h"
 
 #include <gtest/gtest.h>
 

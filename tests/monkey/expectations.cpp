@@ -1,6 +1,6 @@
-#include "expectations.h"
+#include "tests/monkey/expectations.h"
 
-#include "calculator_window.h"
+#include "calculator/window/calculator_window.h"
 
 namespace skarvel::monkey {
 

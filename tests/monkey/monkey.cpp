@@ -1,7 +1,7 @@
-#include "monkey.h"
+#include "tests/monkey/monkey.h"
 
-#include "calculator_window.h"
-#include "layout_table.h"
+#include "calculator/window/calculator_window.h"
+#include "calculator/window/layout_table.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "expectations.h"
-#include "random_source.h"
-#include "window_checks.h"
+#include "tests/monkey/expectations.h"
+#include "tests/monkey/random_source.h"
+#include "tests/monkey/window_checks.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
-#include "window_checks.h"
+#include "tests/monkey/window_checks.h"
 
-#include "calculator_window.h"
-#include "errors.h"
-#include "float_unit.h"
-#include "layout_table.h"
-#include "number_text.h"
+#include "calculator/window/calculator_window.h"
+#include "calculator/window/layout_table.h"
+#include "core/errors.h"
+#include "core/float_unit.h"
+#include "core/number_text.h"
 
 #include <QApplication>
 

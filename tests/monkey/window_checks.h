@@ -1,9 +1,9 @@
 #pragma once
 
-#include "expectations.h"
+#include "tests/monkey/expectations.h"
 
-#include "error_reporting.h"
-#include "projection.h"
+#include "calculator/program/error_reporting.h"
+#include "core/projection.h"
 
 #include <array>
 #include <string>
