@@ -98,12 +98,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(ToQString(Form1Properties.caption));
-    window.setFixedSize(Form1Properties.clientWidth, Form1Properties.clientHeight);
+    window.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
+    window.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
     window.setFont(FontFor(FontRole::Form));
 
     std::vector<std::pair<std::string_view, QWidget*>> controls;
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         QWidget* parent = &window;
         if (!row.parent.empty()) {
             const auto found = std::find_if(controls.begin(), controls.end(),

@@ -59,11 +59,11 @@ int RunSkarvel(const char* programName)
     int count = 1;
     SkarvelApplication application(count, arguments);
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CalculatorWindow> form;
     try {
         ApplyApplicationIdentity();
         InstallGermanTranslations();
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<CalculatorWindow>();
         // The task bar names the program; the title bar shows the caption.
         form->setWindowIconText(ApplicationTitle());
         form->show();

@@ -108,11 +108,11 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
 {
     InstallAccessibleControls();
-    form.setObjectName(ToQString(Form1Properties.name));
+    form.setObjectName(ToQString(CalculatorWindowProperties.name));
     form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    form.setWindowTitle(ToQString(Form1Properties.caption));
-    form.setFixedSize(Form1Properties.clientWidth, Form1Properties.clientHeight);
+    form.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
+    form.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
     form.setFont(FontFor(FontRole::Form));
     QPalette palette = form.palette();
     const QColor face(FaceRed, FaceGreen, FaceBlue);
@@ -122,8 +122,8 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
     form.setAutoFillBackground(true);
 
     std::vector<std::pair<std::string_view, QWidget*>> controls;
-    controls.reserve(Form1Layout.size());
-    for (const ControlRow& row : Form1Layout) {
+    controls.reserve(CalculatorLayout.size());
+    for (const ControlRow& row : CalculatorLayout) {
         QWidget* parent = &form;
         if (!row.parent.empty()) {
             const auto found = std::find_if(controls.begin(), controls.end(),
@@ -137,8 +137,8 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
         controls.emplace_back(row.name, control);
     }
     // Caption labels name the controls beside them.
-    for (std::size_t index = 0; index < Form1Layout.size(); ++index) {
-        const std::string_view named = Form1Layout[index].labelFor;
+    for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
+        const std::string_view named = CalculatorLayout[index].labelFor;
         if (named.empty())
             continue;
         const auto found = std::find_if(controls.begin(), controls.end(),
@@ -146,34 +146,34 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
         static_cast<QLabel*>(controls[index].second)->setBuddy(found->second);
     }
     // Labels and pictures stay in creation order; windowed controls go above them.
-    for (std::size_t index = 0; index < Form1Layout.size(); ++index) {
-        if (HasOwnWindow(Form1Layout[index].kind))
+    for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
+        if (HasOwnWindow(CalculatorLayout[index].kind))
             controls[index].second->raise();
     }
     return controls;
 }
 
 constexpr std::array<std::pair<ResultLabel, std::string_view>, ResultLabelCount> ResultLabelNames{{
-    {ResultLabel::Label8, "Label8"},
-    {ResultLabel::Label10, "Label10"},
-    {ResultLabel::Label12, "Label12"},
-    {ResultLabel::Label13, "Label13"},
-    {ResultLabel::Label14, "Label14"},
-    {ResultLabel::Label15, "Label15"},
-    {ResultLabel::Label16, "Label16"},
-    {ResultLabel::Label17, "Label17"},
-    {ResultLabel::Label18, "Label18"},
+    {ResultLabel::PictureDiagonal, "Label8"},
+    {ResultLabel::ObjectDistance, "Label10"},
+    {ResultLabel::Magnification, "Label12"},
+    {ResultLabel::Width16x9, "Label13"},
+    {ResultLabel::Height16x9, "Label14"},
+    {ResultLabel::Height4x3, "Label15"},
+    {ResultLabel::Width4x3, "Label16"},
+    {ResultLabel::Diagonal16x9, "Label17"},
+    {ResultLabel::Diagonal4x3, "Label18"},
 }};
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), controls_(BuildForm(*this)), Edit1(Find<EditControl>("Edit1")),
-      Edit2(Find<EditControl>("Edit2")), Edit3(Find<EditControl>("Edit3")), Edit4(Find<EditControl>("Edit4")),
-      TrackBar1(Find<SliderControl>("TrackBar1")), TrackBar2(Find<SliderControl>("TrackBar2")),
-      TrackBar3(Find<SliderControl>("TrackBar3")), ComboBox1(Find<ComboControl>("ComboBox1")),
-      Button1(Find<ButtonControl>("Button1")), Button2(Find<ButtonControl>("Button2")),
-      Button3(Find<ButtonControl>("Button3"))
+CalculatorWindow::CalculatorWindow(QWidget* parent)
+    : QWidget(parent), controls_(BuildForm(*this)), panelDiagonalEdit(Find<EditControl>("Edit1")),
+      focalLengthEdit(Find<EditControl>("Edit2")), distanceEdit(Find<EditControl>("Edit3")),
+      panelInchesEdit(Find<EditControl>("Edit4")), panelDiagonalSlider(Find<SliderControl>("TrackBar1")),
+      focalLengthSlider(Find<SliderControl>("TrackBar2")), distanceSlider(Find<SliderControl>("TrackBar3")),
+      formatCombo(Find<ComboControl>("ComboBox1")), computeButton(Find<ButtonControl>("Button1")),
+      inchesToCmButton(Find<ButtonControl>("Button2")), cmToInchesButton(Find<ButtonControl>("Button3"))
 {
     for (const auto& [label, name] : ResultLabelNames)
         resultLabels_[static_cast<std::size_t>(label)] = Find<LabelControl>(name);
@@ -181,39 +181,39 @@ TForm1::TForm1(QWidget* parent)
     SetTabOrder();
     // The first control in tab order, with its whole text selected, has the
     // focus when the window is first activated.
-    Edit1->setFocus(Qt::OtherFocusReason);
-    Edit1->selectAll();
+    panelDiagonalEdit->setFocus(Qt::OtherFocusReason);
+    panelDiagonalEdit->selectAll();
 }
 
-template <class Kind> Kind* TForm1::Find(std::string_view name) const
+template <class Kind> Kind* CalculatorWindow::Find(std::string_view name) const
 {
     return dynamic_cast<Kind*>(Control(name));
 }
 
-QWidget* TForm1::Control(std::string_view name) const
+QWidget* CalculatorWindow::Control(std::string_view name) const
 {
     const auto found = std::find_if(controls_.begin(), controls_.end(),
                                     [&](const auto& entry) { return entry.first == name; });
     return found == controls_.end() ? nullptr : found->second;
 }
 
-LabelControl* TForm1::Label(ResultLabel label) const
+LabelControl* CalculatorWindow::Label(ResultLabel label) const
 {
     return resultLabels_[static_cast<std::size_t>(label)];
 }
 
-void TForm1::BindHandlers()
+void CalculatorWindow::BindHandlers()
 {
     const std::map<Handler, std::function<void()>> handlers{
-        {Handler::TrackBar1Change, [this] { TrackBar1Change(); }},
-        {Handler::TrackBar2Change, [this] { TrackBar2Change(); }},
-        {Handler::TrackBar3Change, [this] { TrackBar3Change(); }},
-        {Handler::Edit3Change, [this] { Edit3Change(); }},
-        {Handler::Button1Click, [this] { Button1Click(); }},
-        {Handler::Button2Click, [this] { Button2Click(); }},
-        {Handler::Button3Click, [this] { Button3Click(); }},
+        {Handler::PanelDiagonalSliderMoved, [this] { OnPanelDiagonalSliderMoved(); }},
+        {Handler::FocalLengthSliderMoved, [this] { OnFocalLengthSliderMoved(); }},
+        {Handler::DistanceSliderMoved, [this] { OnDistanceSliderMoved(); }},
+        {Handler::DistanceEdited, [this] { OnDistanceEdited(); }},
+        {Handler::ComputeClicked, [this] { OnComputeClicked(); }},
+        {Handler::InchesToCmClicked, [this] { OnInchesToCmClicked(); }},
+        {Handler::CmToInchesClicked, [this] { OnCmToInchesClicked(); }},
     };
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         if (row.handler == Handler::None)
             continue;
         const std::function<void()>& handler = handlers.at(row.handler);
@@ -227,14 +227,14 @@ void TForm1::BindHandlers()
     }
 }
 
-void TForm1::SetTabOrder()
+void CalculatorWindow::SetTabOrder()
 {
     // Each parent's children by their tab order; a group box takes no focus
     // itself but passes it on to its children in their own order.
     std::function<void(std::string_view, std::vector<QWidget*>&)> collect =
         [&](std::string_view parent, std::vector<QWidget*>& chain) {
             std::vector<const ControlRow*> children;
-            for (const ControlRow& row : Form1Layout) {
+            for (const ControlRow& row : CalculatorLayout) {
                 if (row.parent == parent && row.tabOrder >= 0)
                     children.push_back(&row);
             }
@@ -253,48 +253,48 @@ void TForm1::SetTabOrder()
         QWidget::setTabOrder(chain[index - 1], chain[index]);
 }
 
-void TForm1::TrackBar1Change()
+void CalculatorWindow::OnPanelDiagonalSliderMoved()
 {
-    const int position = TrackBar1->Position();
-    Edit1->SetText(MillimetreSliderText(position));
-    const std::string panel = Edit1->Text();
-    Edit4->SetText(CentimetresToInches(panel));
-    berechnen();
+    const int position = panelDiagonalSlider->Position();
+    panelDiagonalEdit->SetText(MillimetreSliderText(position));
+    const std::string panel = panelDiagonalEdit->Text();
+    panelInchesEdit->SetText(CentimetresToInches(panel));
+    ComputeAndShowFigures();
 }
 
-void TForm1::TrackBar2Change()
+void CalculatorWindow::OnFocalLengthSliderMoved()
 {
-    Edit2->SetText(MillimetreSliderText(TrackBar2->Position()));
-    berechnen();
+    focalLengthEdit->SetText(MillimetreSliderText(focalLengthSlider->Position()));
+    ComputeAndShowFigures();
 }
 
-void TForm1::TrackBar3Change()
+void CalculatorWindow::OnDistanceSliderMoved()
 {
-    Edit3->SetText(CentimetreSliderText(TrackBar3->Position()));
-    berechnen();
+    distanceEdit->SetText(CentimetreSliderText(distanceSlider->Position()));
+    ComputeAndShowFigures();
 }
 
-void TForm1::Edit3Change()
+void CalculatorWindow::OnDistanceEdited()
 {
-    TrackBar3->SetPosition(ParseInteger(Edit3->Text()));
+    distanceSlider->SetPosition(ParseInteger(distanceEdit->Text()));
 }
 
-void TForm1::Button1Click()
+void CalculatorWindow::OnComputeClicked()
 {
-    berechnen();
+    ComputeAndShowFigures();
 }
 
-void TForm1::Button2Click()
+void CalculatorWindow::OnInchesToCmClicked()
 {
-    Edit1->SetText(InchesToCentimetres(Edit4->Text()));
+    panelDiagonalEdit->SetText(InchesToCentimetres(panelInchesEdit->Text()));
 }
 
-void TForm1::Button3Click()
+void CalculatorWindow::OnCmToInchesClicked()
 {
-    Edit4->SetText(CentimetresToInches(Edit1->Text()));
+    panelInchesEdit->SetText(CentimetresToInches(panelDiagonalEdit->Text()));
 }
 
-void TForm1::FormShow()
+void CalculatorWindow::OnShown()
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QSize outer = frameGeometry().size();
@@ -302,42 +302,42 @@ void TForm1::FormShow()
     // Without a frame yet the window system has not framed the window: the
     // centring is completed once it has (see CompleteCentring).
     centringPending_ = outer == size();
-    ComboBox1->SetItemIndex(0);
+    formatCombo->SetItemIndex(0);
 }
 
-void TForm1::FormClose()
+void CalculatorWindow::OnClosed()
 {
     QCoreApplication::quit();
 }
 
-void TForm1::berechnen()
+void CalculatorWindow::ComputeAndShowFigures()
 {
-    const int format = ComboBox1->ItemIndex();
+    const int format = formatCombo->ItemIndex();
     // Each edit is normalised and written back before the next one is read;
-    // the write of Edit3 may run Edit3Change, which reports its own errors.
-    for (EditControl* const edit : {Edit1, Edit2, Edit3})
+    // the write of distanceEdit may run OnDistanceEdited, which reports its own errors.
+    for (EditControl* const edit : {panelDiagonalEdit, focalLengthEdit, distanceEdit})
         edit->SetText(NormaliseDecimalComma(edit->Text()));
-    ComputeFigures(Edit1->Text(), Edit2->Text(), Edit3->Text(), format,
+    ComputeFigures(panelDiagonalEdit->Text(), focalLengthEdit->Text(), distanceEdit->Text(), format,
                    [this](ResultLabel label, const std::string& text) { Label(label)->SetText(text); });
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void CalculatorWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // A window restored from its minimised state is shown again by the window
     // system (a spontaneous event): that runs nothing.
     if (!event->spontaneous())
-        Deliver([this] { FormShow(); });
+        Deliver([this] { OnShown(); });
 }
 
-bool TForm1::event(QEvent* event)
+bool CalculatorWindow::event(QEvent* event)
 {
     if (centringPending_)
         Deliver([this, event] { CompleteCentring(event->type() == QEvent::WindowActivate); });
     return QWidget::event(event);
 }
 
-void TForm1::CompleteCentring(bool activated)
+void CalculatorWindow::CompleteCentring(bool activated)
 {
     // Asked of and placed through the window itself: the widget's copy of the
     // frame is refreshed only when the window system moves the window, which
@@ -351,20 +351,20 @@ void TForm1::CompleteCentring(bool activated)
         centringPending_ = false;
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
-    Deliver([this] { FormClose(); });
+    Deliver([this] { OnClosed(); });
     event->accept();
 }
 
-void TForm1::changeEvent(QEvent* event)
+void CalculatorWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LocaleChange)
         Deliver([] { SetRegionalDecimalMark(ReadUserDecimalMark()); });
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event)
+void CalculatorWindow::keyPressEvent(QKeyEvent* event)
 {
     // B alone clicks "&Berechnen" where the focused control takes no typed
     // characters: a button or a slider. Edits and the combo box type it.
@@ -373,7 +373,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
     const bool takesNoCharacters =
         dynamic_cast<ButtonControl*>(focus) != nullptr || dynamic_cast<SliderControl*>(focus) != nullptr;
     if (plain && takesNoCharacters && event->text().compare(QStringLiteral("b"), Qt::CaseInsensitive) == 0) {
-        Button1->Click();
+        computeButton->Click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -19,9 +19,9 @@ namespace skarvel {
 
 // The calculator window, Form1. Built from the layout table; its handlers
 // keep no state: each reads the controls it needs and writes results back.
-class TForm1 : public QWidget {
+class CalculatorWindow : public QWidget {
   public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit CalculatorWindow(QWidget* parent = nullptr);
 
   private:
     // Read by event(), which runs while the controls are being built.
@@ -31,33 +31,33 @@ class TForm1 : public QWidget {
 
   public:
     // The controls the handlers use. The window owns them.
-    EditControl* const Edit1;
-    EditControl* const Edit2;
-    EditControl* const Edit3;
-    EditControl* const Edit4;
-    SliderControl* const TrackBar1;
-    SliderControl* const TrackBar2;
-    SliderControl* const TrackBar3;
-    ComboControl* const ComboBox1;
-    ButtonControl* const Button1;
-    ButtonControl* const Button2;
-    ButtonControl* const Button3;
+    EditControl* const panelDiagonalEdit;
+    EditControl* const focalLengthEdit;
+    EditControl* const distanceEdit;
+    EditControl* const panelInchesEdit;
+    SliderControl* const panelDiagonalSlider;
+    SliderControl* const focalLengthSlider;
+    SliderControl* const distanceSlider;
+    ComboControl* const formatCombo;
+    ButtonControl* const computeButton;
+    ButtonControl* const inchesToCmButton;
+    ButtonControl* const cmToInchesButton;
 
     // Any control by its name, or null.
     QWidget* Control(std::string_view name) const;
     LabelControl* Label(ResultLabel label) const;
 
     // The handlers.
-    void TrackBar1Change();
-    void TrackBar2Change();
-    void TrackBar3Change();
-    void Edit3Change();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void FormShow();
-    void FormClose();
-    void berechnen();
+    void OnPanelDiagonalSliderMoved();
+    void OnFocalLengthSliderMoved();
+    void OnDistanceSliderMoved();
+    void OnDistanceEdited();
+    void OnComputeClicked();
+    void OnInchesToCmClicked();
+    void OnCmToInchesClicked();
+    void OnShown();
+    void OnClosed();
+    void ComputeAndShowFigures();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -71,7 +71,7 @@ class TForm1 : public QWidget {
     void BindHandlers();
     void SetTabOrder();
     // Some window systems (X11) frame a window only once it is mapped, after
-    // FormShow has centred it by its client size: as soon as the frame is
+    // OnShown has centred it by its client size: as soon as the frame is
     // known, and at the latest at the first activation, the centring is
     // redone with the real outer size.
     void CompleteCentring(bool activated);

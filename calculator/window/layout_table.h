@@ -39,13 +39,13 @@ constexpr const FontDesign& DesignOf(FontRole role)
 // The handler bound to a control's one event.
 enum class Handler {
     None,
-    TrackBar1Change,
-    TrackBar2Change,
-    TrackBar3Change,
-    Edit3Change,
-    Button1Click,
-    Button2Click,
-    Button3Click,
+    PanelDiagonalSliderMoved, // TrackBar1Change
+    FocalLengthSliderMoved,   // TrackBar2Change
+    DistanceSliderMoved,      // TrackBar3Change
+    DistanceEdited,           // Edit3Change
+    ComputeClicked,           // Button1Click
+    InchesToCmClicked,        // Button2Click
+    CmToInchesClicked,        // Button3Click
 };
 
 // Pixels at 96 dpi, relative to the parent's client area.
@@ -84,7 +84,7 @@ struct FormProperties {
     int clientWidth, clientHeight;
 };
 
-inline constexpr FormProperties Form1Properties{
+inline constexpr FormProperties CalculatorWindowProperties{
     "Form1",
     "Skarvel 1.1          https://skarvel.example.org          Projektionsrechner der Skarvel-Entwickler",
     861,
@@ -97,7 +97,7 @@ inline constexpr std::array<std::string_view, 2> FormatItems{"4:3", "16:9"};
 // backgrounds of both pictures.
 inline constexpr int FaceRed = 236, FaceGreen = 233, FaceBlue = 216;
 
-inline constexpr std::array<ControlRow, 34> Form1Layout{{
+inline constexpr std::array<ControlRow, 34> CalculatorLayout{{
     {.name = "Image2",
      .kind = ControlKind::Picture,
      .geometry = {344, 184, 513, 537},
@@ -170,7 +170,7 @@ inline constexpr std::array<ControlRow, 34> Form1Layout{{
      .accessibleName = "Projektionsabstand in cm",
      .range = {51, 1000, 335, 1},
      .tabOrder = 0,
-     .handler = Handler::TrackBar3Change},
+     .handler = Handler::DistanceSliderMoved},
     {.name = "GroupBox2",
      .kind = ControlKind::GroupBox,
      .geometry = {12, 88, 845, 51},
@@ -189,7 +189,7 @@ inline constexpr std::array<ControlRow, 34> Form1Layout{{
      .accessibleName = "Objektivbrennweite in mm",
      .range = {1, 500, 315, 5},
      .tabOrder = 0,
-     .handler = Handler::TrackBar2Change},
+     .handler = Handler::FocalLengthSliderMoved},
     {.name = "GroupBox1",
      .kind = ControlKind::GroupBox,
      .geometry = {12, 8, 805, 75},
@@ -228,20 +228,20 @@ inline constexpr std::array<ControlRow, 34> Form1Layout{{
      .text = "335",
      .accessibleName = "Projektionsabstand in cm",
      .tabOrder = 2,
-     .handler = Handler::Edit3Change},
+     .handler = Handler::DistanceEdited},
     {.name = "Button1",
      .kind = ControlKind::Button,
      .geometry = {208, 208, 105, 33},
      .text = "&Berechnen",
      .tabOrder = 3,
-     .handler = Handler::Button1Click},
+     .handler = Handler::ComputeClicked},
     {.name = "TrackBar1",
      .kind = ControlKind::Slider,
      .geometry = {16, 48, 793, 33},
      .accessibleName = "Diagonale in mm",
      .range = {1, 500, 254, 1},
      .tabOrder = 4,
-     .handler = Handler::TrackBar1Change},
+     .handler = Handler::PanelDiagonalSliderMoved},
     {.name = "Edit1",
      .kind = ControlKind::Edit,
      .geometry = {96, 24, 57, 21},
@@ -260,14 +260,14 @@ inline constexpr std::array<ControlRow, 34> Form1Layout{{
      .text = "<- Umrechnen",
      .accessibleName = "Zoll in cm umrechnen",
      .tabOrder = 6,
-     .handler = Handler::Button2Click},
+     .handler = Handler::InchesToCmClicked},
     {.name = "Button3",
      .kind = ControlKind::Button,
      .geometry = {184, 22, 73, 17},
      .text = "Umrechnen ->",
      .accessibleName = "cm in Zoll umrechnen",
      .tabOrder = 7,
-     .handler = Handler::Button3Click},
+     .handler = Handler::CmToInchesClicked},
     {.name = "ComboBox1",
      .kind = ControlKind::ComboBox,
      .geometry = {632, 24, 49, 21},

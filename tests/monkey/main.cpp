@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     skarvel::ResetFloatUnit();
     skarvel::SetRegionalDecimalMark('.');
 
-    auto form = std::make_unique<skarvel::TForm1>();
+    auto form = std::make_unique<skarvel::CalculatorWindow>();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {

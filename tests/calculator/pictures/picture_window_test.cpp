@@ -19,14 +19,14 @@ namespace {
 // Where the format diagram's top-left pixel lies in the window's client area.
 const QPoint kDiagramOrigin(344, 184);
 
-PictureControl* PictureOf(const TForm1& form, const char* name)
+PictureControl* PictureOf(const CalculatorWindow& form, const char* name)
 {
     return dynamic_cast<PictureControl*>(form.Control(name));
 }
 
 TEST(PicturesInTheWindow, DecodedOnlyAtTheFirstPaint)
 {
-    TForm1 form;
+    CalculatorWindow form;
     for (const char* name : {"Image1", "Image2"}) {
         ASSERT_NE(PictureOf(form, name), nullptr) << name;
         EXPECT_FALSE(PictureOf(form, name)->isDecoded()) << name;
@@ -39,7 +39,7 @@ TEST(PicturesInTheWindow, DecodedOnlyAtTheFirstPaint)
 
 TEST(PicturesInTheWindow, EachResultLabelLiesInItsGapForAFiveDigitFigure)
 {
-    TForm1 form;
+    CalculatorWindow form;
     const QImage diagram = DecodeJpeg(PictureBytes(Picture::FormatDiagram));
     for (const test::LabelGap& gap : test::LabelGaps) {
         LabelControl* const label = form.Label(gap.label);
@@ -54,7 +54,7 @@ TEST(PicturesInTheWindow, EachResultLabelLiesInItsGapForAFiveDigitFigure)
 
 TEST(PicturesInTheWindow, TheOverlapOfThePicturesShowsNoEdge)
 {
-    TForm1 form;
+    CalculatorWindow form;
     const QImage shown = form.grab().toImage();
     // The strip where Image1 lies over Image2 (x 344 to 369, y 256 to 541),
     // with the blank columns on either side of it.

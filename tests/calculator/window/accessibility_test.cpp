@@ -77,7 +77,7 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
     EXPECT_EQ(labelled.front().first, InterfaceOf(combo));
 
     // And no control of the window goes without a name.
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         QAccessibleInterface* const control = InterfaceOf(form->Control(row.name));
         ASSERT_NE(control, nullptr);
         EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty()) << row.name;
@@ -86,12 +86,12 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
 
 TEST_F(Accessibility, AResultLabelGivesItsFigureAsValueAndDescription)
 {
-    LabelControl* const label = form->Label(ResultLabel::Label10);
+    LabelControl* const label = form->Label(ResultLabel::ObjectDistance);
     QAccessibleInterface* const control = InterfaceOf(label);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->text(QAccessible::Value), "");
 
-    form->Button1->Click();
+    form->computeButton->Click();
     const FigureTexts figures = Figures();
     ASSERT_EQ(figures, Expected(0));
     for (std::size_t index = 0; index < ResultLabelCount; ++index) {
@@ -117,9 +117,9 @@ TEST_F(Accessibility, SlidersExposeTheirValueAndTakeNewOnes)
         int min, max, start;
     };
     const Slider sliders[] = {
-        {form->TrackBar1, 1, 500, 254},
-        {form->TrackBar2, 1, 500, 315},
-        {form->TrackBar3, 51, 1000, 335},
+        {form->panelDiagonalSlider, 1, 500, 254},
+        {form->focalLengthSlider, 1, 500, 315},
+        {form->distanceSlider, 51, 1000, 335},
     };
     for (const Slider& expected : sliders) {
         QAccessibleInterface* const control = InterfaceOf(expected.slider);
@@ -132,16 +132,16 @@ TEST_F(Accessibility, SlidersExposeTheirValueAndTakeNewOnes)
     }
 
     // A key press moves the value that is read.
-    QAccessibleValueInterface* const diagonal = InterfaceOf(form->TrackBar1)->valueInterface();
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    QAccessibleValueInterface* const diagonal = InterfaceOf(form->panelDiagonalSlider)->valueInterface();
+    form->panelDiagonalSlider->setFocus();
+    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Right);
     EXPECT_EQ(diagonal->currentValue().toInt(), 255);
 
     // A value set by assistive technology moves the slider as the user would:
     // the edit follows and the figures are computed.
     diagonal->setCurrentValue(300);
-    EXPECT_EQ(form->TrackBar1->Position(), 300);
-    EXPECT_EQ(form->Edit1->Text(), MillimetreSliderText(300));
+    EXPECT_EQ(form->panelDiagonalSlider->Position(), 300);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), MillimetreSliderText(300));
     EXPECT_EQ(Figures(), Expected(0));
 }
 

@@ -15,7 +15,7 @@ class ComboBox : public WindowTest {
     void SetUp() override
     {
         WindowTest::SetUp();
-        combo = form->ComboBox1;
+        combo = form->formatCombo;
         combo->setFocus(Qt::TabFocusReason);
     }
     std::string Selected() const { return combo->lineEdit()->selectedText().toStdString(); }
@@ -49,7 +49,7 @@ TEST_F(ComboBox, TheIndexDecidesTheRule)
 {
     QTest::keyClicks(combo, "5");
     ASSERT_EQ(combo->ItemIndex(), -1);
-    form->Button1->click();
+    form->computeButton->click();
     EXPECT_EQ(Figures(), Expected(1)) << "no item selected computes by the 16:9 rule";
     EXPECT_NE(Figures(), Expected(0));
 }
@@ -70,7 +70,7 @@ TEST_F(ComboBox, BackspaceAlwaysLeavesNoItemSelected)
     QTest::keyClick(combo, Qt::Key_Backspace);
     EXPECT_EQ(combo->Text(), "4:3") << "nothing in front of the caret";
     EXPECT_EQ(combo->ItemIndex(), -1);
-    form->Button1->click();
+    form->computeButton->click();
     EXPECT_EQ(Figures(), Expected(1));
 }
 

@@ -18,7 +18,7 @@ const char* const FloatError = "'' is not a valid floating point value.";
 
 TEST_F(Keyboard, TabAndShiftTabGoRoundInTabOrder)
 {
-    ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+    ASSERT_EQ(QApplication::focusWidget(), form->panelDiagonalEdit);
     for (std::size_t step = 1; step <= TabOrder.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), form->Control(TabOrder[step % TabOrder.size()]))
@@ -33,15 +33,15 @@ TEST_F(Keyboard, TabAndShiftTabGoRoundInTabOrder)
 
 TEST_F(Keyboard, EnteringAnEditWithTheKeyboardSelectsItsText)
 {
-    QTest::keyClick(form->Edit1, Qt::Key_Tab);
-    EXPECT_EQ(form->Edit2->selectedText(), "31.5");
-    QTest::keyClicks(form->Edit2, "4");
-    EXPECT_EQ(form->Edit2->Text(), "4");
+    QTest::keyClick(form->panelDiagonalEdit, Qt::Key_Tab);
+    EXPECT_EQ(form->focalLengthEdit->selectedText(), "31.5");
+    QTest::keyClicks(form->focalLengthEdit, "4");
+    EXPECT_EQ(form->focalLengthEdit->Text(), "4");
 }
 
 TEST_F(Keyboard, AltBClicksBerechnenFromEveryControlWithoutMovingTheFocus)
 {
-    Write(form->Edit2, "");
+    Write(form->focalLengthEdit, "");
     for (const char* name : TabOrder) {
         QWidget* const control = form->Control(name);
         control->setFocus(Qt::TabFocusReason);
@@ -49,8 +49,8 @@ TEST_F(Keyboard, AltBClicksBerechnenFromEveryControlWithoutMovingTheFocus)
         EXPECT_EQ(boxes.Take(), std::vector<std::string>{FloatError}) << name;
         EXPECT_EQ(QApplication::focusWidget(), control) << name;
     }
-    EXPECT_EQ(form->Edit1->Text(), "25.40");
-    EXPECT_EQ(form->ComboBox1->Text(), "4:3");
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "25.40");
+    EXPECT_EQ(form->formatCombo->Text(), "4:3");
 }
 
 TEST_F(Keyboard, BAloneClicksOnButtonsAndSlidersAndIsTypedElsewhere)
@@ -75,7 +75,7 @@ TEST_F(Keyboard, BAloneClicksOnButtonsAndSlidersAndIsTypedElsewhere)
     };
     for (const Case& c : cases) {
         OpenWindow();
-        Write(form->Edit2, "");
+        Write(form->focalLengthEdit, "");
         QWidget* const control = form->Control(c.control);
         control->setFocus(Qt::TabFocusReason);
         const QString key = c.modifiers.testFlag(Qt::ShiftModifier) ? "B" : "b";
@@ -83,7 +83,7 @@ TEST_F(Keyboard, BAloneClicksOnButtonsAndSlidersAndIsTypedElsewhere)
         EXPECT_EQ(boxes.Take(), c.boxes) << c.control;
         if (c.typedInto != nullptr) {
             const auto* const edit = dynamic_cast<EditControl*>(form->Control(c.typedInto));
-            const std::string text = edit != nullptr ? edit->Text() : form->ComboBox1->Text();
+            const std::string text = edit != nullptr ? edit->Text() : form->formatCombo->Text();
             EXPECT_EQ(text, key.toStdString()) << c.control;
         }
     }
@@ -92,17 +92,17 @@ TEST_F(Keyboard, BAloneClicksOnButtonsAndSlidersAndIsTypedElsewhere)
 TEST_F(Keyboard, SpaceAndEnterClickTheFocusedButtonOnly)
 {
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        Write(form->Edit1, "2.54");
-        Write(form->Edit4, "x");
-        form->Button3->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->Button3, key);
-        EXPECT_EQ(form->Edit4->Text(), "1.00") << "key " << key;
+        Write(form->panelDiagonalEdit, "2.54");
+        Write(form->panelInchesEdit, "x");
+        form->cmToInchesButton->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->cmToInchesButton, key);
+        EXPECT_EQ(form->panelInchesEdit->Text(), "1.00") << "key " << key;
     }
     // No default and no cancel button: Enter and Esc in an edit click nothing.
-    Write(form->Edit2, "");
+    Write(form->focalLengthEdit, "");
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        form->Edit1->setFocus();
-        QTest::keyClick(form->Edit1, key);
+        form->panelDiagonalEdit->setFocus();
+        QTest::keyClick(form->panelDiagonalEdit, key);
     }
     EXPECT_TRUE(boxes.boxes.empty());
 }
@@ -127,10 +127,10 @@ TEST_F(Keyboard, ArrowKeysOnAButtonMoveAmongItsSiblingsInTabOrder)
         EXPECT_EQ(QApplication::focusWidget(), form->Control(c.focus)) << c.button << " key " << c.key;
     }
     // Entering an edit this way selects its text, as Tab does.
-    EXPECT_EQ(form->Edit4->selectedText(), "");
-    form->Button2->setFocus();
-    QTest::keyClick(form->Button2, Qt::Key_Left);
-    EXPECT_EQ(form->Edit4->selectedText(), "10");
+    EXPECT_EQ(form->panelInchesEdit->selectedText(), "");
+    form->inchesToCmButton->setFocus();
+    QTest::keyClick(form->inchesToCmButton, Qt::Key_Left);
+    EXPECT_EQ(form->panelInchesEdit->selectedText(), "10");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -138,18 +138,18 @@ TEST_F(Keyboard, ArrowKeysOnAButtonMoveAmongItsSiblingsInTabOrder)
 // ends no key press of the slider's, so nothing is written or computed.
 TEST_F(Keyboard, ReleaseOfTheKeyThatMovedTheFocusOntoASliderMovesNothing)
 {
-    Write(form->Edit1, "30");
-    form->Button1->setFocus(Qt::TabFocusReason);
-    QTest::keyPress(form->Button1, Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), form->TrackBar1);
-    QTest::keyRelease(form->TrackBar1, Qt::Key_Right);
-    EXPECT_EQ(form->Edit1->Text(), "30");
+    Write(form->panelDiagonalEdit, "30");
+    form->computeButton->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(form->computeButton, Qt::Key_Right);
+    ASSERT_EQ(QApplication::focusWidget(), form->panelDiagonalSlider);
+    QTest::keyRelease(form->panelDiagonalSlider, Qt::Key_Right);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "30");
     EXPECT_EQ(Figures(), FigureTexts{});
 
     // A key pressed on the slider itself still ends with one more notification.
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
-    EXPECT_EQ(form->TrackBar1->Position(), 255);
-    EXPECT_EQ(form->Edit1->Text(), "25.5");
+    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Right);
+    EXPECT_EQ(form->panelDiagonalSlider->Position(), 255);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "25.5");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ class ScreenScale : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<CalculatorWindow>();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         // Painted once both pictures are decoded; then the X server has it.
@@ -60,7 +60,7 @@ class ScreenScale : public ::testing::Test {
         return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CalculatorWindow> form;
 };
 
 TEST_F(ScreenScale, TheWindowIsExactlyScaleTimesItsSize)
@@ -126,7 +126,7 @@ TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
             << label->objectName().toStdString() << " at " << inDiagram.x() << ", " << inDiagram.y() << ", "
             << inDiagram.width() << " x " << inDiagram.height();
     }
-    EXPECT_EQ(form->Label(ResultLabel::Label8)->height(), 32);
+    EXPECT_EQ(form->Label(ResultLabel::PictureDiagonal)->height(), 32);
 }
 
 } // namespace

@@ -21,18 +21,18 @@ using WindowBehaviour = WindowTest;
 TEST_F(WindowBehaviour, BerechnenWritesTheCoresFiguresAndNormalisesTheEdits)
 {
     for (const int format : {0, 1}) {
-        form->ComboBox1->SetItemIndex(format);
-        Write(form->Edit1, "30,5");
-        Write(form->Edit2, "12,5");
-        form->Button1->click();
-        EXPECT_EQ(form->Edit1->Text(), "30.5");
-        EXPECT_EQ(form->Edit2->Text(), "12.5");
+        form->formatCombo->SetItemIndex(format);
+        Write(form->panelDiagonalEdit, "30,5");
+        Write(form->focalLengthEdit, "12,5");
+        form->computeButton->click();
+        EXPECT_EQ(form->panelDiagonalEdit->Text(), "30.5");
+        EXPECT_EQ(form->focalLengthEdit->Text(), "12.5");
         EXPECT_EQ(Figures(), Project("30,5", "12,5", "335", format).figures) << "format " << format;
     }
     // Only the first comma is replaced.
-    Write(form->Edit2, "12,5,1");
-    form->Button1->click();
-    EXPECT_EQ(form->Edit2->Text(), "12.5,1");
+    Write(form->focalLengthEdit, "12,5,1");
+    form->computeButton->click();
+    EXPECT_EQ(form->focalLengthEdit->Text(), "12.5,1");
     EXPECT_EQ(boxes.Take(), std::vector<std::string>{"'12.5,1' is not a valid floating point value."});
 }
 
@@ -67,41 +67,41 @@ TEST_F(WindowBehaviour, SliderKeysMoveByLineAndPageAndRunTheHandler)
 
 TEST_F(WindowBehaviour, EachSliderHandlerWritesItsEdit)
 {
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
-    EXPECT_EQ(form->Edit1->Text(), "25.5");
-    EXPECT_EQ(form->Edit4->Text(), CentimetresToInches("25.5"));
-    form->TrackBar2->setFocus();
-    QTest::keyClick(form->TrackBar2, Qt::Key_Right);
-    EXPECT_EQ(form->Edit2->Text(), "32");
-    form->TrackBar3->setFocus();
-    QTest::keyClick(form->TrackBar3, Qt::Key_Home);
-    EXPECT_EQ(form->Edit3->Text(), "51");
+    form->panelDiagonalSlider->setFocus();
+    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Right);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "25.5");
+    EXPECT_EQ(form->panelInchesEdit->Text(), CentimetresToInches("25.5"));
+    form->focalLengthSlider->setFocus();
+    QTest::keyClick(form->focalLengthSlider, Qt::Key_Right);
+    EXPECT_EQ(form->focalLengthEdit->Text(), "32");
+    form->distanceSlider->setFocus();
+    QTest::keyClick(form->distanceSlider, Qt::Key_Home);
+    EXPECT_EQ(form->distanceEdit->Text(), "51");
     EXPECT_EQ(Figures(), Project("25.5", "32", "51", 0).figures);
 }
 
 TEST_F(WindowBehaviour, TheDecimalCommaSequencesOfTheSliders)
 {
     SetRegionalDecimalMark(',');
-    // Edit1 first receives 25,4; the inch conversion reads it as 25.4; the
+    // panelDiagonalEdit first receives 25,4; the inch conversion reads it as 25.4; the
     // computation rewrites it with a point.
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
-    QTest::keyClick(form->TrackBar1, Qt::Key_Left);
-    EXPECT_EQ(form->TrackBar1->Position(), 254);
-    EXPECT_EQ(form->Edit1->Text(), "25.4");
-    EXPECT_EQ(form->Edit4->Text(), "10.00");
-    form->TrackBar2->setFocus();
-    QTest::keyClick(form->TrackBar2, Qt::Key_Right);
-    QTest::keyClick(form->TrackBar2, Qt::Key_Left);
-    EXPECT_EQ(form->Edit2->Text(), "31.5");
+    form->panelDiagonalSlider->setFocus();
+    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Right);
+    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Left);
+    EXPECT_EQ(form->panelDiagonalSlider->Position(), 254);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "25.4");
+    EXPECT_EQ(form->panelInchesEdit->Text(), "10.00");
+    form->focalLengthSlider->setFocus();
+    QTest::keyClick(form->focalLengthSlider, Qt::Key_Right);
+    QTest::keyClick(form->focalLengthSlider, Qt::Key_Left);
+    EXPECT_EQ(form->focalLengthEdit->Text(), "31.5");
     EXPECT_EQ(Figures(), Project("25.4", "31.5", "335", 0).figures);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(WindowBehaviour, DraggingRunsTheHandlerForEveryPositionAndOnRelease)
 {
-    SliderControl* const slider = form->TrackBar3;
+    SliderControl* const slider = form->distanceSlider;
     const QPoint start = HandleRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, start);
     int seen = slider->Position();
@@ -109,7 +109,7 @@ TEST_F(WindowBehaviour, DraggingRunsTheHandlerForEveryPositionAndOnRelease)
         QTest::mouseMove(slider, start + QPoint(dx, 0));
         ASSERT_GE(slider->Position(), seen);
         seen = slider->Position();
-        EXPECT_EQ(form->Edit3->Text(), std::to_string(seen)) << "moved " << dx;
+        EXPECT_EQ(form->distanceEdit->Text(), std::to_string(seen)) << "moved " << dx;
         EXPECT_EQ(Figures(), Expected(0)) << "moved " << dx;
     }
     EXPECT_GT(seen, 335);
@@ -121,7 +121,7 @@ TEST_F(WindowBehaviour, DraggingRunsTheHandlerForEveryPositionAndOnRelease)
 
 TEST_F(WindowBehaviour, AClickInTheTrackPagesTowardItAndRepeatsWhileHeld)
 {
-    SliderControl* const slider = form->TrackBar3;
+    SliderControl* const slider = form->distanceSlider;
     const QRect groove = GrooveRect(slider);
     const QPoint right(groove.right() - 2, groove.center().y());
     const QPoint left(groove.left() + 2, groove.center().y());
@@ -129,7 +129,7 @@ TEST_F(WindowBehaviour, AClickInTheTrackPagesTowardItAndRepeatsWhileHeld)
     EXPECT_EQ(slider->Position(), 337);
     QTest::mouseClick(slider, Qt::LeftButton, {}, left);
     EXPECT_EQ(slider->Position(), 335);
-    EXPECT_EQ(form->Edit3->Text(), "335");
+    EXPECT_EQ(form->distanceEdit->Text(), "335");
 
     QTest::mousePress(slider, Qt::LeftButton, {}, right);
     QTest::qWait(1000);
@@ -138,7 +138,7 @@ TEST_F(WindowBehaviour, AClickInTheTrackPagesTowardItAndRepeatsWhileHeld)
     EXPECT_GT(held, 337);
     QTest::qWait(300);
     EXPECT_EQ(slider->Position(), held) << "no step after the release";
-    EXPECT_EQ(form->Edit3->Text(), std::to_string(held));
+    EXPECT_EQ(form->distanceEdit->Text(), std::to_string(held));
 }
 
 TEST_F(WindowBehaviour, Edit3AndTrackBar3FollowEachOther)
@@ -162,38 +162,38 @@ TEST_F(WindowBehaviour, Edit3AndTrackBar3FollowEachOther)
     };
     for (const Case& c : cases) {
         OpenWindow();
-        form->TrackBar3->SetPosition(c.startPosition);
+        form->distanceSlider->SetPosition(c.startPosition);
         const FigureTexts before = Figures();
-        Paste(form->Edit3, c.typed);
-        EXPECT_EQ(form->TrackBar3->Position(), c.position) << c.typed;
-        EXPECT_EQ(form->Edit3->Text(), c.edit) << c.typed;
+        Paste(form->distanceEdit, c.typed);
+        EXPECT_EQ(form->distanceSlider->Position(), c.position) << c.typed;
+        EXPECT_EQ(form->distanceEdit->Text(), c.edit) << c.typed;
         EXPECT_EQ(Figures(), c.computes ? Expected(0) : before) << c.typed;
         EXPECT_TRUE(boxes.boxes.empty()) << c.typed;
     }
     // Berechnen reads the edit, not the slider.
     OpenWindow();
-    form->TrackBar3->SetPosition(51);
-    Paste(form->Edit3, "20");
-    form->Button1->click();
-    EXPECT_EQ(form->TrackBar3->Position(), 51);
+    form->distanceSlider->SetPosition(51);
+    Paste(form->distanceEdit, "20");
+    form->computeButton->click();
+    EXPECT_EQ(form->distanceSlider->Position(), 51);
     EXPECT_EQ(Figures(), Project("25.40", "31.5", "20", 0).figures);
 }
 
 TEST_F(WindowBehaviour, TypingIntoEdit3MovesTheSliderOnEveryKeystroke)
 {
-    form->Edit3->setFocus(Qt::TabFocusReason); // selects the whole text
-    QTest::keyClicks(form->Edit3, "4");
+    form->distanceEdit->setFocus(Qt::TabFocusReason); // selects the whole text
+    QTest::keyClicks(form->distanceEdit, "4");
     // 4 is clamped to 51, which replaces the typed text at once.
-    EXPECT_EQ(form->TrackBar3->Position(), 51);
-    EXPECT_EQ(form->Edit3->Text(), "51");
-    QTest::keyClicks(form->Edit3, "0");
-    EXPECT_EQ(form->TrackBar3->Position(), 510);
+    EXPECT_EQ(form->distanceSlider->Position(), 51);
+    EXPECT_EQ(form->distanceEdit->Text(), "51");
+    QTest::keyClicks(form->distanceEdit, "0");
+    EXPECT_EQ(form->distanceSlider->Position(), 510);
     EXPECT_EQ(Figures(), Project("25.40", "31.5", "510", 0).figures);
 }
 
 TEST_F(WindowBehaviour, EveryKindOfUserEditRunsTheChangeHandlerOnce)
 {
-    QLineEdit* const edit = form->Edit3;
+    QLineEdit* const edit = form->distanceEdit;
     Paste(edit, "33x");
     ASSERT_EQ(boxes.Take(), std::vector<std::string>{"'33x' is not a valid integer value."});
     struct Step {
@@ -231,39 +231,39 @@ TEST_F(WindowBehaviour, EveryKindOfUserEditRunsTheChangeHandlerOnce)
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Tab);
     EXPECT_TRUE(boxes.boxes.empty());
-    EXPECT_EQ(form->TrackBar3->Position(), 335);
+    EXPECT_EQ(form->distanceSlider->Position(), 335);
 }
 
 TEST_F(WindowBehaviour, ConversionButtons)
 {
-    Write(form->Edit4, "15");
-    form->Button1->click();
+    Write(form->panelInchesEdit, "15");
+    form->computeButton->click();
     const FigureTexts computed = Figures();
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_EQ(form->Edit1->Text(), "38.10");
-    EXPECT_EQ(form->TrackBar1->Position(), 254) << "the slider does not follow";
+    QTest::mouseClick(form->inchesToCmButton, Qt::LeftButton);
+    EXPECT_EQ(form->panelDiagonalEdit->Text(), "38.10");
+    EXPECT_EQ(form->panelDiagonalSlider->Position(), 254) << "the slider does not follow";
     EXPECT_EQ(Figures(), computed) << "nothing is computed";
 
-    Write(form->Edit1, "2.54");
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
-    EXPECT_EQ(form->Edit4->Text(), "1.00");
+    Write(form->panelDiagonalEdit, "2.54");
+    QTest::mouseClick(form->cmToInchesButton, Qt::LeftButton);
+    EXPECT_EQ(form->panelInchesEdit->Text(), "1.00");
     // With a decimal comma typed by the user the conversion reads it as a point.
-    Paste(form->Edit1, "25,4");
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
-    EXPECT_EQ(form->Edit4->Text(), "10.00");
+    Paste(form->panelDiagonalEdit, "25,4");
+    QTest::mouseClick(form->cmToInchesButton, Qt::LeftButton);
+    EXPECT_EQ(form->panelInchesEdit->Text(), "10.00");
     EXPECT_EQ(Figures(), computed);
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(WindowBehaviour, FormShowCentresOnThePrimaryScreenAndSelectsTheFirstFormat)
 {
-    Paste(form->ComboBox1, "16:9");
+    Paste(form->formatCombo, "16:9");
     form->move(5, 5);
-    form->FormShow();
+    form->OnShown();
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     EXPECT_EQ(form->frameGeometry().topLeft(), CentredPosition(screen, form->frameGeometry().size()));
-    EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
-    EXPECT_EQ(form->ComboBox1->Text(), "4:3");
+    EXPECT_EQ(form->formatCombo->ItemIndex(), 0);
+    EXPECT_EQ(form->formatCombo->Text(), "4:3");
 }
 
 TEST_F(WindowBehaviour, ClosingTheWindowEndsTheEventLoopWithZero)
@@ -289,7 +289,7 @@ TEST_F(WindowBehaviour, LocaleChangeRereadsTheDecimalMark)
 
 TEST_F(WindowBehaviour, ResultLabelsSizeThemselvesToTheirTexts)
 {
-    form->Button1->click();
+    form->computeButton->click();
     for (std::size_t index = 0; index < ResultLabelCount; ++index) {
         const LabelControl* const label = form->Label(static_cast<ResultLabel>(index));
         EXPECT_FALSE(label->text().isEmpty()) << index;

@@ -31,7 +31,7 @@ class WindowTest : public ::testing::Test {
     {
         ResetFloatUnit();
         SetRegionalDecimalMark('.');
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<CalculatorWindow>();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -49,7 +49,9 @@ class WindowTest : public ::testing::Test {
     // The figures the core gives for the window's current edits and format.
     FigureTexts Expected(int format) const
     {
-        return Project(form->Edit1->Text(), form->Edit2->Text(), form->Edit3->Text(), format).figures;
+        return Project(form->panelDiagonalEdit->Text(), form->focalLengthEdit->Text(),
+                       form->distanceEdit->Text(), format)
+            .figures;
     }
 
     // Replaces the whole text of an edit (or the combo's field) in one user
@@ -93,7 +95,7 @@ class WindowTest : public ::testing::Test {
     }
 
     BoxRecorder boxes;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<CalculatorWindow> form;
 };
 
 } // namespace skarvel::test

@@ -33,7 +33,7 @@ TEST_F(WindowLayout, TheWindowItself)
 
 TEST_F(WindowLayout, EveryControlAsTheTableSays)
 {
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         SCOPED_TRACE(std::string(row.name));
         QWidget* const control = form->Control(row.name);
         ASSERT_NE(control, nullptr);
@@ -118,7 +118,7 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
 
 TEST_F(WindowLayout, StackingPicturesUnderLabelsUnderWindowedControls)
 {
-    form->Label(ResultLabel::Label13)->SetText("123.45 cm");
+    form->Label(ResultLabel::Width16x9)->SetText("123.45 cm");
     struct Case {
         QPoint at;
         const char* topmost;
@@ -146,20 +146,20 @@ TEST_F(WindowLayout, StartState)
     // Nothing is computed at start; showing selected the first format.
     for (std::size_t index = 0; index < ResultLabelCount; ++index)
         EXPECT_EQ(form->Label(static_cast<ResultLabel>(index))->text(), "") << index;
-    EXPECT_EQ(form->ComboBox1->ItemIndex(), 0);
-    EXPECT_EQ(form->ComboBox1->Text(), "4:3");
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
-    EXPECT_EQ(form->Edit1->selectedText(), "25.40");
+    EXPECT_EQ(form->formatCombo->ItemIndex(), 0);
+    EXPECT_EQ(form->formatCombo->Text(), "4:3");
+    EXPECT_EQ(QApplication::focusWidget(), form->panelDiagonalEdit);
+    EXPECT_EQ(form->panelDiagonalEdit->selectedText(), "25.40");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST(WindowBeforeShow, ComboShowsItsNameWithNoItemAndNoHandlerHasRun)
 {
-    TForm1 hidden;
-    EXPECT_EQ(hidden.ComboBox1->Text(), "ComboBox1");
-    EXPECT_EQ(hidden.ComboBox1->ItemIndex(), -1);
-    EXPECT_EQ(hidden.Edit3->Text(), "335");
-    EXPECT_EQ(hidden.Label(ResultLabel::Label8)->text(), "");
+    CalculatorWindow hidden;
+    EXPECT_EQ(hidden.formatCombo->Text(), "ComboBox1");
+    EXPECT_EQ(hidden.formatCombo->ItemIndex(), -1);
+    EXPECT_EQ(hidden.distanceEdit->Text(), "335");
+    EXPECT_EQ(hidden.Label(ResultLabel::PictureDiagonal)->text(), "");
 }
 
 } // namespace
