@@ -1,0 +1,100 @@
+// skarvel-plan: the planner on the command line.
+#include "planner/command/command_line.h"
+#include "planner/command/machine_output.h"
+#include "planner/command/output_buffer.h"
+#include "planner/command/plan_steps.h"
+#include "planner/command/text_output.h"
+#include "planner/command/usage_text.h"
+#include "planner/texts/problem_text.h"
+#include "planner/texts/translation.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace skarvel::planner;
+
+constexpr int kExitNoSolution = 1;
+constexpr int kExitUsage = 2;
+
+void Print(std::FILE* file, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+}
+
+void PrintError(const QString& text)
+{
+    Print(stderr, QStringLiteral("skarvel-plan: ") + text + QLatin1Char('\n'));
+}
+
+// The option that gave a value, or its name in words.
+QString Source(Field field)
+{
+    if (IsGeometric(field))
+        return QStringLiteral("--") + QString::fromLatin1(OptionName(field));
+    return FieldText(field);
+}
+
+int ReportNoSolution(const Request& request, const FailedStep& failed, const QLocale& locale)
+{
+    QString where;
+    if (request.sweep)
+        where = QCoreApplication::translate("Planner", "at %1 = %2: ")
+                    .arg(QString::fromLatin1(OptionName(request.sweep->field)),
+                         locale.toString(request.sweep->ValueAt(failed.row), 'g', 6));
+    for (const Problem& problem : failed.result.problems) {
+        const QString message = ProblemText(problem, locale);
+        PrintError(where + (problem.field == Field::Givens
+                                ? message
+                                : Source(problem.field) + QStringLiteral(": ") + message));
+    }
+    return kExitNoSolution;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QLocale locale;
+    InstallPlannerTranslation(application, locale);
+
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.request) {
+        PrintError(UsageErrorText(parsed.error));
+        return kExitUsage;
+    }
+    const Request& request = *parsed.request;
+    if (request.help) {
+        Print(stdout, HelpText());
+        return 0;
+    }
+    if (request.version) {
+        Print(stdout, QStringLiteral("skarvel-plan " SKARVEL_VERSION "\n"));
+        return 0;
+    }
+    if (const auto failed = FirstFailedStep(request))
+        return ReportNoSolution(request, *failed, locale);
+
+    OutputBuffer out([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); });
+    switch (request.format) {
+    case Format::Json:
+        WriteJson(request, out);
+        break;
+    case Format::Csv:
+        WriteCsv(request, out);
+        break;
+    case Format::Text:
+        WriteText(request, locale, out);
+        break;
+    }
+    out.Flush();
+    return std::fflush(stdout) == 0 ? 0 : kExitNoSolution;
+}
