@@ -1,0 +1,134 @@
+#include "planner/command/machine_output.h"
+
+#include "planner/command/output_keys.h"
+#include "planner/command/plan_steps.h"
+#include "planner/model/value_text.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace skarvel::planner {
+namespace {
+
+constexpr std::array kGroups = {Group::Room, Group::Pixel, Group::Seating, Group::Focus, Group::Light};
+
+void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
+{
+    bool first = true;
+    for (const OutputKey& key : OutputKeys()) {
+        if (key.group != group)
+            continue;
+        if (const auto value = key.value(solution)) {
+            out += first ? "\"" : ",\"";
+            out += key.key;
+            out += "\":";
+            AppendShortest(out, *value);
+            first = false;
+        }
+    }
+}
+
+bool HasGroup(const Solution& solution, Group group)
+{
+    for (const OutputKey& key : OutputKeys()) {
+        if (key.group == group && key.value(solution))
+            return true;
+    }
+    return false;
+}
+
+void AppendJsonSolutions(std::string& out, const PlanResult& result)
+{
+    out += "\"solutions\":[";
+    for (std::size_t index = 0; index < result.Solutions().size(); ++index) {
+        const Solution& solution = result.Solutions()[index];
+        out += index == 0 ? "{" : ",{";
+        AppendJsonKeys(out, solution, Group::Solution);
+        for (const Group group : kGroups) {
+            if (!HasGroup(solution, group))
+                continue;
+            out += ",\"";
+            out += GroupName(group);
+            out += "\":{";
+            AppendJsonKeys(out, solution, group);
+            out += '}';
+        }
+        out += '}';
+    }
+    out += ']';
+}
+
+// Focal length and panel to screen may give two solutions at each step.
+bool MayGiveTwo(const PlanInput& input)
+{
+    return input.given[IndexOf(Field::FocalLength)] && input.given[IndexOf(Field::PanelScreen)];
+}
+
+} // namespace
+
+void WriteJson(const Request& request, OutputBuffer& out)
+{
+    std::string& text = out.Text();
+    if (!request.sweep) {
+        text += '{';
+        AppendJsonSolutions(text, SolveStep(request, 0));
+        text += "}\n";
+        return;
+    }
+    text += "{\"sweep\":\"";
+    text += OptionName(request.sweep->field);
+    text += "\",\"steps\":[";
+    for (std::size_t row = 0; row < request.sweep->rows; ++row) {
+        text += row == 0 ? "{\"value\":" : ",\n{\"value\":";
+        AppendShortest(text, request.sweep->ValueAt(row));
+        text += ',';
+        AppendJsonSolutions(text, SolveStep(request, row));
+        text += '}';
+        out.Pass();
+    }
+    text += "]}\n";
+}
+
+void WriteCsv(const Request& request, OutputBuffer& out)
+{
+    std::string& text = out.Text();
+    const PlanResult first = SolveStep(request, 0);
+    std::vector<const OutputKey*> columns;
+    for (const OutputKey& key : OutputKeys()) {
+        if (key.value(first.Solutions()[0]))
+            columns.push_back(&key);
+    }
+    const bool numbered = MayGiveTwo(request.input);
+    if (numbered)
+        text += "solution,";
+    for (std::size_t index = 0; index < columns.size(); ++index) {
+        if (index > 0)
+            text += ',';
+        if (columns[index]->group != Group::Solution) {
+            text += GroupName(columns[index]->group);
+            text += '.';
+        }
+        text += columns[index]->key;
+    }
+    text += "\r\n";
+    for (std::size_t row = 0; row < StepCount(request); ++row) {
+        const PlanResult result = row == 0 ? first : SolveStep(request, row);
+        for (std::size_t number = 0; number < result.Solutions().size(); ++number) {
+            const Solution& solution = result.Solutions()[number];
+            if (numbered) {
+                text += number == 0 ? '1' : '2';
+                text += ',';
+            }
+            for (std::size_t index = 0; index < columns.size(); ++index) {
+                if (index > 0)
+                    text += ',';
+                AppendShortest(text, *columns[index]->value(solution));
+            }
+            text += "\r\n";
+        }
+        out.Pass();
+    }
+}
+
+} // namespace skarvel::planner

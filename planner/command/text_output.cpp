@@ -1,0 +1,200 @@
+#include "planner/command/text_output.h"
+
+#include "planner/command/plan_steps.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+
+namespace skarvel::planner {
+namespace {
+
+constexpr double kCentimetresPerInch = 2.54;
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("Planner", text);
+}
+
+void Append(OutputBuffer& out, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    out.Text().append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// A label, a number right-aligned under the others, and what follows it.
+struct Line {
+    QString label;
+    QString number;
+    QString rest;
+};
+
+class Table {
+  public:
+    explicit Table(const QLocale& locale) : locale_(locale) {}
+
+    QString Fixed(double value, int decimals = 2) const { return locale_.toString(value, 'f', decimals); }
+
+    void Add(const char* label, const QString& number, const QString& rest = {})
+    {
+        lines_.push_back({Translated(label), number, rest});
+    }
+    void AddCentimetres(const char* label, double value) { Add(label, Fixed(value), QStringLiteral("cm")); }
+    void AddMillimetres(const char* label, double value)
+    {
+        Add(label, Fixed(value * 10.0), QStringLiteral("mm"));
+    }
+    void AddDiagonal(const char* label, double value)
+    {
+        Add(label, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / kCentimetresPerInch)));
+    }
+    void AddHeading(const QString& heading) { lines_.push_back({heading, {}, {}}); }
+
+    void WriteTo(OutputBuffer& out) const
+    {
+        qsizetype labelWidth = 0;
+        qsizetype numberWidth = 0;
+        for (const Line& line : lines_) {
+            if (!line.number.isEmpty()) {
+                labelWidth = std::max(labelWidth, line.label.size());
+                numberWidth = std::max(numberWidth, line.number.size());
+            }
+        }
+        for (const Line& line : lines_) {
+            QString text = line.label;
+            if (!line.number.isEmpty()) {
+                text = QStringLiteral("  ") + line.label.leftJustified(labelWidth) + QStringLiteral("  ") +
+                       line.number.rightJustified(numberWidth);
+                if (!line.rest.isEmpty())
+                    text += QLatin1Char(' ') + line.rest;
+            }
+            Append(out, text + QLatin1Char('\n'));
+        }
+    }
+
+  private:
+    const QLocale& locale_;
+    QList<Line> lines_;
+};
+
+void AddSolution(Table& t, const Solution& s)
+{
+    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Focal length"), s.focalLength);
+    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens"), s.panelLens);
+    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Lens to screen"), s.lensScreen);
+    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to screen"), s.panelScreen);
+    t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification"), t.Fixed(s.magnification));
+    if (s.picture) {
+        t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal"), s.picture->diagonal);
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Picture width"), s.picture->width);
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Picture height"), s.picture->height);
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Throw ratio"), t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Brightness in the corners"), t.Fixed(*s.cornerFallOff * 100.0, 0),
+              QStringLiteral("%"));
+    }
+    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Field Fresnel focal length (guide)"),
+                     s.fieldFresnelFocalLength);
+    if (s.room) {
+        const RoomResult& r = *s.room;
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"), r.nearPanelLens);
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen farthest"), r.farPanelLens);
+        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Focus travel in the room"), r.focusTravel);
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification, screen nearest"), t.Fixed(r.nearMagnification));
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification, screen farthest"), t.Fixed(r.farMagnification));
+        if (r.nearPictureDiagonal && r.farPictureDiagonal) {
+            t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen nearest"),
+                          *r.nearPictureDiagonal);
+            t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen farthest"),
+                          *r.farPictureDiagonal);
+        }
+    }
+    if (s.pixel) {
+        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Pixel on the panel"), s.pixel->pitch);
+        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Pixel on the screen"), s.pixel->onScreen);
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Pixels invisible beyond"), s.pixel->invisibleBeyond);
+    }
+    if (s.seating) {
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Seat for 30° of view"), s.seating->at30Degrees);
+        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Seat for 40° of view"), s.seating->at40Degrees);
+    }
+    if (s.focus) {
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Depth of focus at the panel"),
+              QStringLiteral("± ") + t.Fixed(s.focus->panelSide * 10.0), QStringLiteral("mm"));
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Depth of focus at the screen"),
+              QStringLiteral("± ") + t.Fixed(s.focus->screenSide), QStringLiteral("cm"));
+    }
+    if (s.light && s.light->fromLamp) {
+        const ScreenLight& l = *s.light->fromLamp;
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Light on the screen"), t.Fixed(l.lumens, 0),
+              QStringLiteral("lm"));
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Illuminance"), t.Fixed(l.illuminance, 1), QStringLiteral("lx"));
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Luminance"), t.Fixed(l.luminance, 1),
+              QStringLiteral("cd/m² (%1 fL)").arg(t.Fixed(l.footLamberts, 1)));
+    }
+    if (s.light && s.light->lampLumensForTarget)
+        t.Add(QT_TRANSLATE_NOOP("Planner", "Lamp for the target luminance"),
+              t.Fixed(*s.light->lampLumensForTarget, 0), QStringLiteral("lm"));
+}
+
+void WriteOne(const Request& request, const QLocale& locale, OutputBuffer& out)
+{
+    const PlanResult result = SolveStep(request, 0);
+    Table table(locale);
+    const auto solutions = result.Solutions();
+    for (std::size_t index = 0; index < solutions.size(); ++index) {
+        if (solutions.size() == 2)
+            table.AddHeading(index == 0
+                                 ? QCoreApplication::translate("Planner", "Solution 1 of 2 (enlarging)")
+                                 : QCoreApplication::translate("Planner", "Solution 2 of 2 (reducing)"));
+        AddSolution(table, solutions[index]);
+    }
+    table.WriteTo(out);
+}
+
+// A sweep as one row per solution: the geometry and, with a panel, the picture.
+void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out)
+{
+    const bool picture = request.input.panelDiagonal.has_value();
+    QStringList header = {
+        QCoreApplication::translate("Planner", "f cm"), QCoreApplication::translate("Planner", "g cm"),
+        QCoreApplication::translate("Planner", "b cm"), QCoreApplication::translate("Planner", "L cm"),
+        QCoreApplication::translate("Planner", "V")};
+    if (picture)
+        header << QCoreApplication::translate("Planner", "D cm")
+               << QCoreApplication::translate("Planner", "D in")
+               << QCoreApplication::translate("Planner", "W cm")
+               << QCoreApplication::translate("Planner", "H cm");
+    constexpr int kWidth = 11;
+    QString line;
+    for (const QString& name : header)
+        line += name.rightJustified(kWidth);
+    Append(out, line + QLatin1Char('\n'));
+    for (std::size_t row = 0; row < request.sweep->rows; ++row) {
+        const PlanResult result = SolveStep(request, row);
+        for (const Solution& s : result.Solutions()) {
+            QList<double> values = {s.focalLength, s.panelLens, s.lensScreen, s.panelScreen, s.magnification};
+            if (s.picture)
+                values << s.picture->diagonal << s.picture->diagonal / kCentimetresPerInch << s.picture->width
+                       << s.picture->height;
+            line.clear();
+            for (const double value : values)
+                line += locale.toString(value, 'f', 2).rightJustified(kWidth);
+            Append(out, line + QLatin1Char('\n'));
+        }
+        out.Pass();
+    }
+}
+
+} // namespace
+
+void WriteText(const Request& request, const QLocale& locale, OutputBuffer& out)
+{
+    if (request.sweep)
+        WriteSweep(request, locale, out);
+    else
+        WriteOne(request, locale, out);
+}
+
+} // namespace skarvel::planner

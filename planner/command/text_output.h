@@ -1,0 +1,14 @@
+#pragma once
+
+#include "planner/command/command_line.h"
+#include "planner/command/output_buffer.h"
+
+#include <QLocale>
+
+namespace skarvel::planner {
+
+// Writes every step of a request that has a solution at every step as an
+// aligned table in the locale's language and number format.
+void WriteText(const Request& request, const QLocale& locale, OutputBuffer& out);
+
+} // namespace skarvel::planner

@@ -1,0 +1,113 @@
+#include "planner/model/check_input.h"
+
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+namespace skarvel::planner {
+namespace {
+
+bool CheckPositive(Field field, double value, std::vector<Problem>& problems)
+{
+    if (!std::isfinite(value)) {
+        problems.push_back({field, Reason::NotFinite, value});
+        return false;
+    }
+    if (value <= 0.0) {
+        problems.push_back({field, Reason::NotPositive, value});
+        return false;
+    }
+    return true;
+}
+
+void CheckOptional(Field field, const std::optional<double>& value, std::vector<Problem>& problems)
+{
+    if (value)
+        CheckPositive(field, *value, problems);
+}
+
+void CheckFraction(Field field, double value, std::vector<Problem>& problems)
+{
+    if (CheckPositive(field, value, problems) && value > 1.0)
+        problems.push_back({field, Reason::AboveOne, value, 1.0});
+}
+
+void CheckCount(double value, std::vector<Problem>& problems)
+{
+    if (CheckPositive(Field::PanelResolution, value, problems) && value != std::floor(value))
+        problems.push_back({Field::PanelResolution, Reason::NotWholeNumber, value});
+}
+
+// The pairs whose values depend on each other: (f, g), (f, b), (f, L),
+// (g, L) and (b, L). Runs only when both values are positive and finite.
+void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
+{
+    const auto& given = input.given;
+    const auto f = given[IndexOf(Field::FocalLength)];
+    const auto length = given[IndexOf(Field::PanelScreen)];
+    for (const Field distance : {Field::PanelLens, Field::LensScreen}) {
+        const auto value = given[IndexOf(distance)];
+        if (!value)
+            continue;
+        if (f && *value <= *f)
+            problems.push_back({distance, Reason::NotBeyondFocalLength, *value, *f, Field::FocalLength});
+        if (length && *value >= *length)
+            problems.push_back(
+                {distance, Reason::NotShorterThanPanelScreen, *value, *length, Field::PanelScreen});
+    }
+    if (f && length && *length < 4.0 * *f)
+        problems.push_back(
+            {Field::PanelScreen, Reason::ShorterThanFourFocalLengths, *length, 4.0 * *f, Field::FocalLength});
+}
+
+} // namespace
+
+void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
+{
+    std::size_t count = 0;
+    std::optional<Field> firstSize;
+    bool valuesUsable = true;
+    for (std::size_t index = 0; index < kGeometricCount; ++index) {
+        const auto& value = input.given[index];
+        if (!value)
+            continue;
+        const auto field = static_cast<Field>(index);
+        ++count;
+        valuesUsable = CheckPositive(field, *value, problems) && valuesUsable;
+        if (IsPictureSize(field)) {
+            if (firstSize) {
+                problems.push_back({field, Reason::SecondPictureSize, *value, 0.0, *firstSize});
+                valuesUsable = false;
+            } else {
+                firstSize = field;
+            }
+            if (field != Field::Magnification && !input.panelDiagonal)
+                problems.push_back({field, Reason::SizeWithoutPanel, *value});
+        }
+    }
+    if (count != 2)
+        problems.push_back({Field::Givens, Reason::NotTwoGiven, static_cast<double>(count)});
+    else if (valuesUsable)
+        CheckPair(input, problems);
+
+    CheckOptional(Field::PanelDiagonal, input.panelDiagonal, problems);
+    if (CheckPositive(Field::PanelAspect, input.aspect.width, problems))
+        CheckPositive(Field::PanelAspect, input.aspect.height, problems);
+    if (input.resolution) {
+        CheckCount(input.resolution->columns, problems);
+        CheckCount(input.resolution->rows, problems);
+    }
+    CheckOptional(Field::FNumber, input.fNumber, problems);
+    if (input.room) {
+        CheckPositive(Field::RoomNear, input.room->nearLensScreen, problems);
+        CheckPositive(Field::RoomFar, input.room->farLensScreen, problems);
+    }
+    CheckOptional(Field::LampLumens, input.lampLumens, problems);
+    CheckFraction(Field::OpticsTransmission, input.lightPath.optics, problems);
+    CheckFraction(Field::PanelTransmission, input.lightPath.panel, problems);
+    CheckFraction(Field::LensTransmission, input.lightPath.lens, problems);
+    CheckPositive(Field::ScreenGain, input.lightPath.screenGain, problems);
+    CheckOptional(Field::TargetLuminance, input.targetLuminance, problems);
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,88 @@
+#include "planner/model/groups.h"
+
+#include "planner/model/panel.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace skarvel::planner {
+namespace {
+
+const double kTanArcMinute = std::tan(std::numbers::pi / (180.0 * 60.0));
+const double kTan15Degrees = std::tan(std::numbers::pi / 12.0);
+const double kTan20Degrees = std::tan(std::numbers::pi / 9.0);
+constexpr double kCandelaPerFootLambert = 3.4263;
+constexpr double kSquareCentimetresPerSquareMetre = 10000.0;
+
+RoomResult RoomFor(const Room& room, double f, const std::optional<double>& panelDiagonal)
+{
+    RoomResult result;
+    const double nearBeyond = room.nearLensScreen - f;
+    const double farBeyond = room.farLensScreen - f;
+    result.nearPanelLens = f * room.nearLensScreen / nearBeyond;
+    result.farPanelLens = f * room.farLensScreen / farBeyond;
+    result.focusTravel = std::fabs(result.nearPanelLens - result.farPanelLens);
+    result.nearMagnification = nearBeyond / f;
+    result.farMagnification = farBeyond / f;
+    if (panelDiagonal) {
+        result.nearPictureDiagonal = result.nearMagnification * *panelDiagonal;
+        result.farPictureDiagonal = result.farMagnification * *panelDiagonal;
+    }
+    return result;
+}
+
+LightResult LightFor(const PlanInput& input, const PictureSize& picture)
+{
+    const LightPath& path = input.lightPath;
+    const double passed = path.optics * path.panel * path.lens;
+    const double area = picture.width * picture.height / kSquareCentimetresPerSquareMetre;
+    LightResult light;
+    if (input.lampLumens) {
+        ScreenLight screen;
+        screen.lumens = *input.lampLumens * passed;
+        screen.illuminance = screen.lumens / area;
+        screen.luminance = screen.illuminance * path.screenGain / std::numbers::pi;
+        screen.footLamberts = screen.luminance / kCandelaPerFootLambert;
+        light.fromLamp = screen;
+    }
+    if (input.targetLuminance)
+        light.lampLumensForTarget =
+            *input.targetLuminance * std::numbers::pi / path.screenGain * area / passed;
+    return light;
+}
+
+} // namespace
+
+void AddGroups(const PlanInput& input, Solution& solution)
+{
+    const double v = solution.magnification;
+    solution.fieldFresnelFocalLength = solution.panelLens;
+    if (input.room)
+        solution.room = RoomFor(*input.room, solution.focalLength, input.panelDiagonal);
+    if (!input.panelDiagonal)
+        return;
+
+    const double diagonal = *input.panelDiagonal;
+    const double panelWidth = PanelWidth(diagonal, input.aspect);
+    const PictureSize picture{v * diagonal, v * panelWidth, v * PanelHeight(diagonal, input.aspect)};
+    solution.picture = picture;
+    solution.throwRatio = solution.lensScreen / picture.width;
+    const double tangent = picture.diagonal / 2.0 / solution.lensScreen;
+    const double cosineSquared = 1.0 / (1.0 + tangent * tangent);
+    solution.cornerFallOff = cosineSquared * cosineSquared;
+    solution.seating =
+        SeatingResult{picture.width / (2.0 * kTan15Degrees), picture.width / (2.0 * kTan20Degrees)};
+    if (input.resolution) {
+        const double pitch = panelWidth / input.resolution->columns;
+        const double onScreen = pitch * v;
+        solution.pixel = PixelResult{pitch, onScreen, onScreen / kTanArcMinute};
+        if (input.fNumber) {
+            const double panelSide = *input.fNumber * pitch * (1.0 + 1.0 / v);
+            solution.focus = FocusResult{panelSide, panelSide * v * v};
+        }
+    }
+    if (input.lampLumens || input.targetLuminance)
+        solution.light = LightFor(input, picture);
+}
+
+} // namespace skarvel::planner

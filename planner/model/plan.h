@@ -1,0 +1,151 @@
+#pragma once
+
+#include "planner/model/field.h"
+#include "planner/model/problem.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The planner's model: from the panel and any two of focal length f, panel to
+// lens g, lens to screen b, panel to screen L and picture size, every other
+// value of a thin-lens projector. Lengths in centimetres, light in lumens,
+// lux and candela per square metre.
+namespace skarvel::planner {
+
+// Documented defaults of the light path: illumination optics (condenser,
+// Fresnel lenses, reflector), the LCD panel with its polarisers, the
+// projection lens, and a matte white screen.
+inline constexpr double kDefaultOpticsTransmission = 0.5;
+inline constexpr double kDefaultPanelTransmission = 0.06;
+inline constexpr double kDefaultLensTransmission = 0.9;
+inline constexpr double kDefaultScreenGain = 1.0;
+
+// Picture width to height, 4:3 unless chosen otherwise.
+struct Aspect {
+    double width = 4.0;
+    double height = 3.0;
+};
+
+struct Resolution {
+    double columns = 0.0;
+    double rows = 0.0;
+};
+
+// The screen may stand anywhere between two distances from the lens.
+struct Room {
+    double nearLensScreen = 0.0;
+    double farLensScreen = 0.0;
+};
+
+struct LightPath {
+    double optics = kDefaultOpticsTransmission;
+    double panel = kDefaultPanelTransmission;
+    double lens = kDefaultLensTransmission;
+    double screenGain = kDefaultScreenGain;
+};
+
+struct PlanInput {
+    // Indexed by the geometric fields; exactly two must hold a value.
+    std::array<std::optional<double>, kGeometricCount> given{};
+    std::optional<double> panelDiagonal;
+    Aspect aspect;
+    std::optional<Resolution> resolution;
+    std::optional<double> fNumber;
+    std::optional<Room> room;
+    std::optional<double> lampLumens;
+    LightPath lightPath;
+    std::optional<double> targetLuminance;
+
+    void Give(Field field, double value) { given[IndexOf(field)] = value; }
+};
+
+struct PictureSize {
+    double diagonal = 0.0;
+    double width = 0.0;
+    double height = 0.0;
+};
+
+// Where the panel stands and how large the picture is at both ends of the room.
+struct RoomResult {
+    double nearPanelLens = 0.0;
+    double farPanelLens = 0.0;
+    double focusTravel = 0.0;
+    double nearMagnification = 0.0;
+    double farMagnification = 0.0;
+    std::optional<double> nearPictureDiagonal;
+    std::optional<double> farPictureDiagonal;
+};
+
+struct PixelResult {
+    double pitch = 0.0;
+    double onScreen = 0.0;
+    // Beyond this distance one pixel subtends less than one arc minute.
+    double invisibleBeyond = 0.0;
+};
+
+// Viewing distances at which the picture width fills 30° and 40° of view.
+struct SeatingResult {
+    double at30Degrees = 0.0;
+    double at40Degrees = 0.0;
+};
+
+// Half the depth of focus, on the panel side and on the screen side.
+struct FocusResult {
+    double panelSide = 0.0;
+    double screenSide = 0.0;
+};
+
+struct ScreenLight {
+    double lumens = 0.0;
+    double illuminance = 0.0;
+    double luminance = 0.0;
+    double footLamberts = 0.0;
+};
+
+struct LightResult {
+    std::optional<ScreenLight> fromLamp;
+    std::optional<double> lampLumensForTarget;
+};
+
+struct Solution {
+    double focalLength = 0.0;
+    double panelLens = 0.0;
+    double lensScreen = 0.0;
+    double panelScreen = 0.0;
+    double magnification = 0.0;
+    std::optional<PictureSize> picture;
+    // Lens to screen over picture width, as projector makers state it.
+    std::optional<double> throwRatio;
+    // Brightness in the picture's corner relative to its centre, cos⁴θ.
+    std::optional<double> cornerFallOff;
+    // The field Fresnel lens that focuses the light into the lens: a guide value.
+    double fieldFresnelFocalLength = 0.0;
+    std::optional<RoomResult> room;
+    std::optional<PixelResult> pixel;
+    std::optional<SeatingResult> seating;
+    std::optional<FocusResult> focus;
+    std::optional<LightResult> light;
+};
+
+// The value of a geometric field in a solution (none for the picture's
+// diagonal, width and height without a panel).
+std::optional<double> ValueOf(const Solution& solution, Field field);
+
+struct PlanResult {
+    // Every value at fault, each with its reason; empty when solved.
+    std::vector<Problem> problems;
+    std::array<Solution, 2> solutionStore{};
+    std::size_t solutionCount = 0;
+
+    bool Solved() const { return solutionCount > 0; }
+    // One solution, or two for focal length and panel to screen: the
+    // enlarging one first.
+    std::span<const Solution> Solutions() const { return {solutionStore.data(), solutionCount}; }
+};
+
+PlanResult Solve(const PlanInput& input);
+
+} // namespace skarvel::planner

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "planner/model/field.h"
+
+namespace skarvel::planner {
+
+// Why a value cannot be used. Front ends turn the code and the numbers of a
+// Problem into a message in the user's language.
+enum class Reason : unsigned char {
+    // The text of the field could not be read as a number (front ends only).
+    Unreadable,
+    // value: the value given.
+    NotFinite,
+    NotPositive,
+    // A transmission above 100 %; value: the fraction given.
+    AboveOne,
+    // A panel resolution that is not a whole number of pixels.
+    NotWholeNumber,
+    // g or b (or an end of the room) not beyond the focal length, so there is
+    // no real picture; value: the distance, limit: f.
+    NotBeyondFocalLength,
+    // L shorter than 4f; value: L, limit: 4f, other: FocalLength.
+    ShorterThanFourFocalLengths,
+    // g or b not shorter than L; value: the distance, limit: L, other: PanelScreen.
+    NotShorterThanPanelScreen,
+    // A second form of the picture size; other: the first one given.
+    SecondPictureSize,
+    // A picture diagonal, width or height given without the panel diagonal.
+    SizeWithoutPanel,
+    // Field::Givens: value is the number of geometric values given, not two.
+    NotTwoGiven,
+    // Field::Givens: a result too large or too small for a double.
+    OutOfRange,
+};
+
+struct Problem {
+    Field field = Field::Givens;
+    Reason reason = Reason::NotFinite;
+    double value = 0.0;
+    double limit = 0.0;
+    Field other = Field::Givens;
+
+    bool operator==(const Problem&) const = default;
+};
+
+} // namespace skarvel::planner

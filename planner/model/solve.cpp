@@ -1,0 +1,149 @@
+#include "planner/model/check_input.h"
+#include "planner/model/geometry.h"
+#include "planner/model/groups.h"
+#include "planner/model/panel.h"
+#include "planner/model/plan.h"
+
+#include <cmath>
+#include <optional>
+
+namespace skarvel::planner {
+namespace {
+
+// A given picture size as magnification.
+double MagnificationOf(const PlanInput& input, Field field, double value)
+{
+    switch (field) {
+    case Field::PictureDiagonal:
+        return value / *input.panelDiagonal;
+    case Field::PictureWidth:
+        return value / PanelWidth(*input.panelDiagonal, input.aspect);
+    case Field::PictureHeight:
+        return value / PanelHeight(*input.panelDiagonal, input.aspect);
+    default:
+        return value;
+    }
+}
+
+bool Usable(double value)
+{
+    return std::isfinite(value) && value > 0.0;
+}
+
+bool Usable(const std::optional<double>& value)
+{
+    return !value || Usable(*value);
+}
+
+// Every number of a solution is a finite positive value (the focus travel
+// may be zero), so that nothing else is ever shown as a result.
+bool Usable(const Solution& s)
+{
+    bool usable = Usable(s.focalLength) && Usable(s.panelLens) && Usable(s.lensScreen) &&
+                  Usable(s.panelScreen) && Usable(s.magnification) && Usable(s.throwRatio) &&
+                  Usable(s.cornerFallOff);
+    if (s.picture)
+        usable =
+            usable && Usable(s.picture->diagonal) && Usable(s.picture->width) && Usable(s.picture->height);
+    if (s.room)
+        usable = usable && Usable(s.room->nearPanelLens) && Usable(s.room->farPanelLens) &&
+                 std::isfinite(s.room->focusTravel) && Usable(s.room->nearMagnification) &&
+                 Usable(s.room->farMagnification) && Usable(s.room->nearPictureDiagonal) &&
+                 Usable(s.room->farPictureDiagonal);
+    if (s.pixel)
+        usable =
+            usable && Usable(s.pixel->pitch) && Usable(s.pixel->onScreen) && Usable(s.pixel->invisibleBeyond);
+    if (s.seating)
+        usable = usable && Usable(s.seating->at30Degrees) && Usable(s.seating->at40Degrees);
+    if (s.focus)
+        usable = usable && Usable(s.focus->panelSide) && Usable(s.focus->screenSide);
+    if (s.light) {
+        usable = usable && Usable(s.light->lampLumensForTarget);
+        if (s.light->fromLamp) {
+            const ScreenLight& l = *s.light->fromLamp;
+            usable = usable && Usable(l.lumens) && Usable(l.illuminance) && Usable(l.luminance) &&
+                     Usable(l.footLamberts);
+        }
+    }
+    return usable;
+}
+
+void CheckRoom(const Room& room, double f, std::vector<Problem>& problems)
+{
+    if (room.nearLensScreen <= f)
+        problems.push_back(
+            {Field::RoomNear, Reason::NotBeyondFocalLength, room.nearLensScreen, f, Field::FocalLength});
+    if (room.farLensScreen <= f)
+        problems.push_back(
+            {Field::RoomFar, Reason::NotBeyondFocalLength, room.farLensScreen, f, Field::FocalLength});
+}
+
+} // namespace
+
+std::optional<double> ValueOf(const Solution& solution, Field field)
+{
+    switch (field) {
+    case Field::FocalLength:
+        return solution.focalLength;
+    case Field::PanelLens:
+        return solution.panelLens;
+    case Field::LensScreen:
+        return solution.lensScreen;
+    case Field::PanelScreen:
+        return solution.panelScreen;
+    case Field::Magnification:
+        return solution.magnification;
+    case Field::PictureDiagonal:
+        return solution.picture ? std::optional(solution.picture->diagonal) : std::nullopt;
+    case Field::PictureWidth:
+        return solution.picture ? std::optional(solution.picture->width) : std::nullopt;
+    case Field::PictureHeight:
+        return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+PlanResult Solve(const PlanInput& input)
+{
+    PlanResult result;
+    CheckInput(input, result.problems);
+    if (!result.problems.empty())
+        return result;
+
+    Known known[2]{};
+    std::size_t found = 0;
+    for (std::size_t index = 0; index < kGeometricCount; ++index) {
+        if (const auto& value = input.given[index]) {
+            const auto field = static_cast<Field>(index);
+            known[found++] = IsPictureSize(field)
+                                 ? Known{Field::Magnification, MagnificationOf(input, field, *value)}
+                                 : Known{field, *value};
+        }
+    }
+    const Geometries geometries = SolveGeometry(known[0], known[1]);
+    if (input.room)
+        CheckRoom(*input.room, geometries.items[0].focalLength, result.problems);
+    if (!result.problems.empty())
+        return result;
+
+    for (std::size_t index = 0; index < geometries.count; ++index) {
+        const Geometry& g = geometries.items[index];
+        Solution& solution = result.solutionStore[index];
+        solution.focalLength = g.focalLength;
+        solution.panelLens = g.panelLens;
+        solution.lensScreen = g.lensScreen;
+        solution.panelScreen = g.panelScreen;
+        solution.magnification = g.magnification;
+        AddGroups(input, solution);
+        if (!Usable(solution)) {
+            result.problems.push_back({Field::Givens, Reason::OutOfRange});
+            result.solutionStore = {};
+            return result;
+        }
+    }
+    result.solutionCount = geometries.count;
+    return result;
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,122 @@
+#include "planner/texts/problem_text.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+namespace skarvel::planner {
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("Planner", text);
+}
+
+QString Number(const QLocale& locale, double value)
+{
+    return locale.toString(value, 'g', 6);
+}
+
+constexpr std::array<const char*, kFieldCount> kFieldNames = {
+    QT_TRANSLATE_NOOP("Planner", "focal length"),
+    QT_TRANSLATE_NOOP("Planner", "panel to lens"),
+    QT_TRANSLATE_NOOP("Planner", "lens to screen"),
+    QT_TRANSLATE_NOOP("Planner", "panel to screen"),
+    QT_TRANSLATE_NOOP("Planner", "magnification"),
+    QT_TRANSLATE_NOOP("Planner", "picture diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "picture width"),
+    QT_TRANSLATE_NOOP("Planner", "picture height"),
+    QT_TRANSLATE_NOOP("Planner", "panel diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "panel aspect ratio"),
+    QT_TRANSLATE_NOOP("Planner", "panel resolution"),
+    QT_TRANSLATE_NOOP("Planner", "f-number"),
+    QT_TRANSLATE_NOOP("Planner", "nearest screen distance"),
+    QT_TRANSLATE_NOOP("Planner", "farthest screen distance"),
+    QT_TRANSLATE_NOOP("Planner", "lamp lumens"),
+    QT_TRANSLATE_NOOP("Planner", "transmission of the illumination optics"),
+    QT_TRANSLATE_NOOP("Planner", "transmission of the panel"),
+    QT_TRANSLATE_NOOP("Planner", "transmission of the lens"),
+    QT_TRANSLATE_NOOP("Planner", "screen gain"),
+    QT_TRANSLATE_NOOP("Planner", "target luminance"),
+    QT_TRANSLATE_NOOP("Planner", "choice of given values"),
+};
+
+} // namespace
+
+QString FieldText(Field field)
+{
+    return Translated(kFieldNames[IndexOf(field)]);
+}
+
+QString ProblemText(const Problem& problem, const QLocale& locale)
+{
+    const QString value = Number(locale, problem.value);
+    const QString limit = Number(locale, problem.limit);
+    switch (problem.reason) {
+    case Reason::Unreadable:
+        return QCoreApplication::translate("Planner", "cannot be read as a number");
+    case Reason::NotFinite:
+        return QCoreApplication::translate("Planner", "must be a finite number");
+    case Reason::NotPositive:
+        return QCoreApplication::translate("Planner", "must be greater than zero (given: %1)").arg(value);
+    case Reason::AboveOne:
+        return QCoreApplication::translate("Planner", "cannot be more than 100 % (given: %1 %)")
+            .arg(Number(locale, problem.value * 100.0));
+    case Reason::NotWholeNumber:
+        return QCoreApplication::translate("Planner", "must be a whole number of pixels (given: %1)")
+            .arg(value);
+    case Reason::NotBeyondFocalLength:
+        return problem.field == Field::PanelLens
+                   ? QCoreApplication::translate("Planner", "gives no real picture: the panel must be "
+                                                            "farther from the lens than its focal length "
+                                                            "(%1 cm, given: %2 cm)")
+                         .arg(limit, value)
+                   : QCoreApplication::translate("Planner", "gives no real picture: the screen must be "
+                                                            "farther from the lens than its focal length "
+                                                            "(%1 cm, given: %2 cm)")
+                         .arg(limit, value);
+    case Reason::ShorterThanFourFocalLengths:
+        return QCoreApplication::translate(
+                   "Planner",
+                   "is too short: with f = %1 cm the panel and the screen must be at least 4f = %2 cm apart "
+                   "(given: %3 cm)")
+            .arg(Number(locale, problem.limit / 4.0), limit, value);
+    case Reason::NotShorterThanPanelScreen:
+        return QCoreApplication::translate(
+                   "Planner", "must be shorter than the distance from panel to screen (%1 cm, given: %2 cm)")
+            .arg(limit, value);
+    case Reason::SecondPictureSize:
+        return QCoreApplication::translate(
+                   "Planner", "is the same quantity as the %1 (the picture size): give only one of them")
+            .arg(FieldText(problem.other));
+    case Reason::SizeWithoutPanel:
+        return QCoreApplication::translate("Planner", "needs the panel diagonal");
+    case Reason::NotTwoGiven:
+        return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
+                                                      "to screen, panel to screen and picture "
+                                                      "size (given: %1)")
+            .arg(static_cast<int>(problem.value));
+    case Reason::OutOfRange:
+        return QCoreApplication::translate("Planner", "the results are too large or too small to compute");
+    }
+    return {};
+}
+
+QString TextErrorText(TextError error)
+{
+    switch (error) {
+    case TextError::None:
+        return {};
+    case TextError::Empty:
+        return QCoreApplication::translate("Planner", "the value is empty");
+    case TextError::NotANumber:
+        return QCoreApplication::translate("Planner", "not a number");
+    case TextError::UnknownUnit:
+        return QCoreApplication::translate("Planner", "unknown unit (use mm, cm, m, in, \" or Zoll)");
+    case TextError::OutOfRange:
+        return QCoreApplication::translate("Planner", "the number is too large");
+    }
+    return {};
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "planner/model/field.h"
+#include "planner/model/problem.h"
+#include "planner/model/value_text.h"
+
+#include <QLocale>
+#include <QString>
+
+// The planner's messages in the user's language, shared by the command and
+// the window: what a field is called and why its value cannot be used.
+namespace skarvel::planner {
+
+// The name of a value in words ("lens to screen").
+QString FieldText(Field field);
+
+// Why a value cannot be used, as a sentence without the field's name in
+// front; numbers in the locale's format, lengths in centimetres.
+QString ProblemText(const Problem& problem, const QLocale& locale);
+
+// Why a text cannot be read as a value.
+QString TextErrorText(TextError error);
+
+} // namespace skarvel::planner

@@ -1,0 +1,451 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Planner</name>
+    <message>
+        <source>focal length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>panel to lens</source>
+        <translation>Panel–Objektiv</translation>
+    </message>
+    <message>
+        <source>lens to screen</source>
+        <translation>Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>panel to screen</source>
+        <translation>Panel–Leinwand</translation>
+    </message>
+    <message>
+        <source>magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>picture diagonal</source>
+        <translation>Bilddiagonale</translation>
+    </message>
+    <message>
+        <source>picture width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>picture height</source>
+        <translation>Bildhöhe</translation>
+    </message>
+    <message>
+        <source>panel diagonal</source>
+        <translation>Paneldiagonale</translation>
+    </message>
+    <message>
+        <source>panel aspect ratio</source>
+        <translation>Seitenverhältnis des Panels</translation>
+    </message>
+    <message>
+        <source>panel resolution</source>
+        <translation>Auflösung des Panels</translation>
+    </message>
+    <message>
+        <source>f-number</source>
+        <translation>Blendenzahl</translation>
+    </message>
+    <message>
+        <source>nearest screen distance</source>
+        <translation>kleinster Leinwandabstand</translation>
+    </message>
+    <message>
+        <source>farthest screen distance</source>
+        <translation>größter Leinwandabstand</translation>
+    </message>
+    <message>
+        <source>lamp lumens</source>
+        <translation>Lichtstrom der Lampe</translation>
+    </message>
+    <message>
+        <source>transmission of the illumination optics</source>
+        <translation>Transmission der Beleuchtungsoptik</translation>
+    </message>
+    <message>
+        <source>transmission of the panel</source>
+        <translation>Transmission des Panels</translation>
+    </message>
+    <message>
+        <source>transmission of the lens</source>
+        <translation>Transmission des Objektivs</translation>
+    </message>
+    <message>
+        <source>screen gain</source>
+        <translation>Leinwandgewinn</translation>
+    </message>
+    <message>
+        <source>target luminance</source>
+        <translation>Zielleuchtdichte</translation>
+    </message>
+    <message>
+        <source>choice of given values</source>
+        <translation>Wahl der gegebenen Werte</translation>
+    </message>
+    <message>
+        <source>at %1 = %2: </source>
+        <translation>bei %1 = %2: </translation>
+    </message>
+    <message>
+        <source>Focal length</source>
+        <translation>Brennweite</translation>
+    </message>
+    <message>
+        <source>Panel to lens</source>
+        <translation>Panel–Objektiv</translation>
+    </message>
+    <message>
+        <source>Lens to screen</source>
+        <translation>Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>Panel to screen</source>
+        <translation>Panel–Leinwand</translation>
+    </message>
+    <message>
+        <source>Magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Picture diagonal</source>
+        <translation>Bilddiagonale</translation>
+    </message>
+    <message>
+        <source>Picture width</source>
+        <translation>Bildbreite</translation>
+    </message>
+    <message>
+        <source>Picture height</source>
+        <translation>Bildhöhe</translation>
+    </message>
+    <message>
+        <source>Throw ratio</source>
+        <translation>Projektionsverhältnis</translation>
+    </message>
+    <message>
+        <source>Field Fresnel focal length (guide)</source>
+        <translation>Brennweite der Feld-Fresnellinse (Richtwert)</translation>
+    </message>
+    <message>
+        <source>Pixel on the panel</source>
+        <translation>Pixel auf dem Panel</translation>
+    </message>
+    <message>
+        <source>Pixel on the screen</source>
+        <translation>Pixel auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Pixels invisible beyond</source>
+        <translation>Pixel unsichtbar ab</translation>
+    </message>
+    <message>
+        <source>Seat for 30° of view</source>
+        <translation>Sitzabstand für 30° Sichtfeld</translation>
+    </message>
+    <message>
+        <source>Seat for 40° of view</source>
+        <translation>Sitzabstand für 40° Sichtfeld</translation>
+    </message>
+    <message>
+        <source>Depth of focus at the panel</source>
+        <translation>Schärfentiefe am Panel</translation>
+    </message>
+    <message>
+        <source>Depth of focus at the screen</source>
+        <translation>Schärfentiefe an der Leinwand</translation>
+    </message>
+    <message>
+        <source>Light on the screen</source>
+        <translation>Licht auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Lamp for the target luminance</source>
+        <translation>Lampe für die Zielleuchtdichte</translation>
+    </message>
+    <message>
+        <source>cannot be read as a number</source>
+        <translation>ist keine lesbare Zahl</translation>
+    </message>
+    <message>
+        <source>must be a finite number</source>
+        <translation>muss eine endliche Zahl sein</translation>
+    </message>
+    <message>
+        <source>must be greater than zero (given: %1)</source>
+        <translation>muss größer als null sein (angegeben: %1)</translation>
+    </message>
+    <message>
+        <source>cannot be more than 100 % (given: %1 %)</source>
+        <translation>kann nicht mehr als 100 % sein (angegeben: %1 %)</translation>
+    </message>
+    <message>
+        <source>must be a whole number of pixels (given: %1)</source>
+        <translation>muss eine ganze Zahl von Pixeln sein (angegeben: %1)</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the panel must be farther from the lens than its focal length (%1 cm, given: %2 cm)</source>
+        <translation>ergibt kein reelles Bild: Das Panel muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 cm, angegeben: %2 cm)</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the screen must be farther from the lens than its focal length (%1 cm, given: %2 cm)</source>
+        <translation>ergibt kein reelles Bild: Die Leinwand muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 cm, angegeben: %2 cm)</translation>
+    </message>
+    <message>
+        <source>is too short: with f = %1 cm the panel and the screen must be at least 4f = %2 cm apart (given: %3 cm)</source>
+        <translation>ist zu kurz: Mit f = %1 cm müssen Panel und Leinwand mindestens 4f = %2 cm auseinander sein (angegeben: %3 cm)</translation>
+    </message>
+    <message>
+        <source>must be shorter than the distance from panel to screen (%1 cm, given: %2 cm)</source>
+        <translation>muss kürzer sein als der Abstand Panel–Leinwand (%1 cm, angegeben: %2 cm)</translation>
+    </message>
+    <message>
+        <source>is the same quantity as the %1 (the picture size): give only one of them</source>
+        <translation>ist dieselbe Größe wie %1 (die Bildgröße): Geben Sie nur eine davon an</translation>
+    </message>
+    <message>
+        <source>needs the panel diagonal</source>
+        <translation>braucht die Paneldiagonale</translation>
+    </message>
+    <message>
+        <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen and picture size (given: %1)</source>
+        <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand und Bildgröße an (angegeben: %1)</translation>
+    </message>
+    <message>
+        <source>the results are too large or too small to compute</source>
+        <translation>die Ergebnisse sind zu groß oder zu klein zum Rechnen</translation>
+    </message>
+    <message>
+        <source>the value is empty</source>
+        <translation>der Wert ist leer</translation>
+    </message>
+    <message>
+        <source>not a number</source>
+        <translation>keine Zahl</translation>
+    </message>
+    <message>
+        <source>unknown unit (use mm, cm, m, in, &quot; or Zoll)</source>
+        <translation>unbekannte Einheit (mm, cm, m, in, &quot; oder Zoll)</translation>
+    </message>
+    <message>
+        <source>the number is too large</source>
+        <translation>die Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <source>Solution 1 of 2 (enlarging)</source>
+        <translation>Lösung 1 von 2 (vergrößernd)</translation>
+    </message>
+    <message>
+        <source>Solution 2 of 2 (reducing)</source>
+        <translation>Lösung 2 von 2 (verkleinernd)</translation>
+    </message>
+    <message>
+        <source>f cm</source>
+        <translation>f cm</translation>
+    </message>
+    <message>
+        <source>g cm</source>
+        <translation>g cm</translation>
+    </message>
+    <message>
+        <source>b cm</source>
+        <translation>b cm</translation>
+    </message>
+    <message>
+        <source>L cm</source>
+        <translation>L cm</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>D cm</source>
+        <translation>D cm</translation>
+    </message>
+    <message>
+        <source>D in</source>
+        <translation>D Zoll</translation>
+    </message>
+    <message>
+        <source>W cm</source>
+        <translation>B cm</translation>
+    </message>
+    <message>
+        <source>H cm</source>
+        <translation>H cm</translation>
+    </message>
+    <message>
+        <source>unknown option %1 (see --help)</source>
+        <translation>unbekannte Option %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>option %1 takes no value</source>
+        <translation>Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>option %1 is given more than once</source>
+        <translation>Option %1 ist mehr als einmal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: %3</source>
+        <translation>%1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: use text, json or csv</source>
+        <translation>%1 „%2“: text, json oder csv verwenden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write the nearest and the farthest screen distance as LEN..LEN</source>
+        <translation>%1 „%2“: den kleinsten und den größten Leinwandabstand als LEN..LEN schreiben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write NAME=FROM..TO:STEP</source>
+        <translation>%1 „%2“: NAME=VON..BIS:SCHRITT schreiben</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: NAME must be one of focal-length, panel-lens, lens-screen, panel-screen, magnification, picture-diagonal, picture-width, picture-height</source>
+        <translation>%1 „%2“: NAME muss eines von focal-length, panel-lens, lens-screen, panel-screen, magnification, picture-diagonal, picture-width, picture-height sein</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: FROM must not be beyond TO, and STEP must be greater than zero</source>
+        <translation>%1 „%2“: VON darf nicht hinter BIS liegen, und SCHRITT muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: more than %3 rows</source>
+        <translation>%1 „%2“: mehr als %3 Zeilen</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: every value follows its option</source>
+        <translation>unerwartetes Argument „%1“: Jeder Wert folgt seiner Option</translation>
+    </message>
+    <message>
+        <source>Usage: skarvel-plan [OPTION]...
+Plans a home-built LCD projector: from two known values among focal length, panel to lens,
+lens to screen, panel to screen and picture size, computes all the others.
+
+LEN is a number with &quot;.&quot; or &quot;,&quot; as decimal mark and an optional unit: mm, cm (the default),
+m, in, &quot; or Zoll.
+
+Panel:
+  --panel-diagonal LEN       panel diagonal
+  --panel-aspect W:H         aspect ratio (4:3 unless given; 5:4, 16:10, 16:9, 21:9, any W:H or a number)
+  --panel-resolution NXxNY   panel pixels, for the pixel size and the depth of focus
+Lens:
+  --focal-length LEN         focal length f
+  --f-number N               f-number of the lens, for the depth of focus
+Set-up (give exactly two, the picture size in one form only):
+  --panel-lens LEN           panel to lens g
+  --lens-screen LEN          lens to screen b
+  --panel-screen LEN         panel to screen L = g + b
+  --magnification V          magnification V = b / g
+  --picture-diagonal LEN     picture diagonal
+  --picture-width LEN        picture width
+  --picture-height LEN       picture height
+Room and light:
+  --room LEN..LEN            nearest and farthest lens to screen distance
+  --lamp-lumens X            lamp luminous flux in lumens
+  --optics-transmission X    illumination optics (default 0.5; &quot;50%&quot; works too)
+  --panel-transmission X     LCD panel (default 0.06)
+  --lens-transmission X      projection lens (default 0.9)
+  --screen-gain X            screen gain (default 1)
+  --target-luminance X       wanted luminance in cd/m², for the lamp it needs
+Output:
+  --sweep NAME=FROM..TO:STEP a table over one given value (NAME without dashes),
+                             at most 1,000,000 rows
+  --format text|json|csv     output format (default text)
+  --help                     show this help
+  --version                  show the version
+
+Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line.
+</source>
+        <translation>Aufruf: skarvel-plan [OPTION]...
+Plant einen selbstgebauten LCD-Projektor: Aus zwei bekannten Werten unter Brennweite, Panel–Objektiv,
+Objektiv–Leinwand, Panel–Leinwand und Bildgröße berechnet es alle übrigen.
+
+LEN ist eine Zahl mit &quot;.&quot; oder &quot;,&quot; als Dezimalzeichen und einer Einheit nach Wahl: mm, cm (ohne Angabe),
+m, in, &quot; oder Zoll.
+
+Panel:
+  --panel-diagonal LEN       Paneldiagonale
+  --panel-aspect W:H         Seitenverhältnis (ohne Angabe 4:3; 5:4, 16:10, 16:9, 21:9, jedes B:H oder eine Zahl)
+  --panel-resolution NXxNY   Pixel des Panels, für Pixelgröße und Schärfentiefe
+Objektiv:
+  --focal-length LEN         Brennweite f
+  --f-number N               Blendenzahl des Objektivs, für die Schärfentiefe
+Aufbau (genau zwei angeben, die Bildgröße nur in einer Form):
+  --panel-lens LEN           Panel–Objektiv g
+  --lens-screen LEN          Objektiv–Leinwand b
+  --panel-screen LEN         Panel–Leinwand L = g + b
+  --magnification V          Vergrößerung V = b / g
+  --picture-diagonal LEN     Bilddiagonale
+  --picture-width LEN        Bildbreite
+  --picture-height LEN       Bildhöhe
+Raum und Licht:
+  --room LEN..LEN            kleinster und größter Abstand Objektiv–Leinwand
+  --lamp-lumens X            Lichtstrom der Lampe in Lumen
+  --optics-transmission X    Beleuchtungsoptik (ohne Angabe 0,5; &quot;50%&quot; geht auch)
+  --panel-transmission X     LCD-Panel (ohne Angabe 0,06)
+  --lens-transmission X      Projektionsobjektiv (ohne Angabe 0,9)
+  --screen-gain X            Leinwandgewinn (ohne Angabe 1)
+  --target-luminance X       gewünschte Leuchtdichte in cd/m², für die nötige Lampe
+Ausgabe:
+  --sweep NAME=VON..BIS:SCHRITT  eine Tabelle über einen gegebenen Wert (NAME ohne Striche),
+                             höchstens 1.000.000 Zeilen
+  --format text|json|csv     Ausgabeformat (ohne Angabe text)
+  --help                     diese Hilfe zeigen
+  --version                  die Version zeigen
+
+Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei einer fehlerhaften Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>Brightness in the corners</source>
+        <translation>Helligkeit in den Ecken</translation>
+    </message>
+    <message>
+        <source>Panel to lens, screen nearest</source>
+        <translation>Panel–Objektiv, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Panel to lens, screen farthest</source>
+        <translation>Panel–Objektiv, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>Focus travel in the room</source>
+        <translation>Fokusweg im Raum</translation>
+    </message>
+    <message>
+        <source>Magnification, screen nearest</source>
+        <translation>Vergrößerung, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Magnification, screen farthest</source>
+        <translation>Vergrößerung, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>Picture diagonal, screen nearest</source>
+        <translation>Bilddiagonale, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Picture diagonal, screen farthest</source>
+        <translation>Bilddiagonale, Leinwand am weitesten</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,60 @@
+// The command line read into a plan: both ways of giving a value, and the
+// sweep's rows at their limit. Errors and output are tested on the program.
+#include "planner/command/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+namespace skarvel::test {
+namespace {
+
+using planner::Field;
+
+planner::ParsedCommandLine Parse(std::vector<std::string_view> arguments)
+{
+    return planner::ParseCommandLine(arguments);
+}
+
+TEST(PlannerCommandLine, ValuesFollowTheOptionOrAnEqualsSign)
+{
+    const auto parsed =
+        Parse({"--focal-length=31,5", "--lens-screen", "3.35m", "--panel-aspect", "16:9",
+               "--panel-resolution=1920x1080", "--optics-transmission", "40%", "--room", "3m..450"});
+    ASSERT_TRUE(parsed.request);
+    const planner::PlanInput& input = parsed.request->input;
+    EXPECT_EQ(input.given[planner::IndexOf(Field::FocalLength)], 31.5);
+    EXPECT_EQ(input.given[planner::IndexOf(Field::LensScreen)], 335.0);
+    EXPECT_EQ(input.aspect.width, 16.0);
+    EXPECT_EQ(input.resolution->columns, 1920.0);
+    EXPECT_EQ(input.lightPath.optics, 0.4);
+    EXPECT_EQ(input.room->nearLensScreen, 300.0);
+    EXPECT_EQ(input.room->farLensScreen, 450.0);
+}
+
+TEST(PlannerCommandLine, SweepGivesItsValueAndCountsItsRows)
+{
+    const auto parsed = Parse({"--focal-length", "31.5", "--sweep", "lens-screen=2,5m..5m:10"});
+    ASSERT_TRUE(parsed.request);
+    const planner::Sweep& sweep = *parsed.request->sweep;
+    EXPECT_EQ(sweep.field, Field::LensScreen);
+    EXPECT_EQ(sweep.rows, 26u);
+    EXPECT_DOUBLE_EQ(sweep.ValueAt(25), 500.0);
+    EXPECT_EQ(parsed.request->input.given[planner::IndexOf(Field::LensScreen)], 250.0);
+}
+
+TEST(PlannerCommandLine, SweepRowsEndAtTheLimit)
+{
+    const auto atLimit = Parse({"--sweep", "magnification=1..1000000:1"});
+    ASSERT_TRUE(atLimit.request);
+    EXPECT_EQ(atLimit.request->sweep->rows, planner::kMaxSweepRows);
+    const auto beyond = Parse({"--sweep", "magnification=0..1000000:1"});
+    EXPECT_FALSE(beyond.request);
+    EXPECT_EQ(beyond.error.kind, planner::UsageErrorKind::TooManySweepRows);
+    const auto tiny = Parse({"--sweep", "lens-screen=1..2:0,0000000000000001"});
+    EXPECT_EQ(tiny.error.kind, planner::UsageErrorKind::TooManySweepRows);
+}
+
+} // namespace
+} // namespace skarvel::test

@@ -1,0 +1,248 @@
+// The built program, run over a table of command lines in English and in a
+// German locale: exit code, what stands on standard output and on standard
+// error, and nothing on standard output when there is no result.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace skarvel::test {
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Finished RunPlan(const QStringList& arguments, const QString& language = QStringLiteral("C"))
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), language);
+    environment.insert(QStringLiteral("LANG"), language);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SKARVEL_PLAN_PROGRAM), arguments);
+    const bool finished = process.waitForFinished(60000);
+    EXPECT_TRUE(finished) << "skarvel-plan did not finish";
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QStringList kWorkedCase = {
+    "--panel-diagonal", "25.4", "--panel-resolution", "1024x768", "--focal-length", "31.5",
+    "--f-number",       "4",    "--lens-screen",      "335",      "--room",         "300..450",
+    "--lamp-lumens",    "10000"};
+
+struct CommandCase {
+    std::string name;
+    QStringList arguments;
+    QString language;
+    int exitCode;
+    // Texts that must stand on standard output (exit 0) or standard error.
+    QStringList expected;
+};
+
+void PrintTo(const CommandCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Commands : public testing::TestWithParam<CommandCase> {};
+
+TEST_P(Commands, ExitWithTheirCodeAndSayWhy)
+{
+    const CommandCase& c = GetParam();
+    const Finished run = RunPlan(c.arguments, c.language);
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+    const QString& shown = c.exitCode == 0 ? run.out : run.err;
+    for (const QString& text : c.expected)
+        EXPECT_TRUE(shown.contains(text)) << "missing \"" << text.toStdString() << "\" in:\n"
+                                          << shown.toStdString();
+    if (c.exitCode != 0) {
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+        EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    }
+}
+
+const QString kGerman = QStringLiteral("de_DE.UTF-8");
+const QString kEnglish = QStringLiteral("en_US.UTF-8");
+
+INSTANTIATE_TEST_SUITE_P(
+    Planner, Commands,
+    testing::Values(
+        CommandCase{"WorkedCaseInEnglish",
+                    kWorkedCase,
+                    kEnglish,
+                    0,
+                    {"Panel to lens", "34.77 cm", "244.73 cm (96.35 in)", "1.71 : 1", "± 0.88 mm",
+                     "± 8.13 cm", "13.25 mm", "270 lm", "93.9 lx", "29.9 cd/m² (8.7 fL)", "78 %"}},
+        CommandCase{"WorkedCaseInGerman",
+                    kWorkedCase,
+                    kGerman,
+                    0,
+                    {"Panel–Objektiv", "34,77 cm", "244,73 cm", "Projektionsverhältnis", "1,71 : 1",
+                     "± 8,13 cm", "Fokusweg im Raum", "13,25 mm", "29,9 cd/m²"}},
+        CommandCase{"LensForAPictureInMetres",
+                    {"--panel-diagonal", "10in", "--lens-screen", "3,5m", "--picture-diagonal", "250"},
+                    kEnglish,
+                    0,
+                    {"Focal length", "32.28 cm", "250.00 cm (98.43 in)"}},
+        CommandCase{"BothSolutions",
+                    {"--focal-length", "10", "--panel-screen", "45"},
+                    kEnglish,
+                    0,
+                    {"Solution 1 of 2 (enlarging)", "Solution 2 of 2 (reducing)", "30.00 cm", "0.50"}},
+        CommandCase{"Help", {"--help"}, kEnglish, 0, {"--panel-diagonal LEN", "--sweep NAME=FROM..TO:STEP"}},
+        CommandCase{"HelpInGerman", {"--help"}, kGerman, 0, {"Aufruf: skarvel-plan", "--room LEN..LEN"}},
+        CommandCase{"Version", {"--version"}, kEnglish, 0, {"skarvel-plan "}},
+        CommandCase{"ScreenTooClose",
+                    {"--focal-length", "31.5", "--lens-screen", "30"},
+                    kEnglish,
+                    1,
+                    {"--lens-screen", "the screen must be farther from the lens than its focal length"}},
+        CommandCase{"ScreenTooCloseInGerman",
+                    {"--focal-length", "31,5", "--lens-screen", "30"},
+                    kGerman,
+                    1,
+                    {"Leinwand muss weiter vom Objektiv entfernt sein", "31,5 cm"}},
+        CommandCase{"PanelAndScreenTooClose",
+                    {"--focal-length", "31.5", "--panel-screen", "1m"},
+                    kEnglish,
+                    1,
+                    {"with f = 31.5 cm the panel and the screen must be at least 4f = 126 cm apart"}},
+        CommandCase{"NegativeLength",
+                    {"--focal-length", "-31.5", "--lens-screen", "335"},
+                    kEnglish,
+                    1,
+                    {"--focal-length", "greater than zero"}},
+        CommandCase{"TwoPictureSizes",
+                    {"--panel-diagonal", "25.4", "--picture-width", "200", "--magnification", "8"},
+                    kEnglish,
+                    1,
+                    {"--picture-width", "same quantity"}},
+        CommandCase{"SizeWithoutPanel",
+                    {"--focal-length", "31.5", "--picture-diagonal", "250"},
+                    kEnglish,
+                    1,
+                    {"needs the panel diagonal"}},
+        CommandCase{"OneGiven", {"--focal-length", "31.5"}, kEnglish, 1, {"exactly two", "given: 1"}},
+        CommandCase{"SweepThroughTheFocalLength",
+                    {"--focal-length", "31.5", "--sweep", "lens-screen=20..100:10"},
+                    kEnglish,
+                    1,
+                    {"at lens-screen = 20", "focal length"}},
+        CommandCase{
+            "UnknownUnit", {"--focal-length", "31.5ft"}, kEnglish, 2, {"--focal-length", "unknown unit"}},
+        CommandCase{"TwoDecimalMarks", {"--focal-length", "12,5,3"}, kEnglish, 2, {"not a number"}},
+        CommandCase{"Infinity", {"--lens-screen", "inf"}, kEnglish, 2, {"--lens-screen", "not a number"}},
+        CommandCase{"EmptyValue", {"--lens-screen="}, kEnglish, 2, {"empty"}},
+        CommandCase{"OptionTwice",
+                    {"--focal-length", "31.5", "--focal-length", "40"},
+                    kEnglish,
+                    2,
+                    {"--focal-length", "more than once"}},
+        CommandCase{"OptionTwiceInGerman",
+                    {"--focal-length", "31.5", "--focal-length", "40"},
+                    kGerman,
+                    2,
+                    {"mehr als einmal"}},
+        CommandCase{"UnknownOption", {"--focal", "31.5"}, kEnglish, 2, {"unknown option --focal"}},
+        CommandCase{"MissingValue", {"--focal-length"}, kEnglish, 2, {"--focal-length needs a value"}},
+        CommandCase{"BadFormat", {"--format", "xml"}, kEnglish, 2, {"text, json or csv"}},
+        CommandCase{"BadSweepName", {"--sweep", "room=1..2:1"}, kEnglish, 2, {"NAME must be one of"}},
+        CommandCase{"TooLongASweep",
+                    {"--focal-length", "1", "--sweep", "lens-screen=2..1000002:1"},
+                    kEnglish,
+                    2,
+                    {"more than 1,000,000 rows"}},
+        CommandCase{"StrayArgument", {"31.5"}, kEnglish, 2, {"unexpected argument"}}),
+    [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
+
+TEST(PlannerCommand, JsonHoldsEveryGroupAsShortestNumbers)
+{
+    const Finished run = RunPlan(QStringList(kWorkedCase) << "--format"
+                                                          << "json"
+                                                          << "--target-luminance"
+                                                          << "50");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    const QJsonArray solutions = document.object().value("solutions").toArray();
+    ASSERT_EQ(solutions.size(), 1);
+    const QJsonObject s = solutions[0].toObject();
+    EXPECT_EQ(s.value("panel_lens_cm").toDouble(), 31.5 * 335 / (335 - 31.5));
+    EXPECT_TRUE(run.out.contains("\"panel_lens_cm\":34.76935749588139,"));
+    EXPECT_EQ(s.value("lens_screen_cm").toDouble(), 335.0);
+    for (const char* key :
+         {"focal_length_cm", "panel_screen_cm", "magnification", "picture_diagonal_cm", "picture_width_cm",
+          "picture_height_cm", "throw_ratio", "corner_falloff", "field_fresnel_focal_length_cm"})
+        EXPECT_TRUE(s.value(key).isDouble()) << key;
+    EXPECT_DOUBLE_EQ(s.value("room").toObject().value("focus_travel_cm").toDouble(), 1.3245629843215028);
+    EXPECT_DOUBLE_EQ(s.value("pixel").toObject().value("on_screen_cm").toDouble(), 0.19119295634920636);
+    EXPECT_DOUBLE_EQ(s.value("seating").toObject().value("width_fills_30_degrees_cm").toDouble(),
+                     365.3334154980028);
+    EXPECT_DOUBLE_EQ(s.value("focus").toObject().value("screen_side_cm").toDouble(), 8.133287666918617);
+    EXPECT_DOUBLE_EQ(s.value("light").toObject().value("screen_lumens_lm").toDouble(), 270.0);
+    EXPECT_DOUBLE_EQ(s.value("light").toObject().value("lamp_lumens_for_target_lm").toDouble(),
+                     16724.805147985237);
+}
+
+TEST(PlannerCommand, JsonGivesBothSolutionsOfFocalLengthAndPanelScreen)
+{
+    const Finished run = RunPlan({"--focal-length", "10", "--panel-screen", "45", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0);
+    const QJsonArray solutions =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value("solutions").toArray();
+    ASSERT_EQ(solutions.size(), 2);
+    EXPECT_EQ(solutions[0].toObject().value("magnification").toDouble(), 2.0);
+    EXPECT_EQ(solutions[1].toObject().value("magnification").toDouble(), 0.5);
+    EXPECT_FALSE(solutions[0].toObject().contains("picture_diagonal_cm"));
+}
+
+TEST(PlannerCommand, CsvSweepHasAHeaderAndOneRowPerStepWithPointDecimals)
+{
+    const Finished run = RunPlan({"--panel-diagonal", "25,4", "--focal-length", "31,5", "--sweep",
+                                  "lens-screen=250..500:10", "--format", "csv"},
+                                 kGerman);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QStringList lines = run.out.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    ASSERT_EQ(lines.size(), 27);
+    const QStringList header = lines[0].split(',');
+    EXPECT_EQ(header.mid(0, 4),
+              QStringList({"focal_length_cm", "panel_lens_cm", "lens_screen_cm", "panel_screen_cm"}));
+    EXPECT_TRUE(header.contains("seating.width_fills_40_degrees_cm"));
+    const int screen = header.indexOf("lens_screen_cm");
+    EXPECT_EQ(lines[1].split(',')[screen], "250");
+    EXPECT_EQ(lines[26].split(',')[screen], "500");
+    for (const QString& line : lines.mid(1))
+        EXPECT_EQ(line.split(',').size(), header.size());
+}
+
+TEST(PlannerCommand, CsvNumbersTheTwoSolutions)
+{
+    const Finished run =
+        RunPlan({"--focal-length", "10", "--sweep", "panel-screen=40..50:5", "--format", "csv"});
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = run.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6); // 40 cm gives one solution, 45 and 50 cm two each
+    EXPECT_TRUE(lines[0].startsWith("solution,focal_length_cm,"));
+    EXPECT_TRUE(lines[1].startsWith("1,10,20,20,40,1,"));
+    EXPECT_TRUE(lines[2].startsWith("1,10,15,30,45,2,"));
+    EXPECT_TRUE(lines[3].startsWith("2,10,30,15,45,0.5,"));
+}
+
+} // namespace
+} // namespace skarvel::test

@@ -1,0 +1,162 @@
+// Inputs without a solution: each names the value at fault, why, and the
+// numbers for the message, and no solution comes back with them.
+#include "planner/model/plan.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace skarvel::test {
+namespace {
+
+using planner::Field;
+using planner::Problem;
+using planner::Reason;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct ProblemCase {
+    std::string name;
+    std::function<void(planner::PlanInput&)> change;
+    std::vector<Problem> expected;
+};
+
+void PrintTo(const ProblemCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// A 25.4 cm panel and f = 31.5 cm; each case adds the second given and more.
+planner::PlanInput BaseInput()
+{
+    planner::PlanInput input;
+    input.panelDiagonal = 25.4;
+    input.Give(Field::FocalLength, 31.5);
+    return input;
+}
+
+class Problems : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(Problems, NameFieldReasonAndNumbers)
+{
+    planner::PlanInput input = BaseInput();
+    GetParam().change(input);
+    const planner::PlanResult result = planner::Solve(input);
+    EXPECT_FALSE(result.Solved());
+    EXPECT_TRUE(result.Solutions().empty());
+    ASSERT_EQ(result.problems.size(), GetParam().expected.size());
+    for (std::size_t i = 0; i < result.problems.size(); ++i) {
+        const Problem& actual = result.problems[i];
+        const Problem& expected = GetParam().expected[i];
+        EXPECT_EQ(actual.field, expected.field) << "problem " << i;
+        EXPECT_EQ(actual.reason, expected.reason) << "problem " << i;
+        EXPECT_EQ(actual.other, expected.other) << "problem " << i;
+        if (expected.reason != Reason::NotFinite) {
+            EXPECT_DOUBLE_EQ(actual.value, expected.value) << "problem " << i;
+            EXPECT_DOUBLE_EQ(actual.limit, expected.limit) << "problem " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Planner, Problems,
+    testing::Values(
+        ProblemCase{"PanelAtTheFocalLength",
+                    [](auto& in) { in.Give(Field::PanelLens, 31.5); },
+                    {{Field::PanelLens, Reason::NotBeyondFocalLength, 31.5, 31.5, Field::FocalLength}}},
+        ProblemCase{"ScreenInsideTheFocalLength",
+                    [](auto& in) { in.Give(Field::LensScreen, 20); },
+                    {{Field::LensScreen, Reason::NotBeyondFocalLength, 20, 31.5, Field::FocalLength}}},
+        ProblemCase{
+            "PanelAndScreenCloserThanFourFocalLengths",
+            [](auto& in) { in.Give(Field::PanelScreen, 125.9); },
+            {{Field::PanelScreen, Reason::ShorterThanFourFocalLengths, 125.9, 126, Field::FocalLength}}},
+        ProblemCase{"PanelLensAsLongAsPanelScreen",
+                    [](auto& in) {
+                        in.given = {};
+                        in.Give(Field::PanelLens, 50);
+                        in.Give(Field::PanelScreen, 50);
+                    },
+                    {{Field::PanelLens, Reason::NotShorterThanPanelScreen, 50, 50, Field::PanelScreen}}},
+        ProblemCase{"LensScreenLongerThanPanelScreen",
+                    [](auto& in) {
+                        in.given = {};
+                        in.Give(Field::LensScreen, 400);
+                        in.Give(Field::PanelScreen, 350);
+                    },
+                    {{Field::LensScreen, Reason::NotShorterThanPanelScreen, 400, 350, Field::PanelScreen}}},
+        ProblemCase{"NegativeFocalLength",
+                    [](auto& in) {
+                        in.Give(Field::FocalLength, -31.5);
+                        in.Give(Field::LensScreen, 335);
+                    },
+                    {{Field::FocalLength, Reason::NotPositive, -31.5}}},
+        ProblemCase{"ZeroMagnification",
+                    [](auto& in) { in.Give(Field::Magnification, 0); },
+                    {{Field::Magnification, Reason::NotPositive, 0}}},
+        ProblemCase{"InfiniteDistance",
+                    [](auto& in) { in.Give(Field::LensScreen, kInfinity); },
+                    {{Field::LensScreen, Reason::NotFinite}}},
+        ProblemCase{"NaNDistance",
+                    [](auto& in) { in.Give(Field::PanelLens, kNaN); },
+                    {{Field::PanelLens, Reason::NotFinite}}},
+        ProblemCase{"TwoPictureSizes",
+                    [](auto& in) {
+                        in.given = {};
+                        in.Give(Field::PictureDiagonal, 250);
+                        in.Give(Field::PictureWidth, 200);
+                    },
+                    {{Field::PictureWidth, Reason::SecondPictureSize, 200, 0, Field::PictureDiagonal}}},
+        ProblemCase{"PictureSizeWithoutPanel",
+                    [](auto& in) {
+                        in.panelDiagonal.reset();
+                        in.Give(Field::PictureHeight, 150);
+                    },
+                    {{Field::PictureHeight, Reason::SizeWithoutPanel, 150}}},
+        ProblemCase{"OnlyOneGiven", [](auto&) {}, {{Field::Givens, Reason::NotTwoGiven, 1}}},
+        ProblemCase{"ThreeGiven",
+                    [](auto& in) {
+                        in.Give(Field::PanelLens, 35);
+                        in.Give(Field::LensScreen, 335);
+                    },
+                    {{Field::Givens, Reason::NotTwoGiven, 3}}},
+        ProblemCase{"EveryFaultyValueAtOnce",
+                    [](auto& in) {
+                        in.Give(Field::LensScreen, 335);
+                        in.panelDiagonal = 0;
+                        in.aspect = {16, -9};
+                        in.resolution = planner::Resolution{1024.5, 768};
+                        in.fNumber = -4;
+                        in.lampLumens = kInfinity;
+                        in.lightPath = {1.5, 0, 0.9, 0};
+                        in.targetLuminance = -1;
+                    },
+                    {{Field::PanelDiagonal, Reason::NotPositive, 0},
+                     {Field::PanelAspect, Reason::NotPositive, -9},
+                     {Field::PanelResolution, Reason::NotWholeNumber, 1024.5},
+                     {Field::FNumber, Reason::NotPositive, -4},
+                     {Field::LampLumens, Reason::NotFinite},
+                     {Field::OpticsTransmission, Reason::AboveOne, 1.5, 1},
+                     {Field::PanelTransmission, Reason::NotPositive, 0},
+                     {Field::ScreenGain, Reason::NotPositive, 0},
+                     {Field::TargetLuminance, Reason::NotPositive, -1}}},
+        ProblemCase{"RoomEndInsideTheFocalLength",
+                    [](auto& in) {
+                        in.Give(Field::LensScreen, 335);
+                        in.room = planner::Room{30, 450};
+                    },
+                    {{Field::RoomNear, Reason::NotBeyondFocalLength, 30, 31.5, Field::FocalLength}}},
+        ProblemCase{"ResultTooLargeForADouble",
+                    [](auto& in) {
+                        in.Give(Field::FocalLength, 1e300);
+                        in.Give(Field::Magnification, 1e300);
+                    },
+                    {{Field::Givens, Reason::OutOfRange}}}),
+    [](const testing::TestParamInfo<ProblemCase>& row) { return row.param.name; });
+
+} // namespace
+} // namespace skarvel::test
