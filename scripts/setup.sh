@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
