@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool xclip openbox x11-utils
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick
   libxcb1-dev time
   strace valgrind
