@@ -32,11 +32,6 @@ double LineHeight(double points)
     return points * ReportDpi / 72.0 * LineSpacing;
 }
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("PlannerReport", text);
-}
-
 // Paper is white: the report keeps its colours whatever the user's theme.
 QPalette PrintPalette()
 {
@@ -107,7 +102,8 @@ void PlaceDrawing(PageFlow& flow, const QString& heading, ReportItemKind kind, d
     if (drawn)
         flow.Place(kind, height, {});
     else
-        flow.Place(ReportItemKind::Note, LineHeight(RowPoints), Translated("No plan to draw."));
+        flow.Place(ReportItemKind::Note, LineHeight(RowPoints),
+                   QCoreApplication::translate("PlannerReport", "No plan to draw."));
 }
 
 void DrawText(QPainter& painter, const QRectF& rect, const QString& text, const QFont& font)
@@ -167,11 +163,14 @@ ReportLayout LayOutReport(const ReportContent& content)
     layout.page = QRectF(QPointF(0, 0), QPageSize(QPageSize::A4).sizePixels(ReportDpi).toSizeF());
     PageFlow flow(layout);
     flow.Place(ReportItemKind::Title, LineHeight(TitlePoints), content.title);
-    PlaceRows(flow, Translated("Inputs"), content.inputs);
-    PlaceRows(flow, Translated("Results"), content.results);
+    PlaceRows(flow, QCoreApplication::translate("PlannerReport", "Inputs"), content.inputs);
+    PlaceRows(flow, QCoreApplication::translate("PlannerReport", "Results"), content.results);
     const bool drawn = content.plan.has_value();
-    PlaceDrawing(flow, Translated("Side view, to scale"), ReportItemKind::SideView, SideViewHeight, drawn);
-    PlaceDrawing(flow, Translated("Picture diagonal and panel to lens over lens to screen"),
+    PlaceDrawing(flow, QCoreApplication::translate("PlannerReport", "Side view, to scale"),
+                 ReportItemKind::SideView, SideViewHeight, drawn);
+    PlaceDrawing(flow,
+                 QCoreApplication::translate("PlannerReport",
+                                             "Picture diagonal and panel to lens over lens to screen"),
                  ReportItemKind::Chart, ChartHeight, drawn);
     return layout;
 }
@@ -201,7 +200,7 @@ bool ExportReport(const QString& path, const ReportContent& content, QString* er
         writer.setCreator(QStringLiteral("Skarvel Planer"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(Translated("The PDF could not be started."));
+            return fail(QCoreApplication::translate("PlannerReport", "The PDF could not be started."));
         int page = 0;
         for (const ReportItem& item : layout.items) {
             for (; page < item.page; ++page)
