@@ -4,7 +4,7 @@
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
 
-#include "drawn_plans.h"
+#include "tests/planner/window/drawn_plans.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -6,7 +6,7 @@
 
 #include "planner/window/report_layout.h"
 
-#include "drawn_plans.h"
+#include "tests/planner/window/drawn_plans.h"
 
 #include <QDir>
 #include <QFile>
