@@ -448,4 +448,165 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Bilddiagonale, Leinwand am weitesten</translation>
     </message>
 </context>
+<context>
+    <name>PlannerReport</name>
+    <message>
+        <source>No plan to draw.</source>
+        <translation>Kein Plan zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Side view, to scale</source>
+        <translation>Seitenansicht, maßstäblich</translation>
+    </message>
+    <message>
+        <source>Picture diagonal and panel to lens over lens to screen</source>
+        <translation>Bilddiagonale und Panel–Objektiv über Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::PlanChart</name>
+    <message>
+        <source>Enter two set-up values to see the chart.</source>
+        <translation>Geben Sie zwei Werte des Aufbaus ein, um das Diagramm zu sehen.</translation>
+    </message>
+    <message>
+        <source>magnification</source>
+        <translation>Vergrößerung</translation>
+    </message>
+    <message>
+        <source>picture diagonal</source>
+        <translation>Bilddiagonale</translation>
+    </message>
+    <message>
+        <source>panel to lens</source>
+        <translation>Panel–Objektiv</translation>
+    </message>
+    <message>
+        <source>room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>lens to screen (%1)</source>
+        <translation>Objektiv–Leinwand (%1)</translation>
+    </message>
+    <message>
+        <source>picture diagonal (%1)</source>
+        <translation>Bilddiagonale (%1)</translation>
+    </message>
+    <message>
+        <source>panel to lens (%1)</source>
+        <translation>Panel–Objektiv (%1)</translation>
+    </message>
+    <message>
+        <source>Chart of the picture diagonal and the panel distance over the screen distance</source>
+        <translation>Diagramm der Bilddiagonale und des Panelabstands über dem Leinwandabstand</translation>
+    </message>
+    <message>
+        <source>No plan to plot.</source>
+        <translation>Kein Plan für das Diagramm.</translation>
+    </message>
+    <message>
+        <source>Lens to screen from %1 to %2 for a focal length of %3.</source>
+        <translation>Objektiv–Leinwand von %1 bis %2 bei einer Brennweite von %3.</translation>
+    </message>
+    <message>
+        <source>Magnification from %1 to %2.</source>
+        <translation>Vergrößerung von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Picture diagonal from %1 to %2.</source>
+        <translation>Bilddiagonale von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Panel to lens from %1 to %2.</source>
+        <translation>Panel–Objektiv von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Room from %1 to %2, shaded.</source>
+        <translation>Raum von %1 bis %2, schattiert.</translation>
+    </message>
+    <message>
+        <source>Plan at lens to screen %1: magnification %2, panel to lens %3.</source>
+        <translation>Plan bei Objektiv–Leinwand %1: Vergrößerung %2, Panel–Objektiv %3.</translation>
+    </message>
+    <message>
+        <source>Plan at lens to screen %1: picture diagonal %2, panel to lens %3.</source>
+        <translation>Plan bei Objektiv–Leinwand %1: Bilddiagonale %2, Panel–Objektiv %3.</translation>
+    </message>
+    <message>
+        <source>These are the last figures that had a solution.</source>
+        <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::SideView</name>
+    <message>
+        <source>Side view, to scale</source>
+        <translation>Seitenansicht, maßstäblich</translation>
+    </message>
+    <message>
+        <source>No plan to draw.</source>
+        <translation>Kein Plan zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Panel to lens g = %1, lens to screen b = %2, magnification %3.</source>
+        <translation>Panel–Objektiv g = %1, Objektiv–Leinwand b = %2, Vergrößerung %3.</translation>
+    </message>
+    <message>
+        <source>Picture height %1, panel height %2.</source>
+        <translation>Bildhöhe %1, Panelhöhe %2.</translation>
+    </message>
+    <message>
+        <source>Field Fresnel focal length about %1.</source>
+        <translation>Brennweite der Feld-Fresnellinse etwa %1.</translation>
+    </message>
+    <message>
+        <source>These are the last figures that had a solution.</source>
+        <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
+    </message>
+    <message>
+        <source>H = %1</source>
+        <translation>H = %1</translation>
+    </message>
+    <message>
+        <source>Enter two set-up values to see the projector to scale.</source>
+        <translation>Geben Sie zwei Werte des Aufbaus ein, um den Projektor maßstäblich zu sehen.</translation>
+    </message>
+    <message>
+        <source>panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>screen</source>
+        <translation>Leinwand</translation>
+    </message>
+    <message>
+        <source>lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>g = %1</source>
+        <translation>g = %1</translation>
+    </message>
+    <message>
+        <source>b = %1</source>
+        <translation>b = %1</translation>
+    </message>
+    <message>
+        <source>field Fresnel at the panel: f ≈ %1</source>
+        <translation>Feld-Fresnellinse am Panel: f ≈ %1</translation>
+    </message>
+</context>
 </TS>
