@@ -3,6 +3,7 @@
 #include "calculator/pictures/program_icon.h"
 #include "calculator/program/error_reporting.h"
 #include "calculator/program/fatal_qt_message.h"
+#include "calculator/program/session_bus.h"
 #include "calculator/program/throw_address.h"
 #include "calculator/window/calculator_window.h"
 #include "common/delivery.h"
@@ -51,6 +52,7 @@ bool InstallGermanTranslations()
 int RunSkarvel(const char* programName)
 {
     InstallFatalQtMessageHandler();
+    KeepSessionBusFromStartingPrograms();
     SetErrorReporter(ReportCalculatorException);
     ResetFloatUnit();
     SetRegionalDecimalMark(ReadUserDecimalMark());
