@@ -72,9 +72,7 @@ std::string DisplaySettings()
 std::string GermanLine(bool duringPlatformStart)
 {
     if (duringPlatformStart)
-        return "Skarvel: keine Verbindung zur grafischen Oberfl\xc3\xa4"
-               "che (" +
-               DisplaySettings() + ").";
+        return "Skarvel: keine Verbindung zur grafischen Oberfläche (" + DisplaySettings() + ").";
     return "Skarvel: schwerer Fehler in Qt, das Programm endet.";
 }
 

@@ -70,8 +70,8 @@ TEST(FatalQtMessageDeathTest, GermanLineThenQtsReasonThenExitCodeOne)
              qFatal("no platform");
          },
          1,
-         "Skarvel: keine Verbindung zur grafischen Oberfl\xc3\xa4"
-         "che \\(DISPLAY=:97, QT_QPA_PLATFORM=xcb\\)\\.\ncould not connect\nno platform\n"},
+         "Skarvel: keine Verbindung zur grafischen Oberfläche \\(DISPLAY=:97, "
+         "QT_QPA_PLATFORM=xcb\\)\\.\ncould not connect\nno platform\n"},
         {"a fatal message after the start",
          [&] {
              onDisplay(":0", "xcb");
