@@ -16,6 +16,7 @@ packages=(
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick
   libxcb1-dev time
   strace valgrind
+  locales
   desktop-file-utils appstream man-db groff-base file
   poppler-utils libxml2-utils shared-mime-info
 )
