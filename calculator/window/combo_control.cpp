@@ -75,11 +75,11 @@ void ComboControl::Select(int index)
     lineEdit()->selectAll();
 }
 
-void ComboControl::Step(int direction)
+void ComboControl::Step(int items)
 {
     if (count() == 0)
         return;
-    Select(itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + direction, 0, count() - 1));
+    Select(itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + items, 0, count() - 1));
 }
 
 bool ComboControl::Complete(const QString& typed)
@@ -142,7 +142,9 @@ void ComboControl::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    Deliver([this, delta] { Step(delta > 0 ? -1 : 1); });
+    const int notches = wheel_.Add(delta);
+    if (notches != 0)
+        Deliver([this, notches] { Step(-notches); });
 }
 
 } // namespace skarvel

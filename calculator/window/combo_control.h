@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/window/wheel_steps.h"
+
 #include <QComboBox>
 
 #include <span>
@@ -12,7 +14,7 @@ namespace skarvel {
 // the item's index when the item was chosen from the list, with Up/Down, by
 // the program or by completion; -1 after any other change of the text (also
 // when it reads like an item) and after every Backspace. Typed text is never
-// added to the list.
+// added to the list. The wheel steps through the items, one per notch.
 class ComboControl : public QComboBox {
   public:
     explicit ComboControl(QWidget* parent);
@@ -31,11 +33,12 @@ class ComboControl : public QComboBox {
 
   private:
     void Select(int index);
-    void Step(int direction);
+    void Step(int items);
     // Completion of a typed character; false when no item begins with it.
     bool Complete(const QString& typed);
 
     int itemIndex_ = -1;
+    WheelSteps wheel_;
 };
 
 } // namespace skarvel
