@@ -3,8 +3,6 @@
 #include "common/delivery.h"
 #include "common/qt_text.h"
 
-#include <QSignalBlocker>
-
 #include <limits>
 
 namespace skarvel {
@@ -13,8 +11,14 @@ EditControl::EditControl(QWidget* parent) : QLineEdit(parent)
 {
     // Any length: Qt would cut every text at 32767 characters.
     setMaxLength(std::numeric_limits<int>::max());
-    // textEdited comes for user changes only, once per change, never for setText.
-    connect(this, &QLineEdit::textEdited, this, [this] { RunChangeHandler(); });
+    // textChanged comes once for every change, whoever makes it, but also for
+    // a user's edit that leaves the text as it was (typing "x" over "x").
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text == knownText_)
+            return;
+        knownText_ = text;
+        RunChangeHandler();
+    });
 }
 
 std::string EditControl::Text() const
@@ -25,13 +29,8 @@ std::string EditControl::Text() const
 void EditControl::SetText(std::string_view text)
 {
     const QString replacement = ToQString(text);
-    if (replacement == this->text())
-        return;
-    {
-        const QSignalBlocker quiet(this);
-        setText(replacement);
-    }
-    RunChangeHandler();
+    if (replacement != this->text())
+        setText(replacement); // runs the change handler through textChanged
 }
 
 void EditControl::SetChangeHandler(std::function<void()> handler)

@@ -10,7 +10,9 @@ namespace skarvel {
 
 // An edit with the window's rules: a program write that changes the text runs
 // the change handler at once, inside its own delivery; every change the user
-// makes (typing, Backspace, Delete, cut, paste, undo, redo, drop) runs it once.
+// makes (typing, Backspace, Delete, cut, paste, undo, redo, drop) runs it once,
+// and so does every change from outside our code (assistive technology, any
+// setText or insert). An edit that leaves the text as it was runs nothing.
 class EditControl : public QLineEdit {
   public:
     explicit EditControl(QWidget* parent);
@@ -27,6 +29,7 @@ class EditControl : public QLineEdit {
     void RunChangeHandler();
 
     std::function<void()> onChange_;
+    QString knownText_; // the text the last change left
 };
 
 } // namespace skarvel
