@@ -21,8 +21,8 @@ namespace {
 // that reach beyond their advance anyway.
 constexpr int QtTextMargin = 2;
 constexpr int LeftGap = 1;
-// A text is condensed down to this share of its width, and no further: what
-// does not fit then scrolls as usual.
+// A text is condensed down to this share of its width, and no further: one
+// that does not fit then is shown unchanged and scrolls as usual.
 constexpr int NarrowestStretch = 75;
 
 // The width a text takes in an edit as Qt lays it out: the text, the caret
@@ -113,6 +113,8 @@ void EditControl::FitText()
             for (font.setStretch(stretch); stretch > NarrowestStretch && WidthInEdit(font, shown) > room;
                  font.setStretch(stretch))
                 --stretch;
+            if (WidthInEdit(font, shown) > room)
+                stretch = QFont::Unstretched; // it scrolls all the same
         }
     }
     if (stretch == stretch_)
