@@ -1,4 +1,4 @@
-#include "float_unit.h"
+#include "core/float_unit.h"
 
 #include <cfenv>
 

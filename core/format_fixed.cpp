@@ -1,8 +1,8 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
-#include "checked_math.h"
-#include "decimal_digits.h"
-#include "power_of_ten.h"
+#include "core/checked_math.h"
+#include "core/decimal_digits.h"
+#include "core/power_of_ten.h"
 
 #include <algorithm>
 #include <cmath>

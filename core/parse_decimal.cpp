@@ -1,7 +1,7 @@
-#include "number_text.h"
+#include "core/number_text.h"
 
-#include "checked_math.h"
-#include "power_of_ten.h"
+#include "core/checked_math.h"
+#include "core/power_of_ten.h"
 
 namespace skarvel {
 

@@ -1,6 +1,6 @@
-#include "power_of_ten.h"
+#include "core/power_of_ten.h"
 
-#include "checked_math.h"
+#include "core/checked_math.h"
 
 #include <array>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "extended.h"
+#include "core/extended.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
-#include "projection.h"
+#include "core/projection.h"
 
-#include "checked_math.h"
-#include "number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 
 namespace skarvel {
 
@@ -48,29 +48,29 @@ SixteenNinths WriteWidthsAndSixteenNinths(Extended diagonal, const FigureWriter&
 {
     Extended w = WidthForDiagonal(diagonal);
     const std::string widthText = Centimetres(w);
-    write(ResultLabel::Label16, widthText);
+    write(ResultLabel::Width4x3, widthText);
     const Extended h = Mul(w, HeightPerWidth43);
-    write(ResultLabel::Label15, Centimetres(h));
-    write(ResultLabel::Label13, widthText);
+    write(ResultLabel::Height4x3, Centimetres(h));
+    write(ResultLabel::Width16x9, widthText);
 
     // The width is computed afresh for the 16:9 height.
     w = WidthForDiagonal(diagonal);
     const Extended h169 = Mul(w, HeightPerWidth169);
     SixteenNinths rectangle{h169, Centimetres(h169), {}};
-    write(ResultLabel::Label14, rectangle.heightText);
+    write(ResultLabel::Height16x9, rectangle.heightText);
     rectangle.diagonalText = Centimetres(Hypotenuse(w, h169));
-    write(ResultLabel::Label17, rectangle.diagonalText);
+    write(ResultLabel::Diagonal16x9, rectangle.diagonalText);
     return rectangle;
 }
 
 // The picture diagonal belongs to the 4:3 rectangle; the 16:9 one has its width.
 void WriteFourThirds(Extended g, Extended v, Extended diagonal, const FigureWriter& write)
 {
-    write(ResultLabel::Label10, FormatFixed2(g));
-    write(ResultLabel::Label12, FormatFixed2(v));
+    write(ResultLabel::ObjectDistance, FormatFixed2(g));
+    write(ResultLabel::Magnification, FormatFixed2(v));
     const std::string diagonalText = Centimetres(diagonal);
-    write(ResultLabel::Label8, diagonalText);
-    write(ResultLabel::Label18, diagonalText);
+    write(ResultLabel::PictureDiagonal, diagonalText);
+    write(ResultLabel::Diagonal4x3, diagonalText);
     WriteWidthsAndSixteenNinths(diagonal, write);
 }
 
@@ -78,15 +78,15 @@ void WriteFourThirds(Extended g, Extended v, Extended diagonal, const FigureWrit
 // diagonal, and the 4:3 rectangle takes its height.
 void WriteSixteenNinths(Extended g, Extended v, Extended diagonal, const FigureWriter& write)
 {
-    write(ResultLabel::Label10, FormatFixed2(g));
-    write(ResultLabel::Label12, FormatFixed2(v));
+    write(ResultLabel::ObjectDistance, FormatFixed2(g));
+    write(ResultLabel::Magnification, FormatFixed2(v));
     const SixteenNinths rectangle = WriteWidthsAndSixteenNinths(diagonal, write);
-    write(ResultLabel::Label8, rectangle.diagonalText);
-    write(ResultLabel::Label15, rectangle.heightText);
+    write(ResultLabel::PictureDiagonal, rectangle.diagonalText);
+    write(ResultLabel::Height4x3, rectangle.heightText);
 
     const Extended w43 = Div(Mul(rectangle.height, Four), Three);
-    write(ResultLabel::Label16, Centimetres(w43));
-    write(ResultLabel::Label18, Centimetres(Hypotenuse(w43, rectangle.height)));
+    write(ResultLabel::Width4x3, Centimetres(w43));
+    write(ResultLabel::Diagonal4x3, Centimetres(Hypotenuse(w43, rectangle.height)));
 }
 
 } // namespace

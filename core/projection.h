@@ -8,17 +8,18 @@
 
 namespace skarvel {
 
-// The nine result labels, named as on the window.
+// The nine result labels by the figure they show; the window's label of each
+// is named after the enumerator's comment.
 enum class ResultLabel : std::size_t {
-    Label8,  // picture diagonal
-    Label10, // object distance
-    Label12, // magnification
-    Label13, // 16:9 width
-    Label14, // 16:9 height
-    Label15, // 4:3 height
-    Label16, // 4:3 width
-    Label17, // 16:9 diagonal
-    Label18, // 4:3 diagonal
+    PictureDiagonal, // Label8
+    ObjectDistance,  // Label10
+    Magnification,   // Label12
+    Width16x9,       // Label13
+    Height16x9,      // Label14
+    Height4x3,       // Label15
+    Width4x3,        // Label16
+    Diagonal16x9,    // Label17
+    Diagonal4x3,     // Label18
 };
 inline constexpr std::size_t ResultLabelCount = 9;
 
@@ -45,7 +46,7 @@ void ComputeFigures(std::string_view panelText, std::string_view focalText, std:
 // The whole text-to-text operation: the three edit texts as normalised
 // (first comma to point), then the nine figures.
 struct ProjectionTexts {
-    std::string panel, focal, distance; // normalised Edit1, Edit2, Edit3
+    std::string panel, focal, distance; // normalised panelDiagonalEdit, focalLengthEdit, distanceEdit
     FigureTexts figures;
 };
 ProjectionTexts Project(std::string_view panelText, std::string_view focalText, std::string_view distanceText,

@@ -1,7 +1,7 @@
-#include "units.h"
+#include "core/units.h"
 
-#include "checked_math.h"
-#include "number_text.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
 
 namespace skarvel {
 

@@ -1,10 +1,10 @@
 // FormatFixed2 and FormatGeneral over raw extended bit patterns: ten bytes
 // of value (NaNs, infinities, denormals, pseudo-denormals and unsupported
 // encodings included), then one byte whose low bit picks the decimal mark.
-#include "extended_bits.h"
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "text_grammar.h"
+#include "core/number_text.h"
+#include "fuzz/extended_bits.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/text_grammar.h"
 
 #include <algorithm>
 #include <cmath>

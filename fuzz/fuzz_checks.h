@@ -1,7 +1,7 @@
 #pragma once
 
-#include "errors.h"
-#include "float_unit.h"
+#include "core/errors.h"
+#include "core/float_unit.h"
 
 #include <optional>
 #include <string>

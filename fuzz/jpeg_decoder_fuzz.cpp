@@ -1,7 +1,7 @@
 // The picture decoder over any bytes: a picture of the size the header gives,
 // or "JPEG error #N" from reading the header and from decoding alike.
-#include "fuzz_checks.h"
-#include "jpeg_decoder.h"
+#include "calculator/pictures/jpeg_decoder.h"
+#include "fuzz/fuzz_checks.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,10 +1,10 @@
 // ParseDecimal and ReadDecimal over any bytes. The syntax alone fixes the
 // error position; the digits read fix the value of an unreadable text, and
 // the accumulator scaled by the power-of-ten rule that of a readable one.
-#include "extended_bits.h"
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "power_of_ten.h"
+#include "core/number_text.h"
+#include "core/power_of_ten.h"
+#include "fuzz/extended_bits.h"
+#include "fuzz/fuzz_checks.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // ParseInteger over any bytes: the value the integer rules give, or
 // EConvertError quoting the whole text.
-#include "fuzz_checks.h"
-#include "number_text.h"
+#include "core/number_text.h"
+#include "fuzz/fuzz_checks.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,11 +2,11 @@
 // line feeds: the first byte before them, minus '0', is the format index
 // ("0" the 4:3 rule, "1" 16:9, "/" is -1), then come the panel, focal-length
 // and distance texts.
-#include "extended_bits.h"
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "projection.h"
-#include "text_grammar.h"
+#include "core/number_text.h"
+#include "core/projection.h"
+#include "fuzz/extended_bits.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/text_grammar.h"
 
 #include <cfloat>
 #include <cmath>
@@ -51,12 +51,13 @@ struct WriteOrder {
 
 const WriteOrder& OrderFor(int formatIndex)
 {
-    static const WriteOrder fourByThree{{L::Label10, L::Label12, L::Label8, L::Label18, L::Label16,
-                                         L::Label15, L::Label13, L::Label14, L::Label17},
+    static const WriteOrder fourByThree{{L::ObjectDistance, L::Magnification, L::PictureDiagonal,
+                                         L::Diagonal4x3, L::Width4x3, L::Height4x3, L::Width16x9,
+                                         L::Height16x9, L::Diagonal16x9},
                                         {{3, 2}, {6, 4}}};
-    static const WriteOrder sixteenByNine{{L::Label10, L::Label12, L::Label16, L::Label15, L::Label13,
-                                           L::Label14, L::Label17, L::Label8, L::Label15, L::Label16,
-                                           L::Label18},
+    static const WriteOrder sixteenByNine{{L::ObjectDistance, L::Magnification, L::Width4x3, L::Height4x3,
+                                           L::Width16x9, L::Height16x9, L::Diagonal16x9, L::PictureDiagonal,
+                                           L::Height4x3, L::Width4x3, L::Diagonal4x3},
                                           {{4, 2}, {7, 6}, {8, 5}}};
     return formatIndex == 0 ? fourByThree : sixteenByNine;
 }
@@ -144,7 +145,7 @@ void CheckFigures(const Input& in, const FigureTexts& figures)
     for (std::size_t i = 0; i < ResultLabelCount; ++i) {
         const L label = static_cast<L>(i);
         std::string_view text = figures[label];
-        const bool plain = label == L::Label10 || label == L::Label12;
+        const bool plain = label == L::ObjectDistance || label == L::Magnification;
         const bool withUnit = text.size() > 3 && text.substr(text.size() - 3) == " cm";
         if (withUnit)
             text.remove_suffix(3);
@@ -153,7 +154,8 @@ void CheckFigures(const Input& in, const FigureTexts& figures)
             return context() + ": " + LabelName(label) + " " + Quote(figures[label]) + " is not a figure";
         });
         // Widths, heights and rectangle diagonals come from squares and roots.
-        const bool maySigned = plain || (in.formatIndex == 0 && (label == L::Label8 || label == L::Label18));
+        const bool maySigned =
+            plain || (in.formatIndex == 0 && (label == L::PictureDiagonal || label == L::Diagonal4x3));
         Require(maySigned || text[0] != '-', [&] {
             return context() + ": " + LabelName(label) + " " + Quote(figures[label]) + " is negative";
         });

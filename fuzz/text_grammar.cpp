@@ -1,4 +1,4 @@
-#include "text_grammar.h"
+#include "fuzz/text_grammar.h"
 
 #include <cstddef>
 

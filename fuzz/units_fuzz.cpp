@@ -1,11 +1,11 @@
 // Both diagonal conversions over any text: the two-decimal text of the value
 // read (first comma as point) divided or multiplied by the inch factor, or
 // the error reading or multiplying must raise.
-#include "checked_math.h"
-#include "fuzz_checks.h"
-#include "number_text.h"
-#include "text_grammar.h"
-#include "units.h"
+#include "core/checked_math.h"
+#include "core/number_text.h"
+#include "core/units.h"
+#include "fuzz/fuzz_checks.h"
+#include "fuzz/text_grammar.h"
 
 #include <cstdint>
 #include <string>

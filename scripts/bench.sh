@@ -23,5 +23,5 @@ for binary in "${benchmarks[@]}"; do
 done
 
 echo "== start-up"
-bench/startup/compare_startup.sh "$dir/app/skarvel" "$dir/bench/startup/bare_window" \
+bench/startup/compare_startup.sh "$dir/calculator/program/skarvel" "$dir/bench/startup/bare_window" \
   "$dir/bench/startup/startup_timer" "$starts" "$memory_starts"

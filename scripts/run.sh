@@ -7,4 +7,4 @@ scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DSKARVEL_BUILD_TESTS=OFF -DSKARVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build build/release --target skarvel
-exec build/release/app/skarvel
+exec build/release/calculator/program/skarvel

@@ -16,7 +16,7 @@ else
   cmake -S "$root" -B "$root/build/valgrind" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSKARVEL_BUILD_TESTS=OFF -DSKARVEL_BUILD_BENCH=OFF >/dev/null
   cmake --build "$root/build/valgrind" --target skarvel
-  program=$root/build/valgrind/app/skarvel
+  program=$root/build/valgrind/calculator/program/skarvel
 fi
 
 slowness=15

@@ -1,7 +1,7 @@
 // The text-to-text calculation and its conversions, each beside a baseline
 // of the same count of C library calls.
-#include "number_text.h"
-#include "projection.h"
+#include "core/number_text.h"
+#include "core/projection.h"
 
 #include <benchmark/benchmark.h>
 

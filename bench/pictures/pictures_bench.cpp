@@ -2,8 +2,8 @@
 // both together in 2 ms or less), and reading their sizes from the headers
 // alone, as building the window does.
 
-#include "jpeg_decoder.h"
-#include "picture_data.h"
+#include "calculator/pictures/jpeg_decoder.h"
+#include "calculator/pictures/picture_data.h"
 
 #include <benchmark/benchmark.h>
 

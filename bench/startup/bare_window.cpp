@@ -4,7 +4,8 @@
 // QPushButton, QSlider, QComboBox, and a QLabel showing each JPEG picture
 // through Qt's own image reader. No handlers, no rules, no centring.
 
-#include "layout_table.h"
+#include "calculator/window/layout_table.h"
+#include "common/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,11 +25,6 @@
 namespace {
 
 using namespace skarvel;
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QFont FontFor(FontRole role)
 {
@@ -54,19 +50,19 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         break;
     }
     case ControlKind::Label: {
-        auto* const label = new QLabel(FromUtf8(row.text), parent);
+        auto* const label = new QLabel(ToQString(row.text), parent);
         label->setFont(FontFor(row.font));
         control = label;
         break;
     }
     case ControlKind::GroupBox:
-        control = new QGroupBox(FromUtf8(row.text), parent);
+        control = new QGroupBox(ToQString(row.text), parent);
         break;
     case ControlKind::Edit:
-        control = new QLineEdit(FromUtf8(row.text), parent);
+        control = new QLineEdit(ToQString(row.text), parent);
         break;
     case ControlKind::Button:
-        control = new QPushButton(FromUtf8(row.text), parent);
+        control = new QPushButton(ToQString(row.text), parent);
         break;
     case ControlKind::Slider: {
         auto* const slider = new QSlider(Qt::Horizontal, parent);
@@ -83,8 +79,8 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         auto* const combo = new QComboBox(parent);
         combo->setEditable(true);
         for (const std::string_view item : row.items)
-            combo->addItem(FromUtf8(item));
-        combo->setEditText(FromUtf8(row.text));
+            combo->addItem(ToQString(item));
+        combo->setEditText(ToQString(row.text));
         control = combo;
         break;
     }
@@ -102,12 +98,12 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.setWindowTitle(FromUtf8(Form1Properties.caption));
-    window.setFixedSize(Form1Properties.clientWidth, Form1Properties.clientHeight);
+    window.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
+    window.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
     window.setFont(FontFor(FontRole::Form));
 
     std::vector<std::pair<std::string_view, QWidget*>> controls;
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         QWidget* parent = &window;
         if (!row.parent.empty()) {
             const auto found = std::find_if(controls.begin(), controls.end(),

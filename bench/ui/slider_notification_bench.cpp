@@ -5,9 +5,9 @@
 // between Right and Left, so the slider moves 335, 336, 335, ... and every
 // text really changes.
 
-#include "calculator_window.h"
-#include "float_unit.h"
-#include "regional_settings.h"
+#include "calculator/window/calculator_window.h"
+#include "core/float_unit.h"
+#include "core/regional_settings.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +22,7 @@ void TrackBar3Notification(benchmark::State& state)
 {
     skarvel::ResetFloatUnit();
     skarvel::SetRegionalDecimalMark('.');
-    skarvel::TForm1 form;
+    skarvel::CalculatorWindow form;
     form.show();
     QCoreApplication::processEvents();
 
@@ -30,11 +30,11 @@ void TrackBar3Notification(benchmark::State& state)
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     bool forward = true;
     for (auto _ : state) {
-        QCoreApplication::sendEvent(form.TrackBar3, forward ? &right : &left);
+        QCoreApplication::sendEvent(form.distanceSlider, forward ? &right : &left);
         forward = !forward;
     }
     // The labels stay empty until the first calculation.
-    if (form.Label(skarvel::ResultLabel::Label10)->Text().empty())
+    if (form.Label(skarvel::ResultLabel::ObjectDistance)->Text().empty())
         state.SkipWithError("the key press computed nothing");
 }
 BENCHMARK(TrackBar3Notification)->Unit(benchmark::kMicrosecond);

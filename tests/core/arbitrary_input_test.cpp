@@ -1,8 +1,8 @@
 // Random texts and values: every result is a value or one of the specified
 // errors, and where the C library is exact too the two agree.
-#include "errors.h"
-#include "number_text.h"
-#include "same_extended.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "checked_math.h"
-#include "errors.h"
-#include "float_unit.h"
-#include "projection.h"
+#include "core/checked_math.h"
+#include "core/errors.h"
+#include "core/float_unit.h"
+#include "core/projection.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // An oracle for the power-of-ten tables that shares nothing with them: 10^n
 // as an exact big integer, rounded by hand to a 64-bit significand.
 
-#include "extended.h"
+#include "core/extended.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "number_text.h"
-#include "pinned_decimal_mark.h"
+#include "core/number_text.h"
+#include "tests/core/pinned_decimal_mark.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "number_text.h"
-#include "projection.h"
-#include "same_extended.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/projection.h"
+#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 

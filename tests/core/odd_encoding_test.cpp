@@ -1,5 +1,5 @@
-#include "float_unit.h"
-#include "number_text.h"
+#include "core/float_unit.h"
+#include "core/number_text.h"
 
 #include <gtest/gtest.h>
 

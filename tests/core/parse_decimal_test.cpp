@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "number_text.h"
-#include "same_extended.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 namespace skarvel::testing {
 

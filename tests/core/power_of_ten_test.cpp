@@ -1,7 +1,7 @@
-#include "errors.h"
-#include "exact_power_of_ten.h"
-#include "power_of_ten.h"
-#include "same_extended.h"
+#include "core/errors.h"
+#include "core/power_of_ten.h"
+#include "tests/core/exact_power_of_ten.h"
+#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "number_text.h"
-#include "projection.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/projection.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ std::vector<Write> WritesOf(const Inputs& in)
     return writes;
 }
 
-// Texts indexed as ResultLabel: Label8, 10, 12, 13, 14, 15, 16, 17, 18.
+// Texts indexed as ResultLabel.
 using Figures = std::array<std::string, ResultLabelCount>;
 
 TEST(Projection, GivesTheNineFigures)
@@ -79,14 +79,15 @@ TEST(Projection, NormalisesTheFirstCommaOfEachText)
 TEST(Projection, WritesEachLabelInTheWindowsOrder)
 {
     const std::vector<Write> fourThirds = {
-        {Label10, "4.00"},    {Label12, "1.00"},    {Label8, "5.00 cm"},
-        {Label18, "5.00 cm"}, {Label16, "4.00 cm"}, {Label15, "3.00 cm"},
-        {Label13, "4.00 cm"}, {Label14, "2.25 cm"}, {Label17, "4.59 cm"},
+        {ObjectDistance, "4.00"}, {Magnification, "1.00"}, {PictureDiagonal, "5.00 cm"},
+        {Diagonal4x3, "5.00 cm"}, {Width4x3, "4.00 cm"},   {Height4x3, "3.00 cm"},
+        {Width16x9, "4.00 cm"},   {Height16x9, "2.25 cm"}, {Diagonal16x9, "4.59 cm"},
     };
     const std::vector<Write> sixteenNinths = {
-        {Label10, "4.00"},    {Label12, "1.00"},    {Label16, "4.00 cm"}, {Label15, "3.00 cm"},
-        {Label13, "4.00 cm"}, {Label14, "2.25 cm"}, {Label17, "4.59 cm"}, {Label8, "4.59 cm"},
-        {Label15, "2.25 cm"}, {Label16, "3.00 cm"}, {Label18, "3.75 cm"},
+        {ObjectDistance, "4.00"},  {Magnification, "1.00"},      {Width4x3, "4.00 cm"},
+        {Height4x3, "3.00 cm"},    {Width16x9, "4.00 cm"},       {Height16x9, "2.25 cm"},
+        {Diagonal16x9, "4.59 cm"}, {PictureDiagonal, "4.59 cm"}, {Height4x3, "2.25 cm"},
+        {Width4x3, "3.00 cm"},     {Diagonal4x3, "3.75 cm"},
     };
     EXPECT_EQ(WritesOf({"5", "2", "4", 0}), fourThirds);
     EXPECT_EQ(WritesOf({"5", "2", "4", 1}), sixteenNinths);
@@ -115,8 +116,11 @@ TEST(Projection, FaultsStopAtTheFailingStep)
         {{"5", "1e6000", "1e6000", 0}, {}, "EZeroDivide", zeroDivide},
         {{"5", "1e-4940", "4", 0}, {}, "EOverflow", overflow},
         {{"5", "1e5000", "4", 0}, {}, "EOverflow", overflow},
-        {{"1e2500", "2", "4", 0}, {Label10, Label12, Label8, Label18}, "EOverflow", overflow},
-        {{"1e2500", "2", "4", 1}, {Label10, Label12}, "EOverflow", overflow},
+        {{"1e2500", "2", "4", 0},
+         {ObjectDistance, Magnification, PictureDiagonal, Diagonal4x3},
+         "EOverflow",
+         overflow},
+        {{"1e2500", "2", "4", 1}, {ObjectDistance, Magnification}, "EOverflow", overflow},
         // Texts not read whole are rejected by name, f first, then b, then d.
         {{"5", "31.5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},
         {{"5", "31,5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},

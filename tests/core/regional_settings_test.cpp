@@ -1,4 +1,4 @@
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "pinned_decimal_mark.h"
-#include "units.h"
+#include "core/errors.h"
+#include "core/units.h"
+#include "tests/core/pinned_decimal_mark.h"
 
 #include <gtest/gtest.h>
 

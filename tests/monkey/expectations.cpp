@@ -1,6 +1,6 @@
-#include "expectations.h"
+#include "tests/monkey/expectations.h"
 
-#include "calculator_window.h"
+#include "calculator/window/calculator_window.h"
 
 namespace skarvel::monkey {
 
@@ -25,35 +25,36 @@ bool IsSliderKey(int key)
 
 } // namespace
 
-Expectation ExpectClick(const TForm1& form, const QWidget* button, bool sure)
+Expectation ExpectClick(const CalculatorWindow& form, const QWidget* button, bool sure)
 {
-    if (button == form.Button1) // the calculation, and the nested Edit3 change inside it
+    if (button == form.computeButton) // the calculation, and the nested distanceEdit change inside it
         return {2, sure ? Computes::Yes : Computes::Maybe};
     return {1, Computes::No}; // a conversion: one parse, one product, no calculation
 }
 
-int BoxesPerNotification(const TForm1& form, const SliderControl* slider)
+int BoxesPerNotification(const CalculatorWindow& form, const SliderControl* slider)
 {
-    // TrackBar3Change writes digits into Edit3 before it computes, so the
+    // OnDistanceSliderMoved writes digits into distanceEdit before it computes, so the
     // calculation finds no comma there to rewrite.
-    return slider == form.TrackBar3 ? 1 : 2;
+    return slider == form.distanceSlider ? 1 : 2;
 }
 
-Expectation ExpectKey(const TForm1& form, const QWidget* focus, int key, Qt::KeyboardModifiers modifiers)
+Expectation ExpectKey(const CalculatorWindow& form, const QWidget* focus, int key,
+                      Qt::KeyboardModifiers modifiers)
 {
     const bool control = modifiers.testFlag(Qt::ControlModifier);
     const bool alt = modifiers.testFlag(Qt::AltModifier);
     const bool meta = modifiers.testFlag(Qt::MetaModifier);
     const bool plain = !control && !alt && !meta; // Shift allowed
     if (alt && !control && !meta && key == Qt::Key_B)
-        return ExpectClick(form, form.Button1);
+        return ExpectClick(form, form.computeButton);
     if (focus == nullptr)
         return {};
-    if (focus == form.Edit3) // any key may change its text: one change, one entry
+    if (focus == form.distanceEdit) // any key may change its text: one change, one entry
         return {1, Computes::Maybe};
     if (const auto* const button = dynamic_cast<const ButtonControl*>(focus)) {
         if (plain && key == Qt::Key_B)
-            return ExpectClick(form, form.Button1);
+            return ExpectClick(form, form.computeButton);
         if (plain && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter))
             return ExpectClick(form, button);
         if (key == Qt::Key_Space) // with modifiers the button may still take it
@@ -66,7 +67,7 @@ Expectation ExpectKey(const TForm1& form, const QWidget* focus, int key, Qt::Key
     }
     if (const auto* const slider = dynamic_cast<const SliderControl*>(focus)) {
         if (plain && key == Qt::Key_B)
-            return ExpectClick(form, form.Button1);
+            return ExpectClick(form, form.computeButton);
         if (plain && IsSliderKey(key)) // a notification on the press and one on the release
             return {2 * BoxesPerNotification(form, slider), Computes::Yes};
         return {};

@@ -5,7 +5,7 @@
 class QWidget;
 
 namespace skarvel {
-class TForm1;
+class CalculatorWindow;
 class SliderControl;
 } // namespace skarvel
 
@@ -21,19 +21,20 @@ enum class Computes {
 // What one gesture may do, from the window's rules: each entry into the
 // window (a key press, a click, a slider notification, an edit change) can
 // end in at most one box of its own; a calculation adds one more for the
-// nested Edit3 change when it rewrites a comma in Edit3.
+// nested distanceEdit change when it rewrites a comma in distanceEdit.
 struct Expectation {
     int maxBoxes = 0;
     Computes computes = Computes::No;
 };
 
 // A click of one of the three buttons, by mouse, key or shortcut.
-Expectation ExpectClick(const TForm1& form, const QWidget* button, bool sure = true);
+Expectation ExpectClick(const CalculatorWindow& form, const QWidget* button, bool sure = true);
 
 // One movement notification of a slider: its handler, which ends computing.
-int BoxesPerNotification(const TForm1& form, const SliderControl* slider);
+int BoxesPerNotification(const CalculatorWindow& form, const SliderControl* slider);
 
 // A press and release of one key while `focus` has the keyboard focus.
-Expectation ExpectKey(const TForm1& form, const QWidget* focus, int key, Qt::KeyboardModifiers modifiers);
+Expectation ExpectKey(const CalculatorWindow& form, const QWidget* focus, int key,
+                      Qt::KeyboardModifiers modifiers);
 
 } // namespace skarvel::monkey

@@ -8,12 +8,14 @@
 // first half of the actions and "," for the second, as if the user changed
 // the regional settings half-way. Exit code 0 when every rule held.
 
-#include "monkey.h"
+#include "tests/monkey/monkey.h"
 
-#include "calculator_window.h"
-#include "float_unit.h"
-#include "regional_settings.h"
-#include "skarvel_application.h"
+#include "calculator/program/error_reporting.h"
+#include "calculator/program/skarvel_application.h"
+#include "calculator/window/calculator_window.h"
+#include "common/delivery.h"
+#include "core/float_unit.h"
+#include "core/regional_settings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,11 +79,12 @@ int main(int argc, char** argv)
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     skarvel::ApplyApplicationIdentity();
+    skarvel::SetErrorReporter(skarvel::ReportCalculatorException);
     QApplication::setQuitOnLastWindowClosed(false);
     skarvel::ResetFloatUnit();
     skarvel::SetRegionalDecimalMark('.');
 
-    auto form = std::make_unique<skarvel::TForm1>();
+    auto form = std::make_unique<skarvel::CalculatorWindow>();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get())) {

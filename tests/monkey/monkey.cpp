@@ -1,7 +1,7 @@
-#include "monkey.h"
+#include "tests/monkey/monkey.h"
 
-#include "calculator_window.h"
-#include "layout_table.h"
+#include "calculator/window/calculator_window.h"
+#include "calculator/window/layout_table.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -102,7 +102,7 @@ std::string BoxKind(const std::string& text)
 
 } // namespace
 
-Monkey::Monkey(TForm1& form, std::uint64_t seed) : form_(form), random_(seed), boxes_(form) {}
+Monkey::Monkey(CalculatorWindow& form, std::uint64_t seed) : form_(form), random_(seed), boxes_(form) {}
 
 bool Monkey::Run(long count)
 {
@@ -199,7 +199,8 @@ std::string Monkey::FocusName() const
 
 SliderControl* Monkey::AnySlider()
 {
-    const std::array<SliderControl*, 3> sliders{form_.TrackBar1, form_.TrackBar2, form_.TrackBar3};
+    const std::array<SliderControl*, 3> sliders{form_.panelDiagonalSlider, form_.focalLengthSlider,
+                                                form_.distanceSlider};
     return sliders[random_.Below(sliders.size())];
 }
 
@@ -226,19 +227,19 @@ void Monkey::PasteText()
         return;
     }
     // In place of the whole text: the field then holds exactly what was
-    // pasted, unless Edit3's handler moved the slider and wrote its value.
+    // pasted, unless distanceEdit's handler moved the slider and wrote its value.
     QWidget* const focus = QApplication::focusWidget();
     Key(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
-    const int distance = form_.TrackBar3->Position();
+    const int distance = form_.distanceSlider->Position();
     Key(Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
     std::string shown;
     if (const auto* const edit = dynamic_cast<const EditControl*>(focus))
         shown = edit->Text();
-    else if (focus == form_.ComboBox1 || focus == form_.ComboBox1->lineEdit())
-        shown = form_.ComboBox1->Text();
+    else if (focus == form_.formatCombo || focus == form_.formatCombo->lineEdit())
+        shown = form_.formatCombo->Text();
     else
         return;
-    if (focus == form_.Edit3 && form_.TrackBar3->Position() != distance)
+    if (focus == form_.distanceEdit && form_.distanceSlider->Position() != distance)
         return;
     if (shown != text.toStdString())
         Fail(FocusName() + " shows " + Abbreviated(shown) + " after pasting " +
@@ -275,8 +276,8 @@ void Monkey::EditKeys()
 
 void Monkey::ClickIntoText()
 {
-    const std::array<QWidget*, 5> fields{form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4,
-                                         form_.ComboBox1->lineEdit()};
+    const std::array<QWidget*, 5> fields{form_.panelDiagonalEdit, form_.focalLengthEdit, form_.distanceEdit,
+                                         form_.panelInchesEdit, form_.formatCombo->lineEdit()};
     QWidget* const field = fields[random_.Below(fields.size())];
     const QPoint at(random_.Between(1, field->width() - 2), random_.Between(1, field->height() - 2));
     const bool twice = random_.Chance(15);
@@ -361,7 +362,8 @@ void Monkey::ClickTrack()
 
 void Monkey::ClickButton()
 {
-    const std::array<ButtonControl*, 3> buttons{form_.Button1, form_.Button2, form_.Button3};
+    const std::array<ButtonControl*, 3> buttons{form_.computeButton, form_.inchesToCmButton,
+                                                form_.cmToInchesButton};
     ButtonControl* const button = buttons[random_.Below(buttons.size())];
     const QPoint at(random_.Between(2, button->width() - 3), random_.Between(2, button->height() - 3));
     Do("click " + button->objectName().toStdString(), ExpectClick(form_, button),
@@ -382,7 +384,7 @@ void Monkey::TypeB()
 
 void Monkey::ChooseFormat()
 {
-    ComboControl* const combo = form_.ComboBox1;
+    ComboControl* const combo = form_.formatCombo;
     const int choice = static_cast<int>(random_.Below(3)); // an item by mouse, keys, or Escape
     const int item = static_cast<int>(random_.Below(static_cast<std::uint64_t>(combo->count())));
     const int downs = random_.Between(0, 2);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "expectations.h"
-#include "random_source.h"
-#include "window_checks.h"
+#include "tests/monkey/expectations.h"
+#include "tests/monkey/random_source.h"
+#include "tests/monkey/window_checks.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@
 #include <string>
 
 namespace skarvel {
-class TForm1;
+class CalculatorWindow;
 class SliderControl;
 } // namespace skarvel
 
@@ -24,7 +24,7 @@ namespace skarvel::monkey {
 // rules after every gesture (see CheckAfterGesture).
 class Monkey {
   public:
-    Monkey(TForm1& form, std::uint64_t seed);
+    Monkey(CalculatorWindow& form, std::uint64_t seed);
 
     // Runs `count` actions. At the first broken rule, describes it with the
     // gestures that led there on stderr and returns false.
@@ -60,7 +60,7 @@ class Monkey {
     SliderControl* AnySlider();
     std::string FocusName() const;
 
-    TForm1& form_;
+    CalculatorWindow& form_;
     RandomSource random_;
     BoxWatch boxes_;
     long action_ = 0;

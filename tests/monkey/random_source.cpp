@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "tests/monkey/random_source.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "window_checks.h"
+#include "tests/monkey/window_checks.h"
 
-#include "calculator_window.h"
-#include "errors.h"
-#include "float_unit.h"
-#include "layout_table.h"
-#include "number_text.h"
+#include "calculator/window/calculator_window.h"
+#include "calculator/window/layout_table.h"
+#include "core/errors.h"
+#include "core/float_unit.h"
+#include "core/number_text.h"
 
 #include <QApplication>
 
@@ -32,7 +32,7 @@ bool NamedText(std::string_view box, std::string_view tail, std::string& named)
     return true;
 }
 
-FigureTexts Labels(const TForm1& form)
+FigureTexts Labels(const CalculatorWindow& form)
 {
     FigureTexts figures;
     for (std::size_t index = 0; index < ResultLabelCount; ++index)
@@ -71,7 +71,7 @@ std::string Abbreviated(const std::string& utf8, std::size_t keep)
     return shown;
 }
 
-BoxWatch::BoxWatch(const TForm1& form) : form_(form)
+BoxWatch::BoxWatch(const CalculatorWindow& form) : form_(form)
 {
     SetMessageBoxPresenter([this](const MessageBoxRequest& request) {
         shown_.push_back({request, Check(request)});
@@ -98,7 +98,8 @@ std::vector<std::string> BoxWatch::Check(const MessageBoxRequest& request) const
         problems.push_back("flags " + std::to_string(request.flags));
     if (QWidget::mouseGrabber() != nullptr)
         problems.push_back("a control still holds the mouse while the box is shown");
-    for (const SliderControl* slider : {form_.TrackBar1, form_.TrackBar2, form_.TrackBar3}) {
+    for (const SliderControl* slider :
+         {form_.panelDiagonalSlider, form_.focalLengthSlider, form_.distanceSlider}) {
         if (slider->isSliderDown())
             problems.push_back(slider->objectName().toStdString() + " still dragged while the box is shown");
     }
@@ -109,17 +110,18 @@ std::vector<std::string> BoxWatch::Check(const MessageBoxRequest& request) const
         text == "Invalid floating point operation.")
         return problems;
     if (NamedText(text, IntegerTail, named)) {
-        // Only Edit3's change handler reads an integer, and it names the
+        // Only distanceEdit's change handler reads an integer, and it names the
         // edit's text as it stands.
-        if (named != form_.Edit3->Text())
+        if (named != form_.distanceEdit->Text())
             problems.push_back("the integer error names " + Abbreviated(named) + " but Edit3 holds " +
-                               Abbreviated(form_.Edit3->Text()));
+                               Abbreviated(form_.distanceEdit->Text()));
         return problems;
     }
     if (NamedText(text, FloatTail, named)) {
         // The calculation names an edit's text after writing it back
         // normalised; a conversion names its normalised source.
-        for (const EditControl* edit : {form_.Edit1, form_.Edit2, form_.Edit3, form_.Edit4}) {
+        for (const EditControl* edit :
+             {form_.panelDiagonalEdit, form_.focalLengthEdit, form_.distanceEdit, form_.panelInchesEdit}) {
             if (named == edit->Text() || named == NormaliseDecimalComma(edit->Text()))
                 return problems;
         }
@@ -130,14 +132,15 @@ std::vector<std::string> BoxWatch::Check(const MessageBoxRequest& request) const
     return problems;
 }
 
-WindowState Capture(const TForm1& form)
+WindowState Capture(const CalculatorWindow& form)
 {
     return {Labels(form),
-            {form.TrackBar1->Position(), form.TrackBar2->Position(), form.TrackBar3->Position()}};
+            {form.panelDiagonalSlider->Position(), form.focalLengthSlider->Position(),
+             form.distanceSlider->Position()}};
 }
 
-GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, const Expectation& expected,
-                                 const std::vector<ShownBox>& boxes)
+GestureVerdict CheckAfterGesture(const CalculatorWindow& form, const WindowState& before,
+                                 const Expectation& expected, const std::vector<ShownBox>& boxes)
 {
     GestureVerdict verdict;
     std::vector<std::string>& problems = verdict.problems;
@@ -151,7 +154,7 @@ GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, 
 
     if (!form.isVisible() || !form.isEnabled())
         problems.push_back("the window is hidden or disabled");
-    for (const ControlRow& row : Form1Layout) {
+    for (const ControlRow& row : CalculatorLayout) {
         if (!form.Control(row.name)->isEnabled())
             problems.push_back(std::string(row.name) + " is disabled");
     }
@@ -163,7 +166,8 @@ GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, 
         problems.push_back("a control still holds the mouse or the keyboard");
     if (!FloatUnitIsClean())
         problems.push_back("the floating-point unit is not clean or its setting changed");
-    for (const SliderControl* slider : {form.TrackBar1, form.TrackBar2, form.TrackBar3}) {
+    for (const SliderControl* slider :
+         {form.panelDiagonalSlider, form.focalLengthSlider, form.distanceSlider}) {
         if (slider->value() != slider->Position() || slider->isSliderDown() ||
             slider->Position() < slider->minimum() || slider->Position() > slider->maximum())
             problems.push_back(slider->objectName().toStdString() + " shows " +
@@ -188,10 +192,11 @@ GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, 
     if (!computed || !boxes.empty())
         return verdict;
     verdict.labelsCompared = true;
-    const int format = form.ComboBox1->ItemIndex();
+    const int format = form.formatCombo->ItemIndex();
     try {
-        const FigureTexts wanted =
-            Project(form.Edit1->Text(), form.Edit2->Text(), form.Edit3->Text(), format).figures;
+        const FigureTexts wanted = Project(form.panelDiagonalEdit->Text(), form.focalLengthEdit->Text(),
+                                           form.distanceEdit->Text(), format)
+                                       .figures;
         if (wanted != after.labels)
             problems.push_back("labels " + Describe(after.labels) + " but the core gives " +
                                Describe(wanted));

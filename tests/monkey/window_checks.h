@@ -1,16 +1,16 @@
 #pragma once
 
-#include "expectations.h"
+#include "tests/monkey/expectations.h"
 
-#include "error_reporting.h"
-#include "projection.h"
+#include "calculator/program/error_reporting.h"
+#include "core/projection.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace skarvel {
-class TForm1;
+class CalculatorWindow;
 }
 
 namespace skarvel::monkey {
@@ -26,7 +26,7 @@ struct ShownBox {
 // the known errors, naming the text it rejected, and no drag in progress.
 class BoxWatch {
   public:
-    explicit BoxWatch(const TForm1& form);
+    explicit BoxWatch(const CalculatorWindow& form);
     ~BoxWatch();
     BoxWatch(const BoxWatch&) = delete;
     BoxWatch& operator=(const BoxWatch&) = delete;
@@ -37,7 +37,7 @@ class BoxWatch {
   private:
     std::vector<std::string> Check(const MessageBoxRequest& request) const;
 
-    const TForm1& form_;
+    const CalculatorWindow& form_;
     std::vector<ShownBox> shown_;
 };
 
@@ -46,7 +46,7 @@ struct WindowState {
     FigureTexts labels;
     std::array<int, 3> positions{};
 };
-WindowState Capture(const TForm1& form);
+WindowState Capture(const CalculatorWindow& form);
 
 // Every rule that must hold after a gesture: the broken ones, described,
 // and whether the labels were compared with the core's figures.
@@ -54,8 +54,8 @@ struct GestureVerdict {
     std::vector<std::string> problems;
     bool labelsCompared = false;
 };
-GestureVerdict CheckAfterGesture(const TForm1& form, const WindowState& before, const Expectation& expected,
-                                 const std::vector<ShownBox>& boxes);
+GestureVerdict CheckAfterGesture(const CalculatorWindow& form, const WindowState& before,
+                                 const Expectation& expected, const std::vector<ShownBox>& boxes);
 
 // A text cut down for a report, with characters outside printable ASCII
 // written as \u{...}.

@@ -1,6 +1,0 @@
-#include "skarvel_application.h"
-
-int main(int /*argc*/, char** argv)
-{
-    return skarvel::RunSkarvel(argv[0]);
-}

@@ -1,0 +1,25 @@
+#include "common/cancel_mode.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace skarvel {
+
+QEvent::Type CancelModeEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
+}
+
+void EnterCancelMode()
+{
+    QWidget* const grabber = QWidget::mouseGrabber();
+    if (grabber == nullptr)
+        return;
+    QEvent cancel(CancelModeEvent());
+    QCoreApplication::sendEvent(grabber, &cancel);
+    if (QWidget::mouseGrabber() == grabber)
+        grabber->releaseMouse();
+}
+
+} // namespace skarvel
