@@ -2,7 +2,7 @@
 # Checks that every include names its folder and points along the house's
 # one-way direction:
 #   core  <-  common  <-  calculator/{pictures <- window <- program}
-#                     <-  planner/{model <- command, window}
+#                     <-  planner/{model <- texts <- command <- window}
 # (the planner's model is plain C++: no Qt, no other part of the house).
 # Prints every include that breaks the rule and exits 1 if there is one.
 set -euo pipefail
@@ -16,8 +16,9 @@ declare -A allowed=(
   [calculator/window]="core common calculator/pictures"
   [calculator/program]="core common calculator/pictures calculator/window"
   [planner/model]=""
-  [planner/command]="planner/model"
-  [planner/window]="core common planner/model"
+  [planner/texts]="planner/model"
+  [planner/command]="planner/model planner/texts"
+  [planner/window]="core common planner/model planner/texts planner/command"
 )
 # Parts that must not use Qt at all.
 qt_free="core planner/model"

@@ -1,0 +1,50 @@
+#include "planner/window/prompts.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace skarvel::planner {
+namespace {
+
+QString PromptText(const char* text)
+{
+    return QCoreApplication::translate("PlannerPrompts", text);
+}
+
+} // namespace
+
+QString DialogPrompts::FileToOpen(QWidget* parent, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(parent, PromptText("Open Plan"), QString(), filter);
+}
+
+QString DialogPrompts::FileToSave(QWidget* parent, const QString& caption, const QString& suggested,
+                                  const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, suggested, filter);
+}
+
+UnsavedChoice DialogPrompts::AskAboutUnsavedChanges(QWidget* parent, const QString& planName)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
+                    PromptText("The plan “%1” has changes that are not saved.").arg(planName),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(PromptText("Save them before closing the plan?"));
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+        return UnsavedChoice::Discard;
+    default:
+        return UnsavedChoice::Cancel;
+    }
+}
+
+void DialogPrompts::ShowError(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+}
+
+} // namespace skarvel::planner
