@@ -75,6 +75,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
             aspectCombo_ = new QComboBox(box);
             aspectCombo_->setEditable(true);
             aspectCombo_->setInsertPolicy(QComboBox::NoInsert);
+            // Completing "16:1" to "16:10" would change a custom ratio as it is typed.
+            aspectCombo_->setCompleter(nullptr);
             for (const char* aspect : CommonAspects)
                 aspectCombo_->addItem(QString::fromLatin1(aspect));
             aspectCombo_->setObjectName(QString::fromLatin1(row.objectName));
