@@ -25,6 +25,16 @@ QString FormText(const char* text)
     return QCoreApplication::translate("PlannerForm", text);
 }
 
+// The decimals of a computed length in the unit of that many centimetres.
+int DecimalsOf(double centimetres)
+{
+    for (const UnitRow& unit : UnitRows) {
+        if (unit.centimetres == centimetres)
+            return unit.decimals;
+    }
+    return 2;
+}
+
 // A red that reads on light and dark backgrounds alike.
 const QColor MessageColour(0xc0, 0x1c, 0x28);
 
@@ -364,11 +374,16 @@ void PlanForm::OnSolutionChosen(int chosen)
 void PlanForm::ConvertLengths(UnitKind kind, double oldFactor, double newFactor)
 {
     for (const InputRow& row : InputRows) {
-        if (row.unit != kind || (IsGeometric(row.input) && !givens_.IsGiven(row.input)))
+        if (row.unit != kind)
             continue;
         const Read<double> read = ReadTyped(edits_[IndexOf(row.input)]->text());
-        if (read.value)
-            SetText(row.input, WriteGiven(locale_, *read.value * oldFactor / newFactor));
+        if (!read.value)
+            continue;
+        const double value = *read.value * oldFactor / newFactor;
+        // Computed figures, even stale ones, keep the look of computed figures.
+        const bool computed = IsGeometric(row.input) && !givens_.IsGiven(row.input);
+        SetText(row.input,
+                computed ? WriteFixed(locale_, value, DecimalsOf(newFactor)) : WriteGiven(locale_, value));
     }
 }
 

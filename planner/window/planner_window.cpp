@@ -105,21 +105,23 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
 
 PlannerWindow::~PlannerWindow() = default;
 
+// The shortcuts are written out: some desktops bind no key to Save As or Quit.
 void PlannerWindow::BuildMenus()
 {
     QMenu* const file = menuBar()->addMenu(tr("&File"));
-    AddAction(file, tr("&New"), QKeySequence::New, &PlannerWindow::OnNew);
-    AddAction(file, tr("&Open…"), QKeySequence::Open, &PlannerWindow::OnOpen);
+    AddAction(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &PlannerWindow::OnNew);
+    AddAction(file, tr("&Open…"), QKeySequence(Qt::CTRL | Qt::Key_O), &PlannerWindow::OnOpen);
     recentMenu_ = file->addMenu(tr("Open &Recent"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Deliver([this] { FillRecentMenu(); }); });
-    AddAction(file, tr("&Save"), QKeySequence::Save, &PlannerWindow::OnSave);
-    AddAction(file, tr("Save &As…"), QKeySequence::SaveAs, &PlannerWindow::OnSaveAs);
+    AddAction(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &PlannerWindow::OnSave);
+    AddAction(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              &PlannerWindow::OnSaveAs);
     file->addSeparator();
     exportPdfAction_ = file->addAction(tr("Export Report as &PDF…"));
     exportPdfAction_->setEnabled(false);
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
     file->addSeparator();
-    AddAction(file, tr("&Quit"), QKeySequence::Quit, &PlannerWindow::OnQuit);
+    AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
 
     QMenu* const edit = menuBar()->addMenu(tr("&Edit"));
     copyResultsAction_ =
