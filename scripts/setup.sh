@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-charts-dev libqt6opengl6-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
@@ -15,6 +16,7 @@ packages=(
   libxcb1-dev time
   strace valgrind
   desktop-file-utils appstream man-db groff-base file
+  poppler-utils libxml2-utils shared-mime-info
 )
 
 missing=()

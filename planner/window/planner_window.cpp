@@ -1,11 +1,14 @@
 #include "planner/window/planner_window.h"
 
 #include "common/delivery.h"
+#include "planner/window/drawn_plan.h"
+#include "planner/window/plan_chart.h"
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
 #include "planner/window/plan_reading.h"
 #include "planner/window/results_view.h"
 #include "planner/window/room_table.h"
+#include "planner/window/side_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,16 +82,18 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     formScroll->setMinimumWidth(form_->sizeHint().width() + 24);
 
     auto* const views = new QSplitter(Qt::Vertical, this);
-    sideViewPlace_ = new QWidget(views);
-    sideViewPlace_->setObjectName(QStringLiteral("sideView"));
-    chartPlace_ = new QWidget(views);
-    chartPlace_->setObjectName(QStringLiteral("planChart"));
+    sideView_ = new SideView(views);
+    sideView_->setObjectName(QStringLiteral("sideView"));
+    sideView_->setLocale(locale_);
+    chart_ = new PlanChart(views);
+    chart_->setObjectName(QStringLiteral("planChart"));
+    chart_->setLocale(locale_);
     auto* const resultsBox = new QGroupBox(tr("Results"), views);
     auto* const resultsLayout = new QVBoxLayout(resultsBox);
     results_ = new ResultsView(resultsBox);
     resultsLayout->addWidget(results_);
-    views->addWidget(sideViewPlace_);
-    views->addWidget(chartPlace_);
+    views->addWidget(sideView_);
+    views->addWidget(chart_);
     views->addWidget(resultsBox);
 
     auto* const split = new QSplitter(Qt::Horizontal, this);
@@ -312,9 +317,24 @@ void PlannerWindow::Recompute()
         const std::size_t chosen =
             result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0;
         results_->Show(result_.Solutions()[chosen], ResultFormat{locale_, form_->Unit()});
+        ShowInDrawings(result_.Solutions()[chosen]);
     }
     exportCsvAction_->setEnabled(solved && input_.room.has_value());
     copyResultsAction_->setEnabled(solved);
+}
+
+void PlannerWindow::ShowInDrawings(const Solution& solution)
+{
+    if (drawnUnit_ != form_->Unit()) {
+        drawnUnit_ = form_->Unit();
+        const UnitRow& row = RowOf(*drawnUnit_);
+        const LengthUnit unit{row.centimetres, UnitSymbol(row.choice), row.decimals};
+        sideView_->SetUnit(unit);
+        chart_->SetUnit(unit);
+    }
+    const DrawnPlan plan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+    sideView_->SetPlan(plan);
+    chart_->SetPlan(plan);
 }
 
 bool PlannerWindow::MaySetAside()

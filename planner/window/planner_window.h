@@ -1,20 +1,24 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/window/length_units.h"
 #include "planner/window/prompts.h"
 
 #include <QLocale>
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QMenu;
 
 namespace skarvel::planner {
 
+class PlanChart;
 class PlanForm;
 class ResultsView;
+class SideView;
 
 // The planner's window: the form on the left; the side view, the chart and
 // the results on the right; every change solved at once. The File menu keeps
@@ -59,6 +63,7 @@ class PlannerWindow : public QMainWindow {
 
     // Solves the form's plan and shows it everywhere.
     void Recompute();
+    void ShowInDrawings(const Solution& solution);
     bool SaveTo(const QString& path);
     // Asks whether to save unsaved changes; false when the user cancels.
     bool MaySetAside();
@@ -70,8 +75,10 @@ class PlannerWindow : public QMainWindow {
     std::unique_ptr<Prompts> prompts_;
     PlanForm* form_ = nullptr;
     ResultsView* results_ = nullptr;
-    QWidget* sideViewPlace_ = nullptr;
-    QWidget* chartPlace_ = nullptr;
+    SideView* sideView_ = nullptr;
+    PlanChart* chart_ = nullptr;
+    // The unit the drawings were last given.
+    std::optional<UnitChoice> drawnUnit_;
     QString path_;
     PlanInput input_;
     PlanResult result_;

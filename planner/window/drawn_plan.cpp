@@ -1,0 +1,16 @@
+#include "planner/window/drawn_plan.h"
+
+namespace skarvel::planner {
+
+QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale)
+{
+    // A no-break space keeps the number and its unit on one line.
+    return NumberText(centimetres / unit.centimetres, unit.decimals, locale) + QChar(0x00A0) + unit.symbol;
+}
+
+QString NumberText(double value, int decimals, const QLocale& locale)
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+} // namespace skarvel::planner

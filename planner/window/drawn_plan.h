@@ -1,0 +1,38 @@
+#pragma once
+
+#include "planner/model/plan.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// What the side view, the chart and the report draw: one solution of the
+// model together with the inputs that shape the drawing.
+namespace skarvel::planner {
+
+struct DrawnPlan {
+    Solution solution;
+    // Without it the picture has no size; the side view then draws the panel
+    // at a nominal height and the chart plots the magnification.
+    std::optional<double> panelDiagonal;
+    Aspect aspect;
+    // The lens is drawn with its aperture f/N when the f-number is known.
+    std::optional<double> fNumber;
+    std::optional<Room> room;
+};
+
+// The length unit the window shows (centimetres inside, as in the model).
+struct LengthUnit {
+    double centimetres = 1.0;
+    QString symbol = QStringLiteral("cm");
+    int decimals = 2;
+};
+
+// A length in the unit and the locale's number format, with the unit's symbol.
+QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale);
+
+// A plain number in the locale's format.
+QString NumberText(double value, int decimals, const QLocale& locale);
+
+} // namespace skarvel::planner

@@ -1,0 +1,322 @@
+#include "planner/window/plan_chart.h"
+
+#include <QAreaSeries>
+#include <QEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace skarvel::planner {
+namespace {
+
+constexpr double CurveWidth = 2.0;
+constexpr double MarkerSize = 10.0;
+// The room's shade and the grid, as parts of the way from the background to
+// the highlight and the text colour.
+constexpr int RoomShadeAlpha = 60;
+constexpr double GridWeight = 0.18;
+constexpr double AxisLineWeight = 0.5;
+// Room above and below the curves on the value axes.
+constexpr double Headroom = 0.05;
+
+QColor Mixed(const QColor& from, const QColor& to, double weight)
+{
+    return QColor::fromRgbF(static_cast<float>(from.redF() + (to.redF() - from.redF()) * weight),
+                            static_cast<float>(from.greenF() + (to.greenF() - from.greenF()) * weight),
+                            static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * weight));
+}
+
+QPen CurvePen(const QColor& colour, Qt::PenStyle style)
+{
+    QPen pen(colour, CurveWidth, style, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+double Highest(const QList<QPointF>& points)
+{
+    return std::max_element(points.cbegin(), points.cend(),
+                            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
+        ->y();
+}
+
+double Lowest(const QList<QPointF>& points)
+{
+    return std::min_element(points.cbegin(), points.cend(),
+                            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
+        ->y();
+}
+
+// Grid lines and labels at multiples of a round step, the ends rounded
+// outwards to whole steps. The axis lays its labels out again only when
+// something changed, which is what costs time.
+void SetRange(QValueAxis& axis, double from, double to)
+{
+    const double step = RoundStep(to - from);
+    from = std::floor(from / step) * step;
+    to = std::ceil(to / step) * step;
+    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 6);
+    const QString format = QStringLiteral("%.%1f").arg(decimals);
+    if (axis.labelFormat() != format)
+        axis.setLabelFormat(format);
+    if (axis.tickInterval() != step)
+        axis.setTickInterval(step);
+    if (axis.min() != from || axis.max() != to)
+        axis.setRange(from, to);
+}
+
+void HideFromLegend(QChart& chart, QAbstractSeries* series)
+{
+    for (QLegendMarker* marker : chart.legend()->markers(series))
+        marker->setVisible(false);
+}
+
+} // namespace
+
+PlanChart::PlanChart(QWidget* parent)
+    : QChartView(parent), pictureSize_(new QLineSeries(this)), panelLens_(new QLineSeries(this)),
+      roomUpper_(new QLineSeries(this)), roomLower_(new QLineSeries(this)),
+      room_(new QAreaSeries(roomUpper_, roomLower_)), planPictureSize_(new QScatterSeries(this)),
+      planPanelLens_(new QScatterSeries(this)), lensScreenAxis_(new QValueAxis(this)),
+      sizeAxis_(new QValueAxis(this)), panelLensAxis_(new QValueAxis(this))
+{
+    setObjectName(QStringLiteral("planChart"));
+    setRenderHint(QPainter::Antialiasing);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    pictureSize_->setObjectName(QStringLiteral("pictureSizeSeries"));
+    panelLens_->setObjectName(QStringLiteral("panelLensSeries"));
+    room_->setObjectName(QStringLiteral("roomSeries"));
+    planPictureSize_->setObjectName(QStringLiteral("planPictureSizeSeries"));
+    planPanelLens_->setObjectName(QStringLiteral("planPanelLensSeries"));
+    lensScreenAxis_->setObjectName(QStringLiteral("lensScreenAxis"));
+    sizeAxis_->setObjectName(QStringLiteral("pictureSizeAxis"));
+    panelLensAxis_->setObjectName(QStringLiteral("panelLensAxis"));
+
+    QChart* const plot = chart();
+    plot->setBackgroundRoundness(0);
+    plot->setMargins(QMargins(4, 4, 4, 4));
+    plot->setLocalizeNumbers(true);
+    plot->legend()->setAlignment(Qt::AlignBottom);
+    plot->addAxis(lensScreenAxis_, Qt::AlignBottom);
+    plot->addAxis(sizeAxis_, Qt::AlignLeft);
+    plot->addAxis(panelLensAxis_, Qt::AlignRight);
+    // The room first, so that the curves and the marks lie on its shade.
+    for (QAbstractSeries* const series : std::initializer_list<QAbstractSeries*>{
+             room_, pictureSize_, panelLens_, planPictureSize_, planPanelLens_}) {
+        plot->addSeries(series);
+        series->attachAxis(lensScreenAxis_);
+        series->attachAxis(series == panelLens_ || series == planPanelLens_ ? panelLensAxis_ : sizeAxis_);
+    }
+    HideFromLegend(*plot, planPictureSize_);
+    HideFromLegend(*plot, planPanelLens_);
+    for (QScatterSeries* const mark : {planPictureSize_, planPanelLens_})
+        mark->setMarkerSize(MarkerSize);
+    planPanelLens_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0.0);
+    }
+    // The right axis's ticks fall between the left one's: one grid is enough.
+    panelLensAxis_->setGridLineVisible(false);
+
+    ApplyTexts();
+    ApplyColours();
+    Rebuild();
+}
+
+void PlanChart::SetPlan(const DrawnPlan& plan)
+{
+    const bool wasStale = stale_;
+    plan_ = plan;
+    stale_ = false;
+    if (wasStale)
+        ApplyColours();
+    Rebuild();
+}
+
+void PlanChart::MarkStale()
+{
+    if (!plan_ || stale_)
+        return;
+    stale_ = true;
+    ApplyColours();
+    Describe();
+}
+
+void PlanChart::ClearPlan()
+{
+    plan_.reset();
+    stale_ = false;
+    ApplyColours();
+    Rebuild();
+}
+
+void PlanChart::SetUnit(const LengthUnit& unit)
+{
+    unit_ = unit;
+    ApplyTexts();
+    Rebuild();
+}
+
+void PlanChart::Rebuild()
+{
+    if (!plan_) {
+        curves_ = ChartCurves{};
+        for (QXYSeries* const series : std::initializer_list<QXYSeries*>{
+                 pictureSize_, panelLens_, roomUpper_, roomLower_, planPictureSize_, planPanelLens_})
+            series->clear();
+        chart()->setTitle(tr("Enter two set-up values to see the chart."));
+        Describe();
+        return;
+    }
+    const bool wasMagnification = curves_.sizeIsMagnification;
+    curves_ = ComputeChartCurves(*plan_, unit_, CurvePoints);
+    if (curves_.sizeIsMagnification != wasMagnification)
+        ApplyTexts();
+    if (!chart()->title().isEmpty())
+        chart()->setTitle(QString());
+
+    pictureSize_->replace(curves_.pictureSize);
+    panelLens_->replace(curves_.panelLens);
+    planPictureSize_->replace(QList<QPointF>{curves_.planPictureSize});
+    planPanelLens_->replace(QList<QPointF>{curves_.planPanelLens});
+
+    const double panelLensLow = Lowest(curves_.panelLens);
+    const double panelLensHigh = Highest(curves_.panelLens);
+    const double panelLensMargin = (panelLensHigh - panelLensLow) * Headroom;
+    SetRange(*lensScreenAxis_, curves_.lensScreenFrom, curves_.lensScreenTo);
+    SetRange(*sizeAxis_, 0.0,
+             std::max(Highest(curves_.pictureSize), curves_.planPictureSize.y()) * (1.0 + Headroom));
+    SetRange(*panelLensAxis_, std::max(0.0, panelLensLow - panelLensMargin), panelLensHigh + panelLensMargin);
+    const double sizeTop = sizeAxis_->max();
+
+    if (curves_.room) {
+        const auto [nearest, farthest] = *curves_.room;
+        roomUpper_->replace(QList<QPointF>{{nearest, sizeTop}, {farthest, sizeTop}});
+        roomLower_->replace(QList<QPointF>{{nearest, 0.0}, {farthest, 0.0}});
+    } else {
+        roomUpper_->clear();
+        roomLower_->clear();
+    }
+    Describe();
+}
+
+void PlanChart::ApplyTexts()
+{
+    pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification") : tr("picture diagonal"));
+    panelLens_->setName(tr("panel to lens"));
+    room_->setName(tr("room"));
+    lensScreenAxis_->setTitleText(tr("lens to screen (%1)").arg(unit_.symbol));
+    sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("magnification")
+                                                        : tr("picture diagonal (%1)").arg(unit_.symbol));
+    panelLensAxis_->setTitleText(tr("panel to lens (%1)").arg(unit_.symbol));
+    setAccessibleName(tr("Chart of the picture diagonal and the panel distance over the screen distance"));
+    chart()->setLocale(locale());
+}
+
+void PlanChart::ApplyColours()
+{
+    const QPalette::ColorGroup group = stale_ || !isEnabled() ? QPalette::Disabled : QPalette::Active;
+    const QPalette colours = palette();
+    const QColor base = colours.color(group, QPalette::Base);
+    const QColor text = colours.color(group, QPalette::Text);
+    const QColor highlight = colours.color(group, QPalette::Highlight);
+    const QColor link = colours.color(group, QPalette::Link);
+
+    QChart* const plot = chart();
+    setBackgroundBrush(base);
+    plot->setBackgroundBrush(base);
+    plot->setBackgroundPen(Qt::NoPen);
+    plot->setPlotAreaBackgroundVisible(false);
+    plot->setTitleBrush(text);
+    plot->legend()->setLabelColor(text);
+    for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_}) {
+        axis->setLabelsColor(text);
+        axis->setTitleBrush(text);
+        axis->setLinePenColor(Mixed(base, text, AxisLineWeight));
+        axis->setGridLineColor(Mixed(base, text, GridWeight));
+    }
+    // The two curves differ in dash as well as colour.
+    pictureSize_->setPen(CurvePen(highlight, Qt::SolidLine));
+    panelLens_->setPen(CurvePen(link, Qt::DashLine));
+    QColor shade = highlight;
+    shade.setAlpha(RoomShadeAlpha);
+    room_->setBrush(shade);
+    room_->setPen(Qt::NoPen);
+    for (QScatterSeries* const mark : {planPictureSize_, planPanelLens_}) {
+        mark->setBrush(text);
+        mark->setPen(QPen(base, 1.0));
+    }
+}
+
+QString PlanChart::FiguresText() const
+{
+    if (!plan_)
+        return tr("No plan to plot.");
+    const QLocale here = locale();
+    const auto length = [&](double value) { return LengthText(value * unit_.centimetres, unit_, here); };
+    const auto size = [&](double value) {
+        return curves_.sizeIsMagnification ? NumberText(value, 2, here) : length(value);
+    };
+    QString text =
+        tr("Lens to screen from %1 to %2 for a focal length of %3.")
+            .arg(length(curves_.lensScreenFrom), length(curves_.lensScreenTo),
+                 LengthText(plan_->solution.focalLength, unit_, here)) +
+        QLatin1Char(' ') +
+        (curves_.sizeIsMagnification ? tr("Magnification from %1 to %2.")
+                                     : tr("Picture diagonal from %1 to %2."))
+            .arg(size(curves_.pictureSize.constFirst().y()), size(curves_.pictureSize.constLast().y())) +
+        QLatin1Char(' ') +
+        tr("Panel to lens from %1 to %2.")
+            .arg(length(curves_.panelLens.constFirst().y()), length(curves_.panelLens.constLast().y()));
+    if (curves_.room)
+        text +=
+            QLatin1Char(' ') +
+            tr("Room from %1 to %2, shaded.").arg(length(curves_.room->first), length(curves_.room->second));
+    text += QLatin1Char(' ') + (curves_.sizeIsMagnification
+                                    ? tr("Plan at lens to screen %1: magnification %2, panel to lens %3.")
+                                    : tr("Plan at lens to screen %1: picture diagonal %2, panel to lens %3."))
+                                   .arg(length(curves_.planPictureSize.x()),
+                                        size(curves_.planPictureSize.y()), length(curves_.planPanelLens.y()));
+    if (stale_)
+        text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
+    return text;
+}
+
+void PlanChart::Describe()
+{
+    setAccessibleDescription(FiguresText());
+}
+
+void PlanChart::Paint(QPainter& painter, const QRectF& area)
+{
+    QChart* const plot = chart();
+    const QRectF onScreen = plot->geometry();
+    plot->setGeometry(QRectF(onScreen.topLeft(), area.size()));
+    scene()->render(&painter, area, plot->geometry());
+    plot->setGeometry(onScreen);
+}
+
+void PlanChart::changeEvent(QEvent* event)
+{
+    QChartView::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+        ApplyColours();
+        break;
+    case QEvent::LocaleChange:
+    case QEvent::LanguageChange:
+        ApplyTexts();
+        Describe();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "planner/window/chart_curves.h"
+#include "planner/window/drawn_plan.h"
+
+#include <QChartView>
+
+#include <optional>
+
+class QAreaSeries;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace skarvel::planner {
+
+// The picture diagonal (left axis) and the panel's distance from the lens
+// (right axis) over the distance from the lens to the screen for the plan's
+// lens, the room's range shaded and the plan marked. A new plan replaces the
+// points of the same series (CurvePoints on the panel distance's curve) and
+// moves the axes only when their round ends change, so typing stays fast.
+// Colours come from the palette; screen readers get the figures as the
+// description.
+class PlanChart : public QChartView {
+    Q_OBJECT
+
+  public:
+    static constexpr int CurvePoints = 100;
+
+    explicit PlanChart(QWidget* parent = nullptr);
+
+    void SetPlan(const DrawnPlan& plan);
+    // Keeps the last plan on view, greyed, while the input has no solution.
+    void MarkStale();
+    void ClearPlan();
+    void SetUnit(const LengthUnit& unit);
+
+    const std::optional<DrawnPlan>& Plan() const { return plan_; }
+    bool IsStale() const { return stale_; }
+
+    // The figures plotted, as sentences in the widget's language and locale.
+    QString FiguresText() const;
+
+    // Draws the chart at the area's size into any painter (a PDF page); the
+    // chart on screen keeps its own size.
+    void Paint(QPainter& painter, const QRectF& area);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Rebuild();
+    void ApplyColours();
+    void ApplyTexts();
+    void Describe();
+
+    std::optional<DrawnPlan> plan_;
+    bool stale_ = false;
+    LengthUnit unit_;
+    ChartCurves curves_;
+    QLineSeries* pictureSize_;
+    QLineSeries* panelLens_;
+    QLineSeries* roomUpper_;
+    QLineSeries* roomLower_;
+    QAreaSeries* room_;
+    QScatterSeries* planPictureSize_;
+    QScatterSeries* planPanelLens_;
+    QValueAxis* lensScreenAxis_;
+    QValueAxis* sizeAxis_;
+    QValueAxis* panelLensAxis_;
+};
+
+} // namespace skarvel::planner

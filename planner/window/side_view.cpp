@@ -1,0 +1,304 @@
+#include "planner/window/side_view.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace skarvel::planner {
+namespace {
+
+// Thicknesses of the parts, in thin lines.
+constexpr double PanelThickness = 3.0;
+constexpr double ScreenThickness = 2.0;
+// The lens is drawn as a biconvex outline this wide relative to its height,
+// never thinner than a few thin lines.
+constexpr double LensWidthPerHeight = 0.18;
+constexpr double MinimumLensHalfWidth = 2.5;
+// Gap between the field Fresnel and the panel, and length of a dimension
+// line's end ticks, in text line heights.
+constexpr double FresnelGapLines = 0.3;
+constexpr double TickLines = 0.25;
+
+struct Colours {
+    QColor background;
+    QColor text;
+    QColor part;
+    QColor ray;
+    QColor guide;
+    QColor dimension;
+};
+
+Colours ColoursOf(const QPalette& palette, QPalette::ColorGroup group)
+{
+    return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text),
+            palette.color(group, QPalette::Text), palette.color(group, QPalette::Highlight),
+            palette.color(group, QPalette::Link), palette.color(group, QPalette::PlaceholderText)};
+}
+
+QPen ThinPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    QPen pen(colour, width, style, Qt::FlatCap);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// A horizontal dimension line from x1 to x2 at y with end ticks; its label
+// goes below it when it fits between the ends, otherwise beside the right
+// end, kept inside the area.
+void DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, double tick,
+                             const QPen& linePen, const QPen& textPen, const QString& label,
+                             const QRectF& area)
+{
+    painter.setPen(linePen);
+    painter.drawLine(QPointF(x1, y), QPointF(x2, y));
+    painter.drawLine(QPointF(x1, y - tick), QPointF(x1, y + tick));
+    painter.drawLine(QPointF(x2, y - tick), QPointF(x2, y + tick));
+    const QFontMetricsF metrics(painter.font());
+    const double width = metrics.horizontalAdvance(label);
+    const bool inside = width + 4.0 * tick <= x2 - x1;
+    const double left = inside ? (x1 + x2 - width) / 2.0 : x2 + 2.0 * tick;
+    const double baseline =
+        inside ? y + tick + metrics.ascent() : y + (metrics.ascent() - metrics.descent()) / 2.0;
+    painter.setPen(textPen);
+    painter.drawText(
+        QPointF(std::clamp(left, area.left(), std::max(area.left(), area.right() - width)), baseline), label);
+}
+
+} // namespace
+
+SideView::SideView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("sideView"));
+    setAccessibleName(tr("Side view, to scale"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Describe();
+}
+
+void SideView::SetPlan(const DrawnPlan& plan)
+{
+    plan_ = plan;
+    stale_ = false;
+    Describe();
+    update();
+}
+
+void SideView::MarkStale()
+{
+    if (!plan_ || stale_)
+        return;
+    stale_ = true;
+    Describe();
+    update();
+}
+
+void SideView::ClearPlan()
+{
+    plan_.reset();
+    stale_ = false;
+    Describe();
+    update();
+}
+
+void SideView::SetUnit(const LengthUnit& unit)
+{
+    unit_ = unit;
+    Describe();
+    update();
+}
+
+QString SideView::FiguresText() const
+{
+    if (!plan_)
+        return tr("No plan to draw.");
+    const QLocale here = locale();
+    const Solution& solution = plan_->solution;
+    QString text =
+        tr("Panel to lens g = %1, lens to screen b = %2, magnification %3.")
+            .arg(LengthText(solution.panelLens, unit_, here), LengthText(solution.lensScreen, unit_, here),
+                 NumberText(solution.magnification, 2, here));
+    if (solution.picture)
+        text += QLatin1Char(' ') + tr("Picture height %1, panel height %2.")
+                                       .arg(LengthText(solution.picture->height, unit_, here),
+                                            LengthText(HeightsOf(*plan_).panel, unit_, here));
+    if (solution.fieldFresnelFocalLength > 0.0)
+        text += QLatin1Char(' ') + tr("Field Fresnel focal length about %1.")
+                                       .arg(LengthText(solution.fieldFresnelFocalLength, unit_, here));
+    if (stale_)
+        text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
+    return text;
+}
+
+QMarginsF SideView::Margins() const
+{
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    const double right =
+        plan_ && plan_->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line;
+    // Above: the parts' names; below: the g and b dimension lines and the
+    // Fresnel guide's text.
+    return {line * 1.5, line * 1.6, right, line * 4.2};
+}
+
+QString SideView::HeightLabel() const
+{
+    return plan_ && plan_->solution.picture
+               ? tr("H = %1").arg(LengthText(plan_->solution.picture->height, unit_, locale()))
+               : QString();
+}
+
+SideViewLayout SideView::LayoutFor(const QRectF& area) const
+{
+    return plan_ ? LayOutSideView(*plan_, area, Margins()) : SideViewLayout{};
+}
+
+void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(font());
+    painter.setClipRect(area);
+    const Colours colours =
+        ColoursOf(palette(), stale_ || !isEnabled() ? QPalette::Disabled : QPalette::Active);
+    painter.fillRect(area, colours.background);
+    const QFontMetricsF metrics(painter.font());
+    const double line = metrics.height();
+
+    if (!plan_) {
+        painter.setPen(ThinPen(colours.dimension, lineWidth));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
+                         tr("Enter two set-up values to see the projector to scale."));
+        painter.restore();
+        return;
+    }
+
+    const Solution& solution = plan_->solution;
+    const SideViewLayout layout = LayoutFor(area);
+    const double axis = layout.axisY;
+    const double fresnelX = layout.panelX - FresnelGapLines * line;
+
+    painter.setPen(ThinPen(colours.dimension, lineWidth, Qt::DashDotLine));
+    painter.drawLine(QPointF(fresnelX - line * 0.5, axis), QPointF(layout.screenX + line * 0.5, axis));
+
+    // The chief rays from the panel's edges cross at the lens and reach the
+    // opposite edges of the picture.
+    painter.setPen(ThinPen(colours.ray, lineWidth));
+    painter.drawLine(QPointF(layout.panelX, axis - layout.panelHalfHeight),
+                     QPointF(layout.screenX, axis + layout.screenHalfHeight));
+    painter.drawLine(QPointF(layout.panelX, axis + layout.panelHalfHeight),
+                     QPointF(layout.screenX, axis - layout.screenHalfHeight));
+
+    if (solution.fieldFresnelFocalLength > 0.0) {
+        painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
+        const double half = layout.panelHalfHeight * 1.15;
+        painter.drawLine(QPointF(fresnelX, axis - half), QPointF(fresnelX, axis + half));
+    }
+
+    painter.setPen(ThinPen(colours.part, lineWidth * PanelThickness));
+    painter.drawLine(QPointF(layout.panelX, axis - layout.panelHalfHeight),
+                     QPointF(layout.panelX, axis + layout.panelHalfHeight));
+    painter.setPen(ThinPen(colours.part, lineWidth * ScreenThickness));
+    painter.drawLine(QPointF(layout.screenX, axis - layout.screenHalfHeight),
+                     QPointF(layout.screenX, axis + layout.screenHalfHeight));
+
+    const double lensHalfWidth =
+        std::max(MinimumLensHalfWidth * lineWidth, layout.lensHalfHeight * LensWidthPerHeight);
+    QPainterPath lens;
+    lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
+    lens.quadTo(layout.lensX + 2.0 * lensHalfWidth, axis, layout.lensX, axis + layout.lensHalfHeight);
+    lens.quadTo(layout.lensX - 2.0 * lensHalfWidth, axis, layout.lensX, axis - layout.lensHalfHeight);
+    painter.setPen(ThinPen(colours.part, lineWidth));
+    painter.setBrush(colours.background);
+    painter.drawPath(lens);
+    painter.setBrush(Qt::NoBrush);
+
+    // The parts' names above them: the panel's ends at the panel, the lens's
+    // starts at the lens, so that close parts do not overlap.
+    painter.setPen(ThinPen(colours.text, lineWidth));
+    const double top = std::min({axis - layout.screenHalfHeight, axis - layout.panelHalfHeight * 1.15,
+                                 axis - layout.lensHalfHeight}) -
+                       metrics.descent() - line * 0.2;
+    const QString panelName = tr("panel");
+    const QString screenName = tr("screen");
+    painter.drawText(
+        QPointF(std::max(area.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top), panelName);
+    painter.drawText(QPointF(layout.lensX + lensHalfWidth, top), tr("lens"));
+    painter.drawText(QPointF(layout.screenX - metrics.horizontalAdvance(screenName), top), screenName);
+
+    const double panelBottom = axis + layout.panelHalfHeight * 1.15;
+    const double lensBottom = axis + layout.lensHalfHeight;
+    const double screenBottom = axis + layout.screenHalfHeight;
+    const double tick = TickLines * line;
+    const double gRow = std::max({panelBottom, lensBottom, screenBottom}) + line * 0.6;
+    const double bRow = gRow + line * 1.3;
+    const QPen dimensionPen = ThinPen(colours.dimension, lineWidth);
+    const QPen textPen = ThinPen(colours.text, lineWidth);
+    // Extension lines from each part's lower end down to its dimension lines.
+    painter.setPen(dimensionPen);
+    painter.drawLine(QPointF(layout.panelX, panelBottom + tick), QPointF(layout.panelX, gRow + tick));
+    painter.drawLine(QPointF(layout.lensX, lensBottom + tick), QPointF(layout.lensX, bRow + tick));
+    painter.drawLine(QPointF(layout.screenX, screenBottom + tick), QPointF(layout.screenX, bRow + tick));
+    DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
+                            tr("g = %1").arg(LengthText(solution.panelLens, unit_, locale())), area);
+    DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
+                            tr("b = %1").arg(LengthText(solution.lensScreen, unit_, locale())), area);
+
+    if (solution.picture) {
+        const double x = layout.screenX + line * 0.5;
+        const double y1 = axis - layout.screenHalfHeight;
+        const double y2 = axis + layout.screenHalfHeight;
+        painter.setPen(dimensionPen);
+        painter.drawLine(QPointF(x, y1), QPointF(x, y2));
+        painter.drawLine(QPointF(x - tick, y1), QPointF(x + tick, y1));
+        painter.drawLine(QPointF(x - tick, y2), QPointF(x + tick, y2));
+        painter.setPen(textPen);
+        painter.drawText(QPointF(x + tick * 2.0, axis + metrics.ascent() / 2.0), HeightLabel());
+    }
+
+    if (solution.fieldFresnelFocalLength > 0.0) {
+        const double y = bRow + line * 1.5 + metrics.ascent();
+        painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
+        painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
+        painter.setPen(textPen);
+        painter.drawText(QPointF(fresnelX + line * 0.4, y),
+                         tr("field Fresnel at the panel: f ≈ %1")
+                             .arg(LengthText(solution.fieldFresnelFocalLength, unit_, locale())));
+    }
+    painter.restore();
+}
+
+QSize SideView::sizeHint() const
+{
+    return {560, 260};
+}
+
+QSize SideView::minimumSizeHint() const
+{
+    return {240, 140};
+}
+
+void SideView::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    Paint(painter, rect());
+}
+
+void SideView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange || event->type() == QEvent::LanguageChange) {
+        if (event->type() == QEvent::LanguageChange)
+            setAccessibleName(tr("Side view, to scale"));
+        Describe();
+        update();
+    }
+}
+
+void SideView::Describe()
+{
+    setAccessibleDescription(FiguresText());
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "planner/window/drawn_plan.h"
+#include "planner/window/side_view_layout.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace skarvel::planner {
+
+// The projector seen from the side, drawn to scale: panel, lens and screen on
+// the optical axis, the rays from the panel's edges through the lens to the
+// picture's edges, dimension lines with g, b and the picture height, and the
+// field Fresnel at the panel as a guide. Colours come from the palette, lines
+// are cosmetic, so the drawing follows light and dark themes and stays crisp
+// at every scale factor. Screen readers get the figures as the description.
+class SideView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SideView(QWidget* parent = nullptr);
+
+    // Draws the plan in the active colours.
+    void SetPlan(const DrawnPlan& plan);
+    // Keeps the last plan on view, greyed, while the input has no solution.
+    void MarkStale();
+    // Draws nothing but a hint.
+    void ClearPlan();
+    void SetUnit(const LengthUnit& unit);
+
+    const std::optional<DrawnPlan>& Plan() const { return plan_; }
+    bool IsStale() const { return stale_; }
+
+    // The figures drawn, as a sentence in the widget's language and locale.
+    QString FiguresText() const;
+
+    // Draws into any painter (the widget, a picture, a PDF page); lineWidth is
+    // the width of a thin line in the device's pixels.
+    void Paint(QPainter& painter, const QRectF& area, double lineWidth = 1.0) const;
+    // Where Paint puts the parts for an area, with the margins its labels need.
+    SideViewLayout LayoutFor(const QRectF& area) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void Describe();
+    QMarginsF Margins() const;
+    QString HeightLabel() const;
+
+    std::optional<DrawnPlan> plan_;
+    bool stale_ = false;
+    LengthUnit unit_;
+};
+
+} // namespace skarvel::planner
