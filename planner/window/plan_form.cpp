@@ -133,6 +133,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
             connect(lock, &QToolButton::clicked, this,
                     [this, input] { Deliver([this, input] { OnLockClicked(input); }); });
             grid->addWidget(lock, gridRow, 1);
+            // Tab reaches the lock before its field, in reading order.
+            setTabOrder(lock, field);
         }
         if (row.input == Input::PanelColumns) {
             auto* const line = new QHBoxLayout;

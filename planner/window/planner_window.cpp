@@ -78,6 +78,9 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     formScroll->setWidget(form_);
     formScroll->setWidgetResizable(true);
     formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setAccessibleName(tr("Plan"));
+    formScroll->setAccessibleDescription(tr("The values of the plan, in groups"));
     formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formScroll->setMinimumWidth(form_->sizeHint().width() + 24);
 
@@ -95,6 +98,11 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     views->addWidget(sideView_);
     views->addWidget(chart_);
     views->addWidget(resultsBox);
+    // The drawings take the height the results leave.
+    chart_->setMinimumHeight(220);
+    views->setStretchFactor(0, 2);
+    views->setStretchFactor(1, 3);
+    views->setStretchFactor(2, 0);
 
     auto* const split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(formScroll);
@@ -123,8 +131,10 @@ void PlannerWindow::BuildMenus()
               &PlannerWindow::OnSaveAs);
     file->addSeparator();
     exportPdfAction_ = file->addAction(tr("Export Report as &PDF…"));
+    exportPdfAction_->setObjectName(QStringLiteral("exportPdfAction"));
     exportPdfAction_->setEnabled(false);
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
+    exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
     file->addSeparator();
     AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
 

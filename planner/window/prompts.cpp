@@ -5,18 +5,10 @@
 #include <QMessageBox>
 
 namespace skarvel::planner {
-namespace {
-
-QString PromptText(const char* text)
-{
-    return QCoreApplication::translate("PlannerPrompts", text);
-}
-
-} // namespace
-
 QString DialogPrompts::FileToOpen(QWidget* parent, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, PromptText("Open Plan"), QString(), filter);
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("PlannerPrompts", "Open Plan"),
+                                        QString(), filter);
 }
 
 QString DialogPrompts::FileToSave(QWidget* parent, const QString& caption, const QString& suggested,
@@ -27,10 +19,13 @@ QString DialogPrompts::FileToSave(QWidget* parent, const QString& caption, const
 
 UnsavedChoice DialogPrompts::AskAboutUnsavedChanges(QWidget* parent, const QString& planName)
 {
-    QMessageBox box(QMessageBox::Warning, QCoreApplication::applicationName(),
-                    PromptText("The plan “%1” has changes that are not saved.").arg(planName),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setInformativeText(PromptText("Save them before closing the plan?"));
+    QMessageBox box(
+        QMessageBox::Warning, QCoreApplication::applicationName(),
+        QCoreApplication::translate("PlannerPrompts", "The plan “%1” has changes that are not saved.")
+            .arg(planName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setInformativeText(
+        QCoreApplication::translate("PlannerPrompts", "Save them before closing the plan?"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:

@@ -28,7 +28,6 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
         values_[index]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         values_[index]->setFocusPolicy(Qt::NoFocus);
         values_[index]->setAccessibleName(ResultText(row.label));
-        labels_[index]->setBuddy(values_[index]);
         const int gridRow = static_cast<int>(index);
         grid->addWidget(labels_[index], gridRow, 0);
         grid->addWidget(values_[index], gridRow, 1);
