@@ -647,6 +647,33 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerReport</name>
+    <message>
+        <source>No plan to draw.</source>
+        <translation>Kein Plan zum Zeichnen.</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>Eingaben</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Side view, to scale</source>
+        <translation>Seitenansicht, maßstäblich</translation>
+    </message>
+    <message>
+        <source>Picture diagonal and panel to lens over lens to screen</source>
+        <translation>Bilddiagonale und Panel–Objektiv über Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+</context>
+<context>
     <name>PlannerResults</name>
     <message>
         <source>Throw ratio</source>
@@ -811,7 +838,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>No plan to plot.</source>
-        <translation>Kein Plan zum Zeichnen.</translation>
+        <translation>Kein Plan für das Diagramm.</translation>
     </message>
     <message>
         <source>Lens to screen from %1 to %2 for a focal length of %3.</source>
@@ -843,7 +870,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>These are the last figures that had a solution.</source>
-        <translation>Das sind die letzten Werte, die eine Lösung hatten.</translation>
+        <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
     </message>
 </context>
 <context>
@@ -1036,7 +1063,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>These are the last figures that had a solution.</source>
-        <translation>Das sind die letzten Werte, die eine Lösung hatten.</translation>
+        <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
     </message>
     <message>
         <source>H = %1</source>

@@ -231,6 +231,16 @@ QWidget* PlanForm::MakeUnitWidget(Input input)
     return label;
 }
 
+QString PlanForm::UnitText(Input input) const
+{
+    if (input == Input::PanelDiagonal)
+        return panelUnitCombo_->currentText();
+    if (input == Input::PanelRows)
+        return UnitText(Input::PanelColumns);
+    const QLabel* const label = unitLabels_[IndexOf(input)];
+    return label ? label->text() : QString();
+}
+
 FormState PlanForm::State() const
 {
     FormState state;

@@ -49,6 +49,8 @@ class PlanForm : public QWidget {
     void SetChosenSolution(int chosen);
 
     UnitChoice Unit() const { return unit_; }
+    // The unit shown beside a field, empty for none.
+    QString UnitText(Input input) const;
 
   signals:
     // The user changed a field, a lock, a unit or the chosen solution.

@@ -6,6 +6,7 @@
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
 #include "planner/window/plan_reading.h"
+#include "planner/window/report.h"
 #include "planner/window/results_view.h"
 #include "planner/window/room_table.h"
 #include "planner/window/side_view.h"
@@ -130,9 +131,8 @@ void PlannerWindow::BuildMenus()
     AddAction(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
               &PlannerWindow::OnSaveAs);
     file->addSeparator();
-    exportPdfAction_ = file->addAction(tr("Export Report as &PDF…"));
+    exportPdfAction_ = AddAction(file, tr("Export Report as &PDF…"), {}, &PlannerWindow::OnExportPdf);
     exportPdfAction_->setObjectName(QStringLiteral("exportPdfAction"));
-    exportPdfAction_->setEnabled(false);
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
     exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
     file->addSeparator();
@@ -272,6 +272,41 @@ void PlannerWindow::OnExportCsv()
         prompts_->ShowError(this, tr("The table could not be written: %1").arg(error));
 }
 
+void PlannerWindow::OnExportPdf()
+{
+    if (!result_.Solved())
+        return;
+    const QString suggested = QFileInfo(PlanName()).completeBaseName() + QStringLiteral(".pdf");
+    const QString path =
+        prompts_->FileToSave(this, tr("Export Report"), suggested, tr("PDF documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    ReportContent content;
+    content.title = tr("Skarvel Planer — %1").arg(PlanName());
+    const FormState state = form_->State();
+    for (const InputRow& row : InputRows) {
+        if (state[row.input].trimmed().isEmpty())
+            continue;
+        const QString unit = form_->UnitText(row.input);
+        content.inputs.append({InputName(row.input),
+                               unit.isEmpty() ? state[row.input] : state[row.input] + QChar(0x00A0) + unit});
+    }
+    for (std::size_t row = 0; row < ResultCount; ++row) {
+        const auto [label, value] = results_->Line(row);
+        content.results.append({label, value});
+    }
+    const Solution& solution =
+        result_
+            .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
+    content.plan = DrawnPlan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+    const UnitRow& unit = RowOf(form_->Unit());
+    content.unit = LengthUnit{unit.centimetres, UnitSymbol(unit.choice), unit.decimals};
+    content.locale = locale_;
+    QString error;
+    if (!ExportReport(WithSuffix(path, QStringLiteral("pdf")), content, &error))
+        prompts_->ShowError(this, tr("The report could not be written: %1").arg(error));
+}
+
 void PlannerWindow::OnCopyResults()
 {
     QString text = tr("Plan: %1").arg(PlanName()) + QLatin1Char('\n');
@@ -330,6 +365,7 @@ void PlannerWindow::Recompute()
         ShowInDrawings(result_.Solutions()[chosen]);
     }
     exportCsvAction_->setEnabled(solved && input_.room.has_value());
+    exportPdfAction_->setEnabled(solved);
     copyResultsAction_->setEnabled(solved);
 }
 

@@ -57,6 +57,7 @@ class PlannerWindow : public QMainWindow {
     void OnSave();
     void OnSaveAs();
     void OnExportCsv();
+    void OnExportPdf();
     void OnCopyResults();
     void OnQuit();
     void FillRecentMenu();

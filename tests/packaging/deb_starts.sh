@@ -23,7 +23,10 @@ outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e 
 dpkg-deb --extract "$deb" "$work/root"
 for file in usr/share/applications/skarvel.desktop usr/share/metainfo/org.example.skarvel.metainfo.xml \
   usr/share/man/man1/skarvel.1.gz usr/share/man/de/man1/skarvel.1.gz usr/share/doc/skarvel/copyright \
-  usr/share/doc/skarvel/changelog.gz; do
+  usr/share/doc/skarvel/changelog.gz usr/share/applications/skarvel-planer.desktop \
+  usr/share/metainfo/org.example.skarvel.planer.metainfo.xml usr/share/mime/packages/skarvel-plan.xml \
+  usr/share/man/man1/skarvel-planer.1.gz usr/share/man/de/man1/skarvel-planer.1.gz \
+  usr/share/icons/hicolor/scalable/apps/skarvel-planer.svg usr/share/icons/hicolor/48x48/apps/skarvel-planer.png; do
   [[ -f $work/root/$file ]] || fail "the package holds no $file"
 done
 program=$work/root/usr/bin/skarvel

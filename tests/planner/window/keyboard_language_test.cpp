@@ -117,7 +117,7 @@ TEST_F(KeyboardTest, UndoAndRedoInAField)
     EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("31.80"));
 }
 
-TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTable)
+TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
 {
     Type("panelDiagonalEdit", QStringLiteral("25.4"));
     Type("focalLengthEdit", QStringLiteral("31.5"));
@@ -146,6 +146,13 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTable)
     EXPECT_TRUE(lines[1].startsWith("31.5,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].contains(",300,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[151].contains(",450,")) << lines[151].toStdString();
+
+    prompts->filesToSave.push_back(directory.filePath(QStringLiteral("report")));
+    Find<QAction>("exportPdfAction")->trigger();
+    QFile report(directory.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.read(5) == "%PDF-");
+    EXPECT_TRUE(prompts->errors.empty());
 }
 
 // The window in German, with the planner's German texts.

@@ -4,7 +4,7 @@
 // screen readers; painting at another size.
 #include "planner/window/plan_chart.h"
 
-#include "drawn_plans.h"
+#include "tests/planner/window/drawn_plans.h"
 
 #include <QAccessible>
 #include <QAreaSeries>

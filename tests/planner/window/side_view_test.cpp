@@ -3,7 +3,7 @@
 // and greyed; the figures for screen readers.
 #include "planner/window/side_view.h"
 
-#include "drawn_plans.h"
+#include "tests/planner/window/drawn_plans.h"
 
 #include <QAccessible>
 #include <QPainter>
