@@ -2,7 +2,7 @@
 # Checks that every include names its folder and points along the house's
 # one-way direction:
 #   core  <-  common  <-  calculator/{pictures <- window <- program}
-#   planner/{model <- texts <- command, window}; planner/window also on common
+#   planner/{model <- texts <- command <- window}; planner/window also on common
 # (the planner's model is plain C++: no Qt, no other part of the house).
 # Prints every include that breaks the rule and exits 1 if there is one.
 set -euo pipefail
@@ -18,7 +18,7 @@ declare -A allowed=(
   [planner/model]=""
   [planner/texts]="planner/model"
   [planner/command]="planner/model planner/texts"
-  [planner/window]="core common planner/model planner/texts"
+  [planner/window]="core common planner/model planner/texts planner/command"
 )
 # Parts that must not use Qt at all.
 qt_free="core planner/model"

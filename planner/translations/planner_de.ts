@@ -449,6 +449,204 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerForm</name>
+    <message>
+        <source>&amp;Diagonal</source>
+        <translation>Dia&amp;gonale</translation>
+    </message>
+    <message>
+        <source>Diagonal of the panel&apos;s picture area</source>
+        <translation>Diagonale der Bildfläche des Panels</translation>
+    </message>
+    <message>
+        <source>&amp;Aspect ratio</source>
+        <translation>&amp;Format</translation>
+    </message>
+    <message>
+        <source>Width to height of the panel, one of the common ratios or any w:h</source>
+        <translation>Breite zu Höhe des Panels, eines der üblichen Formate oder beliebig B:H</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution</source>
+        <translation>&amp;Auflösung</translation>
+    </message>
+    <message>
+        <source>Pixels across the panel, optional; the rows follow</source>
+        <translation>Pixel in der Breite des Panels, wahlweise; die Zeilen folgen</translation>
+    </message>
+    <message>
+        <source>Rows of pixels</source>
+        <translation>Pixelzeilen</translation>
+    </message>
+    <message>
+        <source>Pixels down the panel, optional</source>
+        <translation>Pixel in der Höhe des Panels, wahlweise</translation>
+    </message>
+    <message>
+        <source>Focal &amp;length</source>
+        <translation>Brenn&amp;weite</translation>
+    </message>
+    <message>
+        <source>Focal length of the projection lens</source>
+        <translation>Brennweite des Projektionsobjektivs</translation>
+    </message>
+    <message>
+        <source>f-num&amp;ber</source>
+        <translation>B&amp;lendenzahl</translation>
+    </message>
+    <message>
+        <source>Focal length over the lens&apos;s aperture, optional</source>
+        <translation>Brennweite durch die Öffnung des Objektivs, wahlweise</translation>
+    </message>
+    <message>
+        <source>&amp;Panel to lens</source>
+        <translation>&amp;Panel–Objektiv</translation>
+    </message>
+    <message>
+        <source>Distance from the panel to the lens</source>
+        <translation>Abstand vom Panel zum Objektiv</translation>
+    </message>
+    <message>
+        <source>Lens to &amp;screen</source>
+        <translation>&amp;Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>Distance from the lens to the screen</source>
+        <translation>Abstand vom Objektiv zur Leinwand</translation>
+    </message>
+    <message>
+        <source>Panel to scree&amp;n</source>
+        <translation>Pa&amp;nel–Leinwand</translation>
+    </message>
+    <message>
+        <source>Distance from the panel to the screen</source>
+        <translation>Abstand vom Panel zur Leinwand</translation>
+    </message>
+    <message>
+        <source>Magnifi&amp;cation</source>
+        <translation>&amp;Vergrößerung</translation>
+    </message>
+    <message>
+        <source>How many times larger the picture is than the panel</source>
+        <translation>Wie viel mal größer das Bild als das Panel ist</translation>
+    </message>
+    <message>
+        <source>Picture dia&amp;gonal</source>
+        <translation>Bildd&amp;iagonale</translation>
+    </message>
+    <message>
+        <source>Diagonal of the picture on the screen</source>
+        <translation>Diagonale des Bildes auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Picture &amp;width</source>
+        <translation>Bildb&amp;reite</translation>
+    </message>
+    <message>
+        <source>Width of the picture on the screen</source>
+        <translation>Breite des Bildes auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>P&amp;icture height</source>
+        <translation>Bild&amp;höhe</translation>
+    </message>
+    <message>
+        <source>Height of the picture on the screen</source>
+        <translation>Höhe des Bildes auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Screen fr&amp;om</source>
+        <translation>L&amp;einwand von</translation>
+    </message>
+    <message>
+        <source>Nearest distance from the lens at which the screen may stand, optional</source>
+        <translation>Kleinster Abstand vom Objektiv, in dem die Leinwand stehen kann, wahlweise</translation>
+    </message>
+    <message>
+        <source>&amp;to</source>
+        <translation>bi&amp;s</translation>
+    </message>
+    <message>
+        <source>Farthest distance from the lens at which the screen may stand, optional</source>
+        <translation>Größter Abstand vom Objektiv, in dem die Leinwand stehen kann, wahlweise</translation>
+    </message>
+    <message>
+        <source>La&amp;mp</source>
+        <translation>La&amp;mpe</translation>
+    </message>
+    <message>
+        <source>Luminous flux of the lamp, optional</source>
+        <translation>Lichtstrom der Lampe, wahlweise</translation>
+    </message>
+    <message>
+        <source>Illumination optics</source>
+        <translation>Beleuchtungsoptik</translation>
+    </message>
+    <message>
+        <source>Share of the lamp&apos;s light the condenser and the Fresnel lenses pass on</source>
+        <translation>Anteil des Lampenlichts, den Kondensor und Fresnellinsen weitergeben</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Share of the light the panel with its polarisers lets through</source>
+        <translation>Anteil des Lichts, den das Panel mit seinen Polarisatoren durchlässt</translation>
+    </message>
+    <message>
+        <source>Lens</source>
+        <translation>Objektiv</translation>
+    </message>
+    <message>
+        <source>Share of the light the projection lens lets through</source>
+        <translation>Anteil des Lichts, den das Projektionsobjektiv durchlässt</translation>
+    </message>
+    <message>
+        <source>Screen gain</source>
+        <translation>Leinwandgewinn</translation>
+    </message>
+    <message>
+        <source>Gain of the screen, 1 for matte white</source>
+        <translation>Gewinnfaktor der Leinwand, 1 für mattweiß</translation>
+    </message>
+    <message>
+        <source>Target luminance</source>
+        <translation>Ziel-Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Luminance the picture should reach, optional</source>
+        <translation>Leuchtdichte, die das Bild erreichen soll, wahlweise</translation>
+    </message>
+    <message>
+        <source>Set-up</source>
+        <translation>Aufbau</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>Licht</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerPrompts</name>
+    <message>
+        <source>Open Plan</source>
+        <translation>Plan öffnen</translation>
+    </message>
+    <message>
+        <source>The plan “%1” has changes that are not saved.</source>
+        <translation>Der Plan „%1“ hat Änderungen, die nicht gespeichert sind.</translation>
+    </message>
+    <message>
+        <source>Save them before closing the plan?</source>
+        <translation>Sollen sie gespeichert werden, bevor der Plan geschlossen wird?</translation>
+    </message>
+</context>
+<context>
     <name>PlannerReport</name>
     <message>
         <source>No plan to draw.</source>
@@ -473,6 +671,131 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>The PDF could not be started.</source>
         <translation>Das PDF konnte nicht begonnen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerResults</name>
+    <message>
+        <source>Throw ratio</source>
+        <translation>Projektionsverhältnis</translation>
+    </message>
+    <message>
+        <source>needs the panel diagonal</source>
+        <translation>braucht die Panel-Diagonale</translation>
+    </message>
+    <message>
+        <source>Pixel on the screen</source>
+        <translation>Pixel auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>needs the panel diagonal and resolution</source>
+        <translation>braucht Diagonale und Auflösung des Panels</translation>
+    </message>
+    <message>
+        <source>Seating at 30° / 40°</source>
+        <translation>Sitzabstand 30° / 40°</translation>
+    </message>
+    <message>
+        <source>Focus tolerance</source>
+        <translation>Schärfentiefe</translation>
+    </message>
+    <message>
+        <source>needs the f-number and the panel resolution</source>
+        <translation>braucht die Blendenzahl und die Auflösung des Panels</translation>
+    </message>
+    <message>
+        <source>Light on the screen</source>
+        <translation>Licht auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>needs the lamp and the panel diagonal</source>
+        <translation>braucht die Lampe und die Panel-Diagonale</translation>
+    </message>
+    <message>
+        <source>Illuminance</source>
+        <translation>Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Luminance</source>
+        <translation>Leuchtdichte</translation>
+    </message>
+    <message>
+        <source>Luminance in foot-lamberts</source>
+        <translation>Leuchtdichte in Foot-Lambert</translation>
+    </message>
+    <message>
+        <source>Lamp needed</source>
+        <translation>Nötige Lampe</translation>
+    </message>
+    <message>
+        <source>needs the target luminance and the panel diagonal</source>
+        <translation>braucht die Ziel-Leuchtdichte und die Panel-Diagonale</translation>
+    </message>
+    <message>
+        <source>Corner brightness</source>
+        <translation>Helligkeit in den Ecken</translation>
+    </message>
+    <message>
+        <source>Focus travel over the room</source>
+        <translation>Fokusweg im Raum</translation>
+    </message>
+    <message>
+        <source>needs the room</source>
+        <translation>braucht den Raum</translation>
+    </message>
+    <message>
+        <source>Field Fresnel focal length</source>
+        <translation>Brennweite der Feld-Fresnellinse</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerUnits</name>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerWindow</name>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Something went wrong: %1</source>
+        <translation>Etwas ist schiefgegangen: %1</translation>
+    </message>
+    <message>
+        <source>Skarvel plans (*.skarvelplan)</source>
+        <translation>Skarvel-Pläne (*.skarvelplan)</translation>
+    </message>
+    <message>
+        <source>“%1” is larger than 1 MB and cannot be a plan; it was not opened.</source>
+        <translation>„%1“ ist größer als 1 MB und kann kein Plan sein; die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” is incomplete: the file ends in the middle of the plan. It was not opened.</source>
+        <translation>„%1“ ist unvollständig: Die Datei endet mitten im Plan. Sie wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” was saved by a newer version of Skarvel Planer (plan format %2). This version reads plan format %3 only; the file was not opened.</source>
+        <translation>„%1“ wurde von einer neueren Version von Skarvel Planer gespeichert (Planformat %2). Diese Version liest nur Planformat %3; die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” is damaged or not a plan; it was not opened.</source>
+        <translation>„%1“ ist beschädigt oder kein Plan; die Datei wurde nicht geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +871,172 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>These are the last figures that had a solution.</source>
         <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::PlanForm</name>
+    <message>
+        <source>&amp;Units</source>
+        <translation>Einhei&amp;t</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>The unit of every length in the window</source>
+        <translation>Die Einheit aller Längen im Fenster</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>%1 given</source>
+        <translation>%1 gegeben</translation>
+    </message>
+    <message>
+        <source>Makes this value one of the two given ones; of the others, the one given longest ago is computed instead</source>
+        <translation>Macht diesen Wert zu einem der beiden gegebenen; von den anderen wird der am längsten gegebene stattdessen berechnet</translation>
+    </message>
+    <message>
+        <source>Unit of the panel diagonal</source>
+        <translation>Einheit der Panel-Diagonale</translation>
+    </message>
+    <message>
+        <source>Centimetres or inches</source>
+        <translation>Zentimeter oder Zoll</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>cd/m²</source>
+        <translation>cd/m²</translation>
+    </message>
+    <message>
+        <source>Enlarging, %1 ×</source>
+        <translation>Vergrößernd, %1 ×</translation>
+    </message>
+    <message>
+        <source>Reducing, %1 ×</source>
+        <translation>Verkleinernd, %1 ×</translation>
+    </message>
+    <message>
+        <source>%1. Problem: %2</source>
+        <translation>%1. Problem: %2</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::PlannerWindow</name>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Export Report as &amp;PDF…</source>
+        <translation>Bericht als &amp;PDF exportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;Table as CSV…</source>
+        <translation>&amp;Tabelle als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Results</source>
+        <translation>Ergebnisse &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+C</source>
+        <translation>Ctrl+Shift+C</translation>
+    </message>
+    <message>
+        <source>“%1” could not be opened: %2</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Save Plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+    <message>
+        <source>The plan could not be saved as “%1”: %2. Any file there before is unchanged.</source>
+        <translation>Der Plan konnte nicht als „%1“ gespeichert werden: %2. Eine Datei, die dort schon war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>The table steps the screen through the room: give the room first.</source>
+        <translation>Die Tabelle führt die Leinwand durch den Raum: Geben Sie zuerst den Raum an.</translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation>Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>CSV tables (*.csv)</source>
+        <translation>CSV-Tabellen (*.csv)</translation>
+    </message>
+    <message>
+        <source>The table could not be written: %1</source>
+        <translation>Die Tabelle konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Plan: %1</source>
+        <translation>Plan: %1</translation>
+    </message>
+    <message>
+        <source>No recent plans</source>
+        <translation>Keine zuletzt geöffneten Pläne</translation>
+    </message>
+    <message>
+        <source>%1[*] — Skarvel Planer</source>
+        <translation>%1[*] – Skarvel Planer</translation>
+    </message>
+    <message>
+        <source>The values of the plan, in groups</source>
+        <translation>Die Werte des Plans, in Gruppen</translation>
     </message>
 </context>
 <context>

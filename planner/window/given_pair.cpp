@@ -1,0 +1,24 @@
+#include "planner/window/given_pair.h"
+
+namespace skarvel::planner {
+namespace {
+
+bool IsPictureSize(Input input)
+{
+    return IsPictureSize(RowOf(input).field);
+}
+
+} // namespace
+
+void GivenPair::Touch(Input input)
+{
+    if (!IsGeometric(input) || order_[1] == input)
+        return;
+    // The newer given stays unless it is the other form of the picture size.
+    if (order_[0] == input || !IsPictureSize(input) || !IsPictureSize(order_[1]))
+        order_ = {order_[1], input};
+    else
+        order_ = {order_[0], input};
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "planner/window/input_table.h"
+
+#include <array>
+
+namespace skarvel::planner {
+
+// Which two geometric fields are given, the one typed least recently first.
+// Typing into a computed field, or clicking its lock, makes it given; the
+// given typed least recently gives up its lock. A picture size takes the
+// place of the other picture size, since both are the same quantity.
+class GivenPair {
+  public:
+    GivenPair() = default;
+    GivenPair(Input older, Input newer) : order_{older, newer} {}
+
+    bool IsGiven(Input input) const { return order_[0] == input || order_[1] == input; }
+    const std::array<Input, 2>& Order() const { return order_; }
+    bool operator==(const GivenPair&) const = default;
+
+    // The field was typed into or its lock clicked.
+    void Touch(Input input);
+
+  private:
+    std::array<Input, 2> order_{Input::FocalLength, Input::LensScreen};
+};
+
+} // namespace skarvel::planner

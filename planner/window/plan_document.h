@@ -1,0 +1,60 @@
+#pragma once
+
+#include "planner/window/given_pair.h"
+#include "planner/window/input_table.h"
+#include "planner/window/length_units.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <variant>
+
+// A plan as the window keeps it in a file: every field's value, which two
+// are given, and the units chosen. The file is JSON with a format version.
+namespace skarvel::planner {
+
+inline constexpr int PlanFormatVersion = 1;
+inline constexpr qint64 MaxPlanFileSize = 1024 * 1024;
+
+// A field is empty, a number (lengths in centimetres, shares as fractions),
+// or a text that could not be read, kept as the user typed it.
+using FieldValue = std::variant<std::monostate, double, QString>;
+
+struct PlanDocument {
+    std::array<FieldValue, InputCount> values{};
+    GivenPair givens;
+    UnitChoice unit = UnitChoice::Centimetre;
+    // Centimetre or Inch.
+    UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
+    // With two solutions: 0 for the enlarging one, 1 for the other.
+    int solution = 0;
+
+    FieldValue& operator[](Input input) { return values[IndexOf(input)]; }
+    const FieldValue& operator[](Input input) const { return values[IndexOf(input)]; }
+    bool operator==(const PlanDocument&) const = default;
+};
+
+enum class DocumentError : unsigned char {
+    None,
+    TooLarge,
+    // The text ends before the plan does.
+    Truncated,
+    // Not JSON, or JSON that is not a plan of ours.
+    Damaged,
+    NewerVersion,
+};
+
+struct DocumentRead {
+    std::optional<PlanDocument> document;
+    DocumentError error = DocumentError::None;
+    // NewerVersion: the file's version.
+    int version = 0;
+};
+
+QByteArray WritePlanDocument(const PlanDocument& document);
+DocumentRead ReadPlanDocument(const QByteArray& bytes);
+
+} // namespace skarvel::planner

@@ -1,0 +1,473 @@
+#include "planner/window/plan_form.h"
+
+#include "common/delivery.h"
+#include "planner/window/number_format.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace skarvel::planner {
+namespace {
+
+constexpr std::array CommonAspects = {"4:3", "5:4", "16:10", "16:9", "21:9"};
+
+QString FormText(const char* text)
+{
+    return QCoreApplication::translate("PlannerForm", text);
+}
+
+// The decimals of a computed length in the unit of that many centimetres.
+int DecimalsOf(double centimetres)
+{
+    for (const UnitRow& unit : UnitRows) {
+        if (unit.centimetres == centimetres)
+            return unit.decimals;
+    }
+    return 2;
+}
+
+// A red that reads on light and dark backgrounds alike.
+const QColor MessageColour(0xc0, 0x1c, 0x28);
+
+} // namespace
+
+PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(FieldLocale(locale))
+{
+    auto* const layout = new QVBoxLayout(this);
+    AddUnitChoice(layout);
+    for (const InputGroup group :
+         {InputGroup::Panel, InputGroup::Lens, InputGroup::SetUp, InputGroup::Room, InputGroup::Light})
+        AddGroup(layout, group);
+    layout->addStretch(1);
+    SetState(InitialState());
+}
+
+void PlanForm::AddUnitChoice(QVBoxLayout* layout)
+{
+    auto* const row = new QHBoxLayout;
+    auto* const label = new QLabel(tr("&Units"), this);
+    unitCombo_ = new QComboBox(this);
+    unitCombo_->setObjectName(QStringLiteral("unitCombo"));
+    for (const UnitRow& unit : UnitRows)
+        unitCombo_->addItem(UnitSymbol(unit.choice));
+    unitCombo_->setCurrentIndex(static_cast<int>(unit_));
+    unitCombo_->setAccessibleName(tr("Units"));
+    unitCombo_->setAccessibleDescription(tr("The unit of every length in the window"));
+    label->setBuddy(unitCombo_);
+    row->addWidget(label);
+    row->addWidget(unitCombo_);
+    row->addStretch(1);
+    layout->addLayout(row);
+    connect(unitCombo_, &QComboBox::activated, this, [this] { Deliver([this] { OnUnitChosen(); }); });
+}
+
+void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
+{
+    auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
+    auto* const grid = new QGridLayout(box);
+    grid->setColumnStretch(2, 1);
+    int gridRow = 0;
+    for (const InputRow& row : InputRows) {
+        if (row.group != group)
+            continue;
+        const QString label = FormText(row.label);
+        QWidget* field = nullptr;
+        if (row.unit == UnitKind::Aspect) {
+            aspectCombo_ = new QComboBox(box);
+            aspectCombo_->setEditable(true);
+            aspectCombo_->setInsertPolicy(QComboBox::NoInsert);
+            // Completing "16:1" to "16:10" would change a custom ratio as it is typed.
+            aspectCombo_->setCompleter(nullptr);
+            for (const char* aspect : CommonAspects)
+                aspectCombo_->addItem(QString::fromLatin1(aspect));
+            aspectCombo_->setObjectName(QString::fromLatin1(row.objectName));
+            aspectCombo_->setAccessibleName(InputName(row.input));
+            aspectCombo_->setAccessibleDescription(FormText(row.description));
+            edits_[IndexOf(row.input)] = aspectCombo_->lineEdit();
+            field = aspectCombo_;
+        } else {
+            auto* const edit = new QLineEdit(box);
+            edit->setObjectName(QString::fromLatin1(row.objectName));
+            edit->setAccessibleName(InputName(row.input));
+            edit->setAccessibleDescription(FormText(row.description));
+            edits_[IndexOf(row.input)] = edit;
+            field = edit;
+        }
+        QLineEdit* const edit = edits_[IndexOf(row.input)];
+        const Input input = row.input;
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, input] { Deliver([this, input] { OnTextChanged(input); }); });
+
+        // The resolution's rows share the line of its columns.
+        if (row.input == Input::PanelRows) {
+            auto* const line = static_cast<QHBoxLayout*>(grid->itemAtPosition(gridRow - 2, 2)->layout());
+            line->addWidget(new QLabel(QStringLiteral("×"), box));
+            line->addWidget(field, 1);
+            messages_[IndexOf(input)] = messages_[IndexOf(Input::PanelColumns)];
+            continue;
+        }
+        auto* const labelWidget = new QLabel(label, box);
+        labelWidget->setBuddy(field);
+        grid->addWidget(labelWidget, gridRow, 0);
+        if (IsGeometric(input)) {
+            auto* const lock = new QToolButton(box);
+            lock->setCheckable(true);
+            lock->setText(tr("given"));
+            lock->setObjectName(
+                QString::fromLatin1(row.objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
+            lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
+            lock->setAccessibleDescription(
+                tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
+                   "computed instead"));
+            lock->setToolTip(lock->accessibleDescription());
+            locks_[IndexOf(input)] = lock;
+            connect(lock, &QToolButton::clicked, this,
+                    [this, input] { Deliver([this, input] { OnLockClicked(input); }); });
+            grid->addWidget(lock, gridRow, 1);
+            // Tab reaches the lock before its field, in reading order.
+            setTabOrder(lock, field);
+        }
+        if (row.input == Input::PanelColumns) {
+            auto* const line = new QHBoxLayout;
+            line->addWidget(field, 1);
+            grid->addLayout(line, gridRow, 2);
+        } else {
+            grid->addWidget(field, gridRow, 2);
+        }
+        if (QWidget* const unit = MakeUnitWidget(input))
+            grid->addWidget(unit, gridRow, 3);
+        auto* const message = new QLabel(box);
+        message->setWordWrap(true);
+        QPalette palette = message->palette();
+        palette.setColor(QPalette::WindowText, MessageColour);
+        message->setPalette(palette);
+        message->setObjectName(QString::fromLatin1(row.objectName).append(QLatin1String("Message")));
+        message->hide();
+        messages_[IndexOf(input)] = message;
+        grid->addWidget(message, gridRow + 1, 0, 1, 4);
+        gridRow += 2;
+    }
+    if (group == InputGroup::SetUp) {
+        givensMessage_ = new QLabel(box);
+        givensMessage_->setWordWrap(true);
+        givensMessage_->setObjectName(QStringLiteral("givensMessage"));
+        QPalette palette = givensMessage_->palette();
+        palette.setColor(QPalette::WindowText, MessageColour);
+        givensMessage_->setPalette(palette);
+        givensMessage_->hide();
+        grid->addWidget(givensMessage_, gridRow++, 0, 1, 4);
+        AddSolutionChoice(grid, gridRow);
+    }
+    layout->addWidget(box);
+}
+
+void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
+{
+    solutionChoice_ = new QWidget(this);
+    solutionChoice_->setObjectName(QStringLiteral("solutionChoice"));
+    auto* const line = new QHBoxLayout(solutionChoice_);
+    line->setContentsMargins(0, 0, 0, 0);
+    solutionButtons_ = new QButtonGroup(solutionChoice_);
+    for (int index = 0; index < 2; ++index) {
+        auto* const radio = new QRadioButton(solutionChoice_);
+        radio->setObjectName(index == 0 ? QStringLiteral("enlargingSolution")
+                                        : QStringLiteral("reducingSolution"));
+        solutionButtons_->addButton(radio, index);
+        solutionRadios_[static_cast<std::size_t>(index)] = radio;
+        line->addWidget(radio);
+    }
+    solutionRadios_[0]->setChecked(true);
+    line->addStretch(1);
+    connect(solutionButtons_, &QButtonGroup::idClicked, this,
+            [this](int chosen) { Deliver([this, chosen] { OnSolutionChosen(chosen); }); });
+    solutionChoice_->hide();
+    grid->addWidget(solutionChoice_, row, 0, 1, 4);
+}
+
+QWidget* PlanForm::MakeUnitWidget(Input input)
+{
+    QString symbol;
+    switch (RowOf(input).unit) {
+    case UnitKind::PanelLength:
+        panelUnitCombo_ = new QComboBox(this);
+        panelUnitCombo_->setObjectName(QStringLiteral("panelDiagonalUnitCombo"));
+        panelUnitCombo_->addItem(UnitSymbol(UnitChoice::Centimetre));
+        panelUnitCombo_->addItem(UnitSymbol(UnitChoice::Inch));
+        panelUnitCombo_->setAccessibleName(tr("Unit of the panel diagonal"));
+        panelUnitCombo_->setAccessibleDescription(tr("Centimetres or inches"));
+        connect(panelUnitCombo_, &QComboBox::activated, this,
+                [this] { Deliver([this] { OnPanelUnitChosen(); }); });
+        return panelUnitCombo_;
+    case UnitKind::Length:
+        symbol = UnitSymbol(unit_);
+        break;
+    case UnitKind::Pixels:
+        symbol = tr("px");
+        break;
+    case UnitKind::Percent:
+        symbol = QStringLiteral("%");
+        break;
+    case UnitKind::Lumens:
+        symbol = tr("lm");
+        break;
+    case UnitKind::CandelaPerSquareMetre:
+        symbol = tr("cd/m²");
+        break;
+    case UnitKind::Aspect:
+    case UnitKind::Plain:
+        return nullptr;
+    }
+    auto* const label = new QLabel(symbol, this);
+    unitLabels_[IndexOf(input)] = label;
+    return label;
+}
+
+QString PlanForm::UnitText(Input input) const
+{
+    if (input == Input::PanelDiagonal)
+        return panelUnitCombo_->currentText();
+    if (input == Input::PanelRows)
+        return UnitText(Input::PanelColumns);
+    const QLabel* const label = unitLabels_[IndexOf(input)];
+    return label ? label->text() : QString();
+}
+
+FormState PlanForm::State() const
+{
+    FormState state;
+    for (const InputRow& row : InputRows)
+        state[row.input] = edits_[IndexOf(row.input)]->text();
+    state.givens = givens_;
+    state.unit = unit_;
+    state.panelDiagonalUnit = panelUnit_;
+    return state;
+}
+
+void PlanForm::SetState(const FormState& state)
+{
+    givens_ = state.givens;
+    unit_ = state.unit;
+    panelUnit_ = state.panelDiagonalUnit;
+    unitCombo_->setCurrentIndex(static_cast<int>(unit_));
+    panelUnitCombo_->setCurrentIndex(panelUnit_ == UnitChoice::Inch ? 1 : 0);
+    for (const InputRow& row : InputRows) {
+        if (row.unit == UnitKind::Length)
+            unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
+        SetText(row.input, state[row.input]);
+    }
+    ClearMessages();
+    ShowGivens();
+}
+
+void PlanForm::ShowSolutions(std::span<const Solution> solutions)
+{
+    if (solutions.size() != solutionCount_) {
+        solutionCount_ = solutions.size();
+        if (solutionCount_ == 2 && !keepChoice_)
+            CheckSolution(0);
+        solutionChoice_->setVisible(solutionCount_ == 2);
+    }
+    keepChoice_ = false;
+    if (solutionCount_ == 2) {
+        for (std::size_t index = 0; index < 2; ++index) {
+            solutionRadios_[index]->setText((index == 0 ? tr("Enlarging, %1 ×") : tr("Reducing, %1 ×"))
+                                                .arg(WriteFixed(locale_, solutions[index].magnification, 2)));
+        }
+    }
+    const Solution& solution = solutions[solutionCount_ == 2 ? static_cast<std::size_t>(chosen_) : 0];
+    stale_ = false;
+    for (const InputRow& row : InputRows) {
+        if (!IsGeometric(row.input))
+            continue;
+        if (!givens_.IsGiven(row.input)) {
+            const std::optional<double> value = ValueOf(solution, row.field);
+            SetText(row.input, value ? ComputedText(row.input, *value, unit_, locale_) : QString());
+        }
+    }
+    ClearMessages();
+    ShowGivens();
+}
+
+void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
+{
+    stale_ = true;
+    std::array<QString, InputCount> texts;
+    QString givensText;
+    for (const FieldMessage& message : messages) {
+        QString& text = message.input ? texts[IndexOf(*message.input)] : givensText;
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += message.text;
+    }
+    // The resolution's two fields share one message line.
+    if (!texts[IndexOf(Input::PanelRows)].isEmpty() && texts[IndexOf(Input::PanelColumns)].isEmpty())
+        texts[IndexOf(Input::PanelColumns)] = texts[IndexOf(Input::PanelRows)];
+    for (const InputRow& row : InputRows) {
+        if (row.input != Input::PanelRows)
+            SetMessage(row.input, texts[IndexOf(row.input)]);
+    }
+    SetGivensMessage(givensText);
+    ShowGivens();
+}
+
+void PlanForm::SetChosenSolution(int chosen)
+{
+    CheckSolution(chosen);
+    keepChoice_ = true;
+}
+
+void PlanForm::CheckSolution(int chosen)
+{
+    chosen_ = chosen == 1 ? 1 : 0;
+    solutionRadios_[static_cast<std::size_t>(chosen_)]->setChecked(true);
+}
+
+void PlanForm::OnTextChanged(Input input)
+{
+    if (writing_)
+        return;
+    // Typing into a given field makes it the given typed most recently.
+    const bool wasComputed = IsGeometric(input) && !givens_.IsGiven(input);
+    givens_.Touch(input);
+    if (wasComputed)
+        ShowGivens();
+    emit Edited();
+}
+
+void PlanForm::OnLockClicked(Input input)
+{
+    givens_.Touch(input);
+    ShowGivens();
+    emit Edited();
+}
+
+void PlanForm::OnUnitChosen()
+{
+    const auto chosen = static_cast<UnitChoice>(unitCombo_->currentIndex());
+    if (chosen == unit_)
+        return;
+    ConvertLengths(UnitKind::Length, RowOf(unit_).centimetres, RowOf(chosen).centimetres);
+    unit_ = chosen;
+    for (const InputRow& row : InputRows) {
+        if (row.unit == UnitKind::Length)
+            unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
+    }
+    emit Edited();
+}
+
+void PlanForm::OnPanelUnitChosen()
+{
+    const UnitChoice chosen =
+        panelUnitCombo_->currentIndex() == 1 ? UnitChoice::Inch : UnitChoice::Centimetre;
+    if (chosen == panelUnit_)
+        return;
+    ConvertLengths(UnitKind::PanelLength, RowOf(panelUnit_).centimetres, RowOf(chosen).centimetres);
+    panelUnit_ = chosen;
+    emit Edited();
+}
+
+void PlanForm::OnSolutionChosen(int chosen)
+{
+    if (chosen == chosen_)
+        return;
+    chosen_ = chosen;
+    emit Edited();
+}
+
+void PlanForm::ConvertLengths(UnitKind kind, double oldFactor, double newFactor)
+{
+    for (const InputRow& row : InputRows) {
+        if (row.unit != kind)
+            continue;
+        const Read<double> read = ReadTyped(edits_[IndexOf(row.input)]->text());
+        if (!read.value)
+            continue;
+        const double value = *read.value * oldFactor / newFactor;
+        // Computed figures, even stale ones, keep the look of computed figures.
+        const bool computed = IsGeometric(row.input) && !givens_.IsGiven(row.input);
+        SetText(row.input,
+                computed ? WriteFixed(locale_, value, DecimalsOf(newFactor)) : WriteGiven(locale_, value));
+    }
+}
+
+void PlanForm::SetText(Input input, const QString& text)
+{
+    QLineEdit* const edit = edits_[IndexOf(input)];
+    if (edit->text() == text)
+        return;
+    writing_ = true;
+    edit->setText(text);
+    writing_ = false;
+}
+
+void PlanForm::ShowGivens()
+{
+    for (const InputRow& row : InputRows) {
+        if (!IsGeometric(row.input))
+            continue;
+        const bool given = givens_.IsGiven(row.input);
+        locks_[IndexOf(row.input)]->setChecked(given);
+        SetLook(row.input, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
+    }
+}
+
+void PlanForm::SetLook(Input input, Look look)
+{
+    if (looks_[IndexOf(input)] == look)
+        return;
+    looks_[IndexOf(input)] = look;
+    QLineEdit* const edit = edits_[IndexOf(input)];
+    // Computed fields look read-only but stay typeable; stale ones are greyed.
+    QPalette palette = this->palette();
+    if (look != Look::Given)
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    if (look == Look::Stale)
+        palette.setColor(QPalette::Text, palette.color(QPalette::Disabled, QPalette::Text));
+    edit->setPalette(palette);
+}
+
+void PlanForm::SetMessage(Input input, const QString& text)
+{
+    QString& shown = shownMessages_[IndexOf(input)];
+    if (shown == text)
+        return;
+    shown = text;
+    QLabel* const message = messages_[IndexOf(input)];
+    message->setText(text);
+    message->setVisible(!text.isEmpty());
+    const InputRow& row = RowOf(input);
+    QString description = FormText(row.description);
+    if (!text.isEmpty())
+        description = tr("%1. Problem: %2").arg(description, text);
+    edits_[IndexOf(input)]->setAccessibleDescription(description);
+    if (input == Input::PanelAspect)
+        aspectCombo_->setAccessibleDescription(description);
+}
+
+void PlanForm::SetGivensMessage(const QString& text)
+{
+    if (givensMessage_->text() == text)
+        return;
+    givensMessage_->setText(text);
+    givensMessage_->setVisible(!text.isEmpty());
+}
+
+void PlanForm::ClearMessages()
+{
+    for (const InputRow& row : InputRows) {
+        if (row.input != Input::PanelRows)
+            SetMessage(row.input, {});
+    }
+    SetGivensMessage({});
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,193 @@
+#include "planner/window/plan_reading.h"
+
+#include "planner/texts/problem_text.h"
+#include "planner/window/number_format.h"
+
+#include <QCoreApplication>
+
+namespace skarvel::planner {
+namespace {
+
+// Read from the form, in the model's units: a number, nothing, or a message.
+struct ReadValue {
+    std::optional<double> value;
+    bool empty = true;
+};
+
+class Reader {
+  public:
+    explicit Reader(const FormState& state) : state_(state) {}
+
+    ReadValue Number(Input input)
+    {
+        const QString& text = state_[input];
+        if (text.trimmed().isEmpty())
+            return {};
+        const Read<double> read = ReadTyped(text);
+        if (!read.value) {
+            Fail(input, TextErrorText(read.error));
+            return {std::nullopt, false};
+        }
+        return {*read.value * FactorOf(input, state_.unit, state_.panelDiagonalUnit), false};
+    }
+
+    std::optional<double> Required(Input input)
+    {
+        const ReadValue read = Number(input);
+        if (read.empty)
+            Fail(input, TextErrorText(TextError::Empty));
+        return read.value;
+    }
+
+    std::optional<double> Optional(Input input) { return Number(input).value; }
+
+    // Two fields that are given together or not at all.
+    std::optional<std::pair<double, double>> Both(Input first, Input second)
+    {
+        const ReadValue one = Number(first);
+        const ReadValue two = Number(second);
+        if (one.empty && two.empty)
+            return std::nullopt;
+        if (one.empty || two.empty) {
+            Fail(one.empty ? first : second, TextErrorText(TextError::Empty));
+            return std::nullopt;
+        }
+        if (!one.value || !two.value)
+            return std::nullopt;
+        return std::pair{*one.value, *two.value};
+    }
+
+    std::optional<Aspect> AspectOf(Input input)
+    {
+        const Read<Aspect> read = ReadAspect(state_[input].trimmed().toStdString());
+        if (!read.value)
+            Fail(input, TextErrorText(read.error));
+        return read.value;
+    }
+
+    void Fail(Input input, const QString& text) { problems_.push_back({input, text}); }
+    std::vector<FieldMessage> TakeProblems() { return std::move(problems_); }
+
+  private:
+    const FormState& state_;
+    std::vector<FieldMessage> problems_;
+};
+
+} // namespace
+
+double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    switch (RowOf(input).unit) {
+    case UnitKind::PanelLength:
+        return RowOf(panelDiagonalUnit).centimetres;
+    case UnitKind::Length:
+        return RowOf(unit).centimetres;
+    case UnitKind::Percent:
+        return 0.01;
+    case UnitKind::Aspect:
+    case UnitKind::Pixels:
+    case UnitKind::Plain:
+    case UnitKind::Lumens:
+    case UnitKind::CandelaPerSquareMetre:
+        break;
+    }
+    return 1.0;
+}
+
+PlanReading ReadPlan(const FormState& state)
+{
+    Reader reader(state);
+    PlanReading reading;
+    PlanInput& input = reading.input;
+    input.panelDiagonal = reader.Optional(Input::PanelDiagonal);
+    if (const std::optional<Aspect> aspect = reader.AspectOf(Input::PanelAspect))
+        input.aspect = *aspect;
+    if (const auto resolution = reader.Both(Input::PanelColumns, Input::PanelRows))
+        input.resolution = Resolution{resolution->first, resolution->second};
+    for (const InputRow& row : InputRows) {
+        if (IsGeometric(row.input) && state.givens.IsGiven(row.input)) {
+            if (const std::optional<double> value = reader.Required(row.input))
+                input.Give(row.field, *value);
+        }
+    }
+    input.fNumber = reader.Optional(Input::FNumber);
+    if (const auto room = reader.Both(Input::RoomNear, Input::RoomFar))
+        input.room = Room{room->first, room->second};
+    input.lampLumens = reader.Optional(Input::LampLumens);
+    input.lightPath.optics = reader.Required(Input::OpticsTransmission).value_or(kDefaultOpticsTransmission);
+    input.lightPath.panel = reader.Required(Input::PanelTransmission).value_or(kDefaultPanelTransmission);
+    input.lightPath.lens = reader.Required(Input::LensTransmission).value_or(kDefaultLensTransmission);
+    input.lightPath.screenGain = reader.Required(Input::ScreenGain).value_or(kDefaultScreenGain);
+    input.targetLuminance = reader.Optional(Input::TargetLuminance);
+    reading.problems = reader.TakeProblems();
+    return reading;
+}
+
+std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, const QLocale& locale)
+{
+    std::vector<FieldMessage> messages;
+    messages.reserve(problems.size());
+    for (const Problem& problem : problems)
+        messages.push_back({InputOf(problem.field), ProblemText(problem, locale)});
+    return messages;
+}
+
+QString ComputedText(Input input, double value, UnitChoice unit, const QLocale& locale)
+{
+    if (RowOf(input).unit == UnitKind::Length)
+        return WriteFixed(locale, value / RowOf(unit).centimetres, RowOf(unit).decimals);
+    return WriteFixed(locale, value, 2);
+}
+
+QString InputName(Input input)
+{
+    return QCoreApplication::translate("PlannerForm", RowOf(input).label).remove(QLatin1Char('&'));
+}
+
+FormState InitialState()
+{
+    FormState state;
+    for (const InputRow& row : InputRows)
+        state[row.input] = QString::fromLatin1(row.initialText);
+    return state;
+}
+
+PlanDocument DocumentOf(const FormState& state, int solution)
+{
+    PlanDocument document;
+    document.givens = state.givens;
+    document.unit = state.unit;
+    document.panelDiagonalUnit = state.panelDiagonalUnit;
+    document.solution = solution;
+    for (const InputRow& row : InputRows) {
+        const QString& text = state[row.input];
+        if ((IsGeometric(row.input) && !state.givens.IsGiven(row.input)) || text.trimmed().isEmpty())
+            continue;
+        const Read<double> read = ReadTyped(text);
+        if (row.unit != UnitKind::Aspect && read.value)
+            document[row.input] = *read.value * FactorOf(row.input, state.unit, state.panelDiagonalUnit);
+        else
+            document[row.input] = text;
+    }
+    return document;
+}
+
+FormState StateOf(const PlanDocument& document, const QLocale& locale)
+{
+    const QLocale fieldLocale = FieldLocale(locale);
+    FormState state;
+    state.givens = document.givens;
+    state.unit = document.unit;
+    state.panelDiagonalUnit = document.panelDiagonalUnit;
+    for (const InputRow& row : InputRows) {
+        const FieldValue& value = document[row.input];
+        if (const double* number = std::get_if<double>(&value))
+            state[row.input] = WriteGiven(
+                fieldLocale, *number / FactorOf(row.input, document.unit, document.panelDiagonalUnit));
+        else if (const QString* text = std::get_if<QString>(&value))
+            state[row.input] = *text;
+    }
+    return state;
+}
+
+} // namespace skarvel::planner

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "planner/model/plan.h"
+#include "planner/window/given_pair.h"
+#include "planner/window/input_table.h"
+#include "planner/window/length_units.h"
+#include "planner/window/plan_document.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Between the form's texts and the model: the plan the texts describe, what
+// is wrong with them in words, and the texts of a saved plan.
+namespace skarvel::planner {
+
+struct FormState {
+    std::array<QString, InputCount> texts;
+    GivenPair givens;
+    UnitChoice unit = UnitChoice::Centimetre;
+    UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
+
+    QString& operator[](Input input) { return texts[IndexOf(input)]; }
+    const QString& operator[](Input input) const { return texts[IndexOf(input)]; }
+};
+
+// A message for one field, or for the choice of givens when input is empty.
+struct FieldMessage {
+    std::optional<Input> input;
+    QString text;
+};
+
+struct PlanReading {
+    PlanInput input;
+    // Texts that cannot be read; the plan is not solved while there are any.
+    std::vector<FieldMessage> problems;
+};
+
+PlanReading ReadPlan(const FormState& state);
+
+// The model's problems at the fields they concern, in the user's words.
+std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, const QLocale& locale);
+
+// Centimetres (or the fraction, or 1) per unit a field's number is typed in.
+double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit);
+
+// The text of a computed geometric field: the unit's decimals for lengths.
+QString ComputedText(Input input, double value, UnitChoice unit, const QLocale& locale);
+
+// The field's name in words, as assistive technology reads it.
+QString InputName(Input input);
+
+// The new plan: empty fields, the documented defaults, 4:3.
+FormState InitialState();
+
+// What a file keeps of the form: every field the user gave, never the
+// computed ones.
+PlanDocument DocumentOf(const FormState& state, int solution);
+FormState StateOf(const PlanDocument& document, const QLocale& locale);
+
+} // namespace skarvel::planner

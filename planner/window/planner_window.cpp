@@ -1,0 +1,423 @@
+#include "planner/window/planner_window.h"
+
+#include "common/delivery.h"
+#include "planner/window/drawn_plan.h"
+#include "planner/window/plan_chart.h"
+#include "planner/window/plan_file.h"
+#include "planner/window/plan_form.h"
+#include "planner/window/plan_reading.h"
+#include "planner/window/report.h"
+#include "planner/window/results_view.h"
+#include "planner/window/room_table.h"
+#include "planner/window/side_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace skarvel::planner {
+namespace {
+
+const QString PlanSuffix = QStringLiteral("skarvelplan");
+const QString RecentKey = QStringLiteral("recentPlans");
+constexpr qsizetype MaxRecent = 8;
+
+QString PlanFilter()
+{
+    return QCoreApplication::translate("PlannerWindow", "Skarvel plans (*.skarvelplan)");
+}
+
+QString WithSuffix(const QString& path, const QString& suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+QString RefusalText(const QString& name, const DocumentRead& read)
+{
+    switch (read.error) {
+    case DocumentError::TooLarge:
+        return QCoreApplication::translate(
+                   "PlannerWindow", "“%1” is larger than 1 MB and cannot be a plan; it was not opened.")
+            .arg(name);
+    case DocumentError::Truncated:
+        return QCoreApplication::translate(
+                   "PlannerWindow", "“%1” is incomplete: the file ends in the middle of the plan. It was "
+                                    "not opened.")
+            .arg(name);
+    case DocumentError::NewerVersion:
+        return QCoreApplication::translate(
+                   "PlannerWindow", "“%1” was saved by a newer version of Skarvel Planer (plan format %2). "
+                                    "This version reads plan format %3 only; the file was not opened.")
+            .arg(name)
+            .arg(read.version)
+            .arg(PlanFormatVersion);
+    case DocumentError::Damaged:
+    case DocumentError::None:
+        break;
+    }
+    return QCoreApplication::translate("PlannerWindow", "“%1” is damaged or not a plan; it was not opened.")
+        .arg(name);
+}
+
+} // namespace
+
+PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> prompts, QWidget* parent)
+    : QMainWindow(parent), locale_(locale), prompts_(std::move(prompts))
+{
+    setObjectName(QStringLiteral("plannerWindow"));
+    form_ = new PlanForm(locale_, this);
+    auto* const formScroll = new QScrollArea(this);
+    formScroll->setWidget(form_);
+    formScroll->setWidgetResizable(true);
+    formScroll->setFrameShape(QFrame::NoFrame);
+    formScroll->setObjectName(QStringLiteral("formScroll"));
+    formScroll->setAccessibleName(tr("Plan"));
+    formScroll->setAccessibleDescription(tr("The values of the plan, in groups"));
+    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    formScroll->setMinimumWidth(form_->sizeHint().width() + 24);
+
+    auto* const views = new QSplitter(Qt::Vertical, this);
+    sideView_ = new SideView(views);
+    sideView_->setObjectName(QStringLiteral("sideView"));
+    sideView_->setLocale(locale_);
+    chart_ = new PlanChart(views);
+    chart_->setObjectName(QStringLiteral("planChart"));
+    chart_->setLocale(locale_);
+    auto* const resultsBox = new QGroupBox(tr("Results"), views);
+    auto* const resultsLayout = new QVBoxLayout(resultsBox);
+    results_ = new ResultsView(resultsBox);
+    resultsLayout->addWidget(results_);
+    views->addWidget(sideView_);
+    views->addWidget(chart_);
+    views->addWidget(resultsBox);
+    // The drawings take the height the results leave.
+    chart_->setMinimumHeight(220);
+    views->setStretchFactor(0, 2);
+    views->setStretchFactor(1, 3);
+    views->setStretchFactor(2, 0);
+
+    auto* const split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(formScroll);
+    split->addWidget(views);
+    split->setStretchFactor(1, 1);
+    setCentralWidget(split);
+
+    BuildMenus();
+    connect(form_, &PlanForm::Edited, this, [this] { Deliver([this] { OnEdited(); }); });
+    SetPath({});
+    Recompute();
+}
+
+PlannerWindow::~PlannerWindow() = default;
+
+// The shortcuts are written out: some desktops bind no key to Save As or Quit.
+void PlannerWindow::BuildMenus()
+{
+    QMenu* const file = menuBar()->addMenu(tr("&File"));
+    AddAction(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &PlannerWindow::OnNew);
+    AddAction(file, tr("&Open…"), QKeySequence(Qt::CTRL | Qt::Key_O), &PlannerWindow::OnOpen);
+    recentMenu_ = file->addMenu(tr("Open &Recent"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Deliver([this] { FillRecentMenu(); }); });
+    AddAction(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &PlannerWindow::OnSave);
+    AddAction(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+              &PlannerWindow::OnSaveAs);
+    file->addSeparator();
+    exportPdfAction_ = AddAction(file, tr("Export Report as &PDF…"), {}, &PlannerWindow::OnExportPdf);
+    exportPdfAction_->setObjectName(QStringLiteral("exportPdfAction"));
+    exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
+    exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
+    file->addSeparator();
+    AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
+
+    QMenu* const edit = menuBar()->addMenu(tr("&Edit"));
+    copyResultsAction_ =
+        AddAction(edit, tr("&Copy Results"), QKeySequence(tr("Ctrl+Shift+C")), &PlannerWindow::OnCopyResults);
+}
+
+QAction* PlannerWindow::AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
+                                  void (PlannerWindow::*handler)())
+{
+    QAction* const action = menu->addAction(text);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { Deliver([this, handler] { (this->*handler)(); }); });
+    return action;
+}
+
+bool PlannerWindow::OpenPath(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    const PlanFileRead file = ReadPlanFile(path);
+    if (!file.systemError.isEmpty()) {
+        prompts_->ShowError(this, tr("“%1” could not be opened: %2").arg(name, file.systemError));
+        return false;
+    }
+    if (!file.read.document) {
+        prompts_->ShowError(this, RefusalText(name, file.read));
+        return false;
+    }
+    form_->SetState(StateOf(*file.read.document, locale_));
+    form_->SetChosenSolution(file.read.document->solution);
+    SetPath(QFileInfo(path).absoluteFilePath());
+    SetModified(false);
+    RememberRecent(path_);
+    Recompute();
+    return true;
+}
+
+bool PlannerWindow::Save()
+{
+    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
+}
+
+bool PlannerWindow::SaveAs()
+{
+    const QString suggested = path_.isEmpty() ? tr("Plan") + QLatin1Char('.') + PlanSuffix : path_;
+    const QString path = prompts_->FileToSave(this, tr("Save Plan"), suggested, PlanFilter());
+    return !path.isEmpty() && SaveTo(WithSuffix(path, PlanSuffix));
+}
+
+bool PlannerWindow::SaveTo(const QString& path)
+{
+    const QString error = WritePlanFile(path, DocumentOf(form_->State(), form_->ChosenSolution()));
+    if (!error.isEmpty()) {
+        prompts_->ShowError(this,
+                            tr("The plan could not be saved as “%1”: %2. Any file there before is unchanged.")
+                                .arg(QFileInfo(path).fileName(), error));
+        return false;
+    }
+    SetPath(QFileInfo(path).absoluteFilePath());
+    SetModified(false);
+    RememberRecent(path_);
+    return true;
+}
+
+QString PlannerWindow::PlanName() const
+{
+    return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* event)
+{
+    bool close = true;
+    Deliver([&] { close = MaySetAside(); });
+    if (close)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void PlannerWindow::OnEdited()
+{
+    SetModified(true);
+    Recompute();
+}
+
+void PlannerWindow::OnNew()
+{
+    if (!MaySetAside())
+        return;
+    form_->SetState(InitialState());
+    SetPath({});
+    SetModified(false);
+    Recompute();
+}
+
+void PlannerWindow::OnOpen()
+{
+    if (!MaySetAside())
+        return;
+    const QString path = prompts_->FileToOpen(this, PlanFilter());
+    if (!path.isEmpty())
+        OpenPath(path);
+}
+
+void PlannerWindow::OnSave()
+{
+    Save();
+}
+
+void PlannerWindow::OnSaveAs()
+{
+    SaveAs();
+}
+
+void PlannerWindow::OnExportCsv()
+{
+    if (!result_.Solved())
+        return;
+    const Solution& solution =
+        result_
+            .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
+    const std::optional<QString> csv = RoomTableCsv(input_, solution);
+    if (!csv) {
+        prompts_->ShowError(this, tr("The table steps the screen through the room: give the room first."));
+        return;
+    }
+    const QString suggested = QFileInfo(PlanName()).completeBaseName() + QStringLiteral(".csv");
+    const QString path = prompts_->FileToSave(this, tr("Export Table"), suggested, tr("CSV tables (*.csv)"));
+    if (path.isEmpty())
+        return;
+    const QString error = WriteRoomTable(WithSuffix(path, QStringLiteral("csv")), *csv);
+    if (!error.isEmpty())
+        prompts_->ShowError(this, tr("The table could not be written: %1").arg(error));
+}
+
+void PlannerWindow::OnExportPdf()
+{
+    if (!result_.Solved())
+        return;
+    const QString suggested = QFileInfo(PlanName()).completeBaseName() + QStringLiteral(".pdf");
+    const QString path =
+        prompts_->FileToSave(this, tr("Export Report"), suggested, tr("PDF documents (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    ReportContent content;
+    content.title = tr("Skarvel Planer — %1").arg(PlanName());
+    const FormState state = form_->State();
+    for (const InputRow& row : InputRows) {
+        if (state[row.input].trimmed().isEmpty())
+            continue;
+        const QString unit = form_->UnitText(row.input);
+        content.inputs.append({InputName(row.input),
+                               unit.isEmpty() ? state[row.input] : state[row.input] + QChar(0x00A0) + unit});
+    }
+    for (std::size_t row = 0; row < ResultCount; ++row) {
+        const auto [label, value] = results_->Line(row);
+        content.results.append({label, value});
+    }
+    const Solution& solution =
+        result_
+            .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
+    content.plan = DrawnPlan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+    const UnitRow& unit = RowOf(form_->Unit());
+    content.unit = LengthUnit{unit.centimetres, UnitSymbol(unit.choice), unit.decimals};
+    content.locale = locale_;
+    QString error;
+    if (!ExportReport(WithSuffix(path, QStringLiteral("pdf")), content, &error))
+        prompts_->ShowError(this, tr("The report could not be written: %1").arg(error));
+}
+
+void PlannerWindow::OnCopyResults()
+{
+    QString text = tr("Plan: %1").arg(PlanName()) + QLatin1Char('\n');
+    const FormState state = form_->State();
+    for (const InputRow& row : InputRows) {
+        if (!state[row.input].isEmpty())
+            text += QStringLiteral("%1: %2\n").arg(InputName(row.input), state[row.input]);
+    }
+    text += results_->Text();
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void PlannerWindow::OnQuit()
+{
+    close();
+}
+
+void PlannerWindow::FillRecentMenu()
+{
+    recentMenu_->clear();
+    const QStringList recent = QSettings().value(RecentKey).toStringList();
+    for (const QString& path : recent) {
+        QAction* const action = recentMenu_->addAction(QFileInfo(path).fileName());
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] {
+            Deliver([this, path] {
+                if (MaySetAside())
+                    OpenPath(path);
+            });
+        });
+    }
+    if (recent.isEmpty())
+        recentMenu_->addAction(tr("No recent plans"))->setEnabled(false);
+}
+
+void PlannerWindow::Recompute()
+{
+    const FormState state = form_->State();
+    PlanReading reading = ReadPlan(state);
+    input_ = reading.input;
+    if (reading.problems.empty()) {
+        result_ = Solve(input_);
+    } else {
+        result_ = PlanResult{};
+    }
+    const bool solved = reading.problems.empty() && result_.Solved();
+    if (!solved) {
+        form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, locale_)
+                                                     : reading.problems);
+        results_->MarkStale();
+    } else {
+        form_->ShowSolutions(result_.Solutions());
+        const std::size_t chosen =
+            result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0;
+        results_->Show(result_.Solutions()[chosen], ResultFormat{locale_, form_->Unit()});
+        ShowInDrawings(result_.Solutions()[chosen]);
+    }
+    exportCsvAction_->setEnabled(solved && input_.room.has_value());
+    exportPdfAction_->setEnabled(solved);
+    copyResultsAction_->setEnabled(solved);
+}
+
+void PlannerWindow::ShowInDrawings(const Solution& solution)
+{
+    if (drawnUnit_ != form_->Unit()) {
+        drawnUnit_ = form_->Unit();
+        const UnitRow& row = RowOf(*drawnUnit_);
+        const LengthUnit unit{row.centimetres, UnitSymbol(row.choice), row.decimals};
+        sideView_->SetUnit(unit);
+        chart_->SetUnit(unit);
+    }
+    const DrawnPlan plan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+    sideView_->SetPlan(plan);
+    chart_->SetPlan(plan);
+}
+
+bool PlannerWindow::MaySetAside()
+{
+    if (!isWindowModified())
+        return true;
+    switch (prompts_->AskAboutUnsavedChanges(this, PlanName())) {
+    case UnsavedChoice::Save:
+        return Save();
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PlannerWindow::SetPath(const QString& path)
+{
+    path_ = path;
+    setWindowTitle(tr("%1[*] — Skarvel Planer").arg(PlanName()));
+}
+
+void PlannerWindow::SetModified(bool modified)
+{
+    setWindowModified(modified);
+}
+
+void PlannerWindow::RememberRecent(const QString& path)
+{
+    QSettings settings;
+    QStringList recent = settings.value(RecentKey).toStringList();
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > MaxRecent)
+        recent.removeLast();
+    settings.setValue(RecentKey, recent);
+}
+
+} // namespace skarvel::planner

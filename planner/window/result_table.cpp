@@ -1,0 +1,157 @@
+#include "planner/window/result_table.h"
+
+#include "planner/window/number_format.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace skarvel::planner {
+namespace {
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("PlannerResults", text);
+}
+
+std::optional<QString> ThrowRatio(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.throwRatio)
+        return std::nullopt;
+    return Translated("%1 : 1").arg(format.Number(*solution.throwRatio, 2));
+}
+
+std::optional<QString> Pixel(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.pixel)
+        return std::nullopt;
+    return Translated("%1 · invisible beyond %2")
+        .arg(format.Length(solution.pixel->onScreen), format.Length(solution.pixel->invisibleBeyond));
+}
+
+std::optional<QString> Seating(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.seating)
+        return std::nullopt;
+    return Translated("%1 / %2").arg(format.Length(solution.seating->at30Degrees),
+                                     format.Length(solution.seating->at40Degrees));
+}
+
+std::optional<QString> Focus(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.focus)
+        return std::nullopt;
+    return Translated("panel ±%1 · screen ±%2")
+        .arg(format.Length(solution.focus->panelSide), format.Length(solution.focus->screenSide));
+}
+
+std::optional<ScreenLight> FromLamp(const Solution& solution)
+{
+    if (!solution.light || !solution.light->fromLamp)
+        return std::nullopt;
+    return solution.light->fromLamp;
+}
+
+std::optional<QString> Lumens(const Solution& solution, const ResultFormat& format)
+{
+    const auto light = FromLamp(solution);
+    return light ? std::optional(Translated("%1 lm").arg(format.Number(light->lumens, 0))) : std::nullopt;
+}
+
+std::optional<QString> Illuminance(const Solution& solution, const ResultFormat& format)
+{
+    const auto light = FromLamp(solution);
+    return light ? std::optional(Translated("%1 lx").arg(format.Number(light->illuminance, 1)))
+                 : std::nullopt;
+}
+
+std::optional<QString> Luminance(const Solution& solution, const ResultFormat& format)
+{
+    const auto light = FromLamp(solution);
+    return light ? std::optional(Translated("%1 cd/m²").arg(format.Number(light->luminance, 1)))
+                 : std::nullopt;
+}
+
+std::optional<QString> FootLamberts(const Solution& solution, const ResultFormat& format)
+{
+    const auto light = FromLamp(solution);
+    return light ? std::optional(Translated("%1 fL").arg(format.Number(light->footLamberts, 1)))
+                 : std::nullopt;
+}
+
+std::optional<QString> LampNeeded(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.light || !solution.light->lampLumensForTarget)
+        return std::nullopt;
+    return Translated("%1 lm").arg(format.Number(*solution.light->lampLumensForTarget, 0));
+}
+
+std::optional<QString> CornerFallOff(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.cornerFallOff)
+        return std::nullopt;
+    return Translated("%1 %").arg(format.Number(*solution.cornerFallOff * 100.0, 0));
+}
+
+std::optional<QString> FocusTravel(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.room)
+        return std::nullopt;
+    return Translated("%1 (panel to lens %2 to %3)")
+        .arg(format.Length(solution.room->focusTravel), format.Length(solution.room->nearPanelLens),
+             format.Length(solution.room->farPanelLens));
+}
+
+std::optional<QString> FieldFresnel(const Solution& solution, const ResultFormat& format)
+{
+    return Translated("about %1").arg(format.Length(solution.fieldFresnelFocalLength));
+}
+
+} // namespace
+
+QString ResultFormat::Length(double centimetres) const
+{
+    const UnitRow& row = RowOf(unit);
+    return QStringLiteral("%1 %2").arg(
+        WriteSignificant(locale, centimetres / row.centimetres, std::max(row.decimals - 2, 0)),
+        UnitSymbol(unit));
+}
+
+QString ResultFormat::Number(double value, int decimals) const
+{
+    return locale.toString(value, 'f', decimals);
+}
+
+const std::array<ResultRow, ResultCount> ResultRows = {{
+    {QT_TRANSLATE_NOOP("PlannerResults", "Throw ratio"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the panel diagonal"), "throwRatioResult", ThrowRatio},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Pixel on the screen"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the panel diagonal and resolution"), "pixelResult", Pixel},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Seating at 30° / 40°"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the panel diagonal"), "seatingResult", Seating},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Focus tolerance"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the f-number and the panel resolution"), "focusResult",
+     Focus},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Light on the screen"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the lamp and the panel diagonal"), "lumensResult", Lumens},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Illuminance"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the lamp and the panel diagonal"), "illuminanceResult",
+     Illuminance},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Luminance"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the lamp and the panel diagonal"), "luminanceResult",
+     Luminance},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Luminance in foot-lamberts"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the lamp and the panel diagonal"), "footLambertsResult",
+     FootLamberts},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Lamp needed"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the target luminance and the panel diagonal"),
+     "lampNeededResult", LampNeeded},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Corner brightness"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the panel diagonal"), "cornerFallOffResult", CornerFallOff},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Focus travel over the room"),
+     QT_TRANSLATE_NOOP("PlannerResults", "needs the room"), "focusTravelResult", FocusTravel},
+    {QT_TRANSLATE_NOOP("PlannerResults", "Field Fresnel focal length"), "", "fieldFresnelResult",
+     FieldFresnel},
+}};
+
+} // namespace skarvel::planner

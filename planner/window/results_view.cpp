@@ -1,0 +1,69 @@
+#include "planner/window/results_view.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+
+namespace skarvel::planner {
+namespace {
+
+QString ResultText(const char* text)
+{
+    return QCoreApplication::translate("PlannerResults", text);
+}
+
+const QString Dash = QStringLiteral("—");
+
+} // namespace
+
+ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
+{
+    auto* const grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    for (std::size_t index = 0; index < ResultRows.size(); ++index) {
+        const ResultRow& row = ResultRows[index];
+        labels_[index] = new QLabel(ResultText(row.label), this);
+        values_[index] = new QLabel(Dash, this);
+        values_[index]->setObjectName(QString::fromLatin1(row.objectName));
+        values_[index]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        values_[index]->setFocusPolicy(Qt::NoFocus);
+        values_[index]->setAccessibleName(ResultText(row.label));
+        const int gridRow = static_cast<int>(index);
+        grid->addWidget(labels_[index], gridRow, 0);
+        grid->addWidget(values_[index], gridRow, 1);
+    }
+    grid->setRowStretch(static_cast<int>(ResultRows.size()), 1);
+}
+
+void ResultsView::Show(const Solution& solution, const ResultFormat& format)
+{
+    setEnabled(true);
+    for (std::size_t index = 0; index < ResultRows.size(); ++index) {
+        const ResultRow& row = ResultRows[index];
+        const std::optional<QString> text = row.text(solution, format);
+        QLabel* const value = values_[index];
+        value->setText(text ? *text : Dash);
+        value->setAccessibleDescription(text ? *text : ResultText(row.needs));
+        value->setToolTip(text ? QString() : ResultText(row.needs));
+    }
+}
+
+void ResultsView::MarkStale()
+{
+    setEnabled(false);
+}
+
+std::array<QString, 2> ResultsView::Line(std::size_t row) const
+{
+    return {labels_[row]->text(), values_[row]->text()};
+}
+
+QString ResultsView::Text() const
+{
+    QString text;
+    for (std::size_t index = 0; index < ResultRows.size(); ++index)
+        text += QStringLiteral("%1: %2\n").arg(labels_[index]->text(), values_[index]->text());
+    return text;
+}
+
+} // namespace skarvel::planner

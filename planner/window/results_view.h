@@ -1,0 +1,34 @@
+#pragma once
+
+#include "planner/model/plan.h"
+#include "planner/window/result_table.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+
+namespace skarvel::planner {
+
+// The results list, a line for each row of the results table; a figure that
+// lacks its inputs shows a dash and says what it needs.
+class ResultsView : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ResultsView(QWidget* parent = nullptr);
+
+    void Show(const Solution& solution, const ResultFormat& format);
+    // Keeps the last figures, greyed, while the plan has no solution.
+    void MarkStale();
+    // Every line as "label: figure", for the clipboard and the report.
+    QString Text() const;
+    std::array<QString, 2> Line(std::size_t row) const;
+
+  private:
+    std::array<QLabel*, ResultCount> labels_{};
+    std::array<QLabel*, ResultCount> values_{};
+};
+
+} // namespace skarvel::planner

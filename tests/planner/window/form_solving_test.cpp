@@ -1,0 +1,207 @@
+// The form solved as the user types: every pair of givens, the two answers of
+// focal length and panel to screen, and the reasons shown at the fields.
+
+#include "planner/model/plan.h"
+#include "planner/window/input_table.h"
+#include "planner/window/plan_reading.h"
+#include "tests/planner/window/window_fixture.h"
+
+#include <QRadioButton>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace skarvel::test {
+namespace {
+
+using planner::Input;
+using planner::InputRows;
+using planner::RowOf;
+
+// The worked case: a 25.4 cm 4:3 panel, f = 31.5 cm, b = 335 cm.
+planner::Solution WorkedCase()
+{
+    planner::PlanInput input;
+    input.panelDiagonal = 25.4;
+    input.Give(planner::Field::FocalLength, 31.5);
+    input.Give(planner::Field::LensScreen, 335.0);
+    return planner::Solve(input).Solutions()[0];
+}
+
+const QLocale English(QLocale::English, QLocale::UnitedKingdom);
+
+QString Exact(Input input)
+{
+    return QString::number(*planner::ValueOf(WorkedCase(), RowOf(input).field), 'g', 12);
+}
+
+QString Shown(Input input)
+{
+    return planner::ComputedText(input, *planner::ValueOf(WorkedCase(), RowOf(input).field),
+                                 planner::UnitChoice::Centimetre, English);
+}
+
+std::vector<std::pair<Input, Input>> EveryPair()
+{
+    std::vector<Input> geometric;
+    for (const planner::InputRow& row : InputRows) {
+        if (planner::IsGeometric(row.input))
+            geometric.push_back(row.input);
+    }
+    std::vector<std::pair<Input, Input>> pairs;
+    for (std::size_t first = 0; first < geometric.size(); ++first) {
+        for (std::size_t second = first + 1; second < geometric.size(); ++second) {
+            // Two forms of the picture size are one quantity, never a pair.
+            if (!(planner::IsPictureSize(RowOf(geometric[first]).field) &&
+                  planner::IsPictureSize(RowOf(geometric[second]).field)))
+                pairs.emplace_back(geometric[first], geometric[second]);
+        }
+    }
+    return pairs;
+}
+
+class EveryPairOfGivens : public PlannerWindowTest,
+                          public testing::WithParamInterface<std::pair<Input, Input>> {};
+
+TEST_P(EveryPairOfGivens, TypingTwoFieldsSolvesEveryOtherOne)
+{
+    const auto [first, second] = GetParam();
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type(RowOf(first).objectName, Exact(first));
+    Type(RowOf(second).objectName, Exact(second));
+    for (const planner::InputRow& row : InputRows) {
+        if (!planner::IsGeometric(row.input))
+            continue;
+        const bool given = row.input == first || row.input == second;
+        EXPECT_EQ(Locked(row.objectName), given) << row.objectName;
+        if (!given) {
+            EXPECT_EQ(Text(row.objectName), Shown(row.input)) << row.objectName;
+        }
+        EXPECT_EQ(Message(row.objectName), QString()) << row.objectName;
+    }
+    EXPECT_EQ(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("1.71 : 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Form, EveryPairOfGivens, testing::ValuesIn(EveryPair()),
+                         [](const testing::TestParamInfo<std::pair<Input, Input>>& row) {
+                             return std::string(RowOf(row.param.first).objectName) + "_" +
+                                    RowOf(row.param.second).objectName;
+                         });
+
+using FormSolvingTest = PlannerWindowTest;
+
+TEST_F(FormSolvingTest, ClickingALockGivesTheFieldAndFreesTheGivenTypedLeastRecently)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    QTest::mouseClick(Find<QAbstractButton>("panelLensLock"), Qt::LeftButton);
+    EXPECT_FALSE(Locked("focalLengthEdit"));
+    EXPECT_TRUE(Locked("lensScreenEdit"));
+    EXPECT_TRUE(Locked("panelLensEdit"));
+    // The lock takes the figure shown; the focal length now follows from it.
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.50"));
+    // Clicking a given lock keeps it given: two always stay given.
+    QTest::mouseClick(Find<QAbstractButton>("panelLensLock"), Qt::LeftButton);
+    EXPECT_TRUE(Locked("panelLensEdit"));
+    EXPECT_TRUE(Locked("lensScreenEdit"));
+}
+
+TEST_F(FormSolvingTest, ASecondPictureSizeTakesThePlaceOfTheFirst)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("lensScreenEdit", QStringLiteral("350"));
+    Type("pictureDiagonalEdit", QStringLiteral("250"));
+    Type("pictureWidthEdit", QStringLiteral("200"));
+    EXPECT_TRUE(Locked("lensScreenEdit"));
+    EXPECT_TRUE(Locked("pictureWidthEdit"));
+    EXPECT_FALSE(Locked("pictureDiagonalEdit"));
+    EXPECT_EQ(Text("pictureDiagonalEdit"), QStringLiteral("250.00"));
+}
+
+TEST_F(FormSolvingTest, FocalLengthAndPanelToScreenOfferBothAnswersTheEnlargingOneFirst)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("panelScreenEdit", Exact(Input::PanelScreen));
+    auto* const enlarging = Find<QRadioButton>("enlargingSolution");
+    auto* const reducing = Find<QRadioButton>("reducingSolution");
+    ASSERT_TRUE(enlarging->isVisible());
+    EXPECT_TRUE(enlarging->isChecked());
+    EXPECT_EQ(enlarging->text(), QStringLiteral("Enlarging, 9.63 ×"));
+    EXPECT_EQ(reducing->text(), QStringLiteral("Reducing, 0.10 ×"));
+    EXPECT_EQ(Text("lensScreenEdit"), QStringLiteral("335.00"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+
+    QTest::mouseClick(reducing, Qt::LeftButton);
+    EXPECT_EQ(Text("lensScreenEdit"), QStringLiteral("34.77"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("335.00"));
+    EXPECT_TRUE(window->isWindowModified());
+
+    // One answer again (L = 4f): the choice goes away.
+    Type("panelScreenEdit", QStringLiteral("126"));
+    EXPECT_FALSE(reducing->isVisible());
+    EXPECT_EQ(Text("magnificationEdit"), QStringLiteral("1.00"));
+}
+
+struct BadInput {
+    const char* name;
+    const char* edit;
+    const char* text;
+    // Where the reason shows and how it begins.
+    const char* messageAt;
+    const char* message;
+    // A text that makes the plan good again.
+    const char* good;
+};
+
+class BadInputAtTheField : public PlannerWindowTest, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(BadInputAtTheField, ShowsTheReasonThereAndGreysTheLastGoodFigures)
+{
+    const BadInput& bad = GetParam();
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("panelColumnsEdit", QStringLiteral("1024"));
+    Type("panelRowsEdit", QStringLiteral("768"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    auto* const throwRatio = Find<QLabel>("throwRatioResult");
+    ASSERT_EQ(throwRatio->text(), QStringLiteral("1.71 : 1"));
+
+    Type(bad.edit, QString::fromUtf8(bad.text));
+    EXPECT_TRUE(Message(bad.messageAt).startsWith(QString::fromUtf8(bad.message)))
+        << Message(bad.messageAt).toStdString();
+    EXPECT_TRUE(
+        Find<QWidget>(bad.messageAt)->accessibleDescription().contains(QString::fromUtf8(bad.message)));
+    // The last good figures stay, greyed; no box interrupts the typing.
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+    EXPECT_EQ(throwRatio->text(), QStringLiteral("1.71 : 1"));
+    EXPECT_FALSE(throwRatio->isEnabled());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(prompts->errors.empty());
+
+    Type(bad.edit, QString::fromUtf8(bad.good));
+    EXPECT_EQ(Message(bad.messageAt), QString());
+    EXPECT_TRUE(throwRatio->isEnabled());
+    EXPECT_EQ(throwRatio->text(), QStringLiteral("1.71 : 1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, BadInputAtTheField,
+    testing::Values(
+        BadInput{"NotANumber", "focalLengthEdit", "x1", "focalLengthEdit", "not a number", "31.5"},
+        BadInput{"Emptied", "focalLengthEdit", "", "focalLengthEdit", "the value is empty", "31.5"},
+        BadInput{"NoRealPicture", "lensScreenEdit", "20", "lensScreenEdit", "gives no real picture", "335"},
+        BadInput{"NotPositive", "lensScreenEdit", "-5", "lensScreenEdit", "must be greater than zero", "335"},
+        BadInput{"PartPixel", "panelColumnsEdit", "1024.5", "panelColumnsEdit", "must be a whole number",
+                 "1024"},
+        BadInput{"RowsMissing", "panelRowsEdit", "", "panelColumnsEdit", "the value is empty", "768"},
+        BadInput{"BadAspect", "panelAspectCombo", "x:3", "panelAspectCombo", "not a number", "4:3"},
+        BadInput{"OverAHundredPercent", "lensTransmissionEdit", "120", "lensTransmissionEdit",
+                 "cannot be more than 100 %", "90"},
+        BadInput{"ShortOfFourFocalLengths", "panelScreenEdit", "100", "panelScreenEdit", "is too short",
+                 "369.769230769"}),
+    [](const testing::TestParamInfo<BadInput>& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace skarvel::test

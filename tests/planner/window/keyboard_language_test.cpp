@@ -1,0 +1,219 @@
+// The window by keyboard, for screen readers and in German: Tab in reading
+// order, the mnemonics, names on every control, numbers in the user's format.
+
+#include "planner/window/input_table.h"
+#include "tests/planner/window/window_fixture.h"
+
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <set>
+#include <string>
+
+namespace skarvel::test {
+namespace {
+
+using KeyboardTest = PlannerWindowTest;
+
+QString Name(QWidget* widget)
+{
+    QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
+{
+    QWidget* const first = Find<QWidget>("unitCombo");
+    first->setFocus();
+    QStringList visited;
+    QPoint last(-1, -1);
+    bool inLight = false;
+    for (int step = 0; step < 60 && !inLight; ++step) {
+        QWidget* const focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const QString name = focus->objectName().isEmpty() && focus->parentWidget()
+                                 ? focus->parentWidget()->objectName()
+                                 : focus->objectName();
+        visited << name;
+        inLight = name == QStringLiteral("targetLuminanceEdit");
+        const QPoint at = focus->mapTo(window.get(), QPoint(0, 0));
+        // Down the form, and left to right within a line.
+        EXPECT_TRUE(at.y() > last.y() + 2 || (std::abs(at.y() - last.y()) <= 8 && at.x() > last.x()))
+            << name.toStdString() << " after " << visited.value(visited.size() - 2).toStdString();
+        last = at;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    for (const planner::InputRow& row : planner::InputRows) {
+        EXPECT_TRUE(visited.contains(QString::fromLatin1(row.objectName))) << row.objectName;
+        if (planner::IsGeometric(row.input)) {
+            const QString lock =
+                QString::fromLatin1(row.objectName).replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
+            EXPECT_EQ(visited.indexOf(lock) + 1, visited.indexOf(QString::fromLatin1(row.objectName)))
+                << row.objectName;
+        }
+    }
+}
+
+TEST_F(KeyboardTest, EveryControlHasANameForScreenReaders)
+{
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        // A scroll area's viewport is named by the scroll area.
+        if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || qobject_cast<QMenuBar*>(widget) ||
+            qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
+            continue;
+        // The line edit inside the ratio's combo box is named by the combo box.
+        if (!widget->objectName().isEmpty() || !qobject_cast<QComboBox*>(widget->parentWidget())) {
+            EXPECT_FALSE(Name(widget).isEmpty())
+                << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+        }
+        if (qobject_cast<QLineEdit*>(widget) && !widget->objectName().isEmpty()) {
+            EXPECT_FALSE(widget->accessibleDescription().isEmpty()) << widget->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(Name(Find<QWidget>("focalLengthLock")), QStringLiteral("Focal length given"));
+    EXPECT_EQ(Name(Find<QWidget>("panelScreenEdit")), QStringLiteral("Panel to screen"));
+}
+
+TEST_F(KeyboardTest, EachMnemonicFocusesItsField)
+{
+    // The menus take Alt+F and Alt+E.
+    std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e')};
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+        if (!label->buddy() || amp < 0)
+            continue;
+        const QChar letter = label->text().at(amp + 1).toLower();
+        EXPECT_TRUE(letters.insert(letter).second) << "Alt+" << QString(letter).toStdString() << " twice";
+        QTest::keyClick(window.get(), static_cast<Qt::Key>(letter.toUpper().unicode()), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(),
+                  label->buddy()->focusProxy() ? label->buddy()->focusProxy() : label->buddy())
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(letters.size(), 18U);
+}
+
+TEST_F(KeyboardTest, UndoAndRedoInAField)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    QLineEdit* const lens = Edit("lensScreenEdit");
+    // Moving the cursor ends one step of typing for undo.
+    QTest::keyClick(lens, Qt::Key_Left);
+    QTest::keyClick(lens, Qt::Key_End);
+    QTest::keyClick(lens, Qt::Key_0);
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("31.80"));
+    QTest::keyClick(lens, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(lens->text(), QStringLiteral("335"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+    QTest::keyClick(lens, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(lens->text(), QStringLiteral("3350"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("31.80"));
+}
+
+TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    auto* const exportCsv = Find<QAction>("exportCsvAction");
+    EXPECT_FALSE(exportCsv->isEnabled());
+    Type("roomNearEdit", QStringLiteral("300"));
+    Type("roomFarEdit", QStringLiteral("450"));
+    ASSERT_TRUE(exportCsv->isEnabled());
+
+    QTest::keyClick(Edit("roomFarEdit"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Throw ratio: 1.71 : 1"))) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(QStringLiteral("Lens to screen: 335"))) << copied.toStdString();
+
+    const QTemporaryDir directory;
+    prompts->filesToSave.push_back(directory.filePath(QStringLiteral("room")));
+    exportCsv->trigger();
+    QFile table(directory.filePath(QStringLiteral("room.csv")));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = table.readAll().split('\n');
+    // A header, 300 to 450 cm one centimetre at a time, and the last line's end.
+    ASSERT_EQ(lines.size(), 1 + 151 + 1);
+    EXPECT_TRUE(lines[0].startsWith("focal_length_cm,panel_lens_cm,lens_screen_cm,"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("31.5,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains(",300,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[151].contains(",450,")) << lines[151].toStdString();
+
+    prompts->filesToSave.push_back(directory.filePath(QStringLiteral("report")));
+    Find<QAction>("exportPdfAction")->trigger();
+    QFile report(directory.filePath(QStringLiteral("report.pdf")));
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(report.read(5) == "%PDF-");
+    EXPECT_TRUE(prompts->errors.empty());
+}
+
+// The window in German, with the planner's German texts.
+class GermanWindowTest : public PlannerWindowTest {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/planner_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+        Open(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override
+    {
+        PlannerWindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QTranslator translator;
+};
+
+TEST_F(GermanWindowTest, ReadsBothDecimalMarksAndWritesGermanNumbersAndTexts)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25,4"));
+    Type("focalLengthEdit", QStringLiteral("31,5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34,77"));
+    EXPECT_EQ(Text("pictureDiagonalEdit"), QStringLiteral("244,73"));
+    EXPECT_EQ(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("1,71 : 1"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34,77"));
+    Type("lampLumensEdit", QStringLiteral("10000"));
+    EXPECT_EQ(Find<QLabel>("lumensResult")->text(), QStringLiteral("270 lm"));
+
+    Type("focalLengthEdit", QStringLiteral("x"));
+    EXPECT_EQ(Message("focalLengthEdit"), QStringLiteral("keine Zahl"));
+    Type("focalLengthEdit", QStringLiteral("400"));
+    EXPECT_TRUE(Message("lensScreenEdit").startsWith(QStringLiteral("ergibt kein reelles Bild")))
+        << Message("lensScreenEdit").toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Unbenannt[*] – Skarvel Planer"));
+    EXPECT_EQ(Name(Find<QWidget>("focalLengthLock")), QStringLiteral("Brennweite gegeben"));
+    QStringList titles;
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        titles << box->title();
+    titles.sort();
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("Aufbau"), QStringLiteral("Ergebnisse"), QStringLiteral("Licht"),
+                           QStringLiteral("Objektiv"), QStringLiteral("Panel"), QStringLiteral("Raum")}));
+}
+
+TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
+{
+    // The menus take Alt+D and Alt+B.
+    std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b')};
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
+        if (!label->buddy() || amp < 0)
+            continue;
+        EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second)
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(letters.size(), 18U);
+}
+
+} // namespace
+} // namespace skarvel::test

@@ -1,0 +1,251 @@
+// Plans in files through the File menu: the round trip field for field, files
+// refused with nothing changed, an interrupted save, and unsaved changes.
+
+#include "planner/window/plan_document.h"
+#include "tests/planner/window/window_fixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <string>
+
+namespace skarvel::test {
+namespace {
+
+class PlanFilesTest : public PlannerWindowTest {
+  protected:
+    QString PathOf(const char* name) const { return directory.filePath(QString::fromLatin1(name)); }
+
+    // Everything the user sees in the form, control by control.
+    QStringList Snapshot() const
+    {
+        QStringList shown;
+        for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+            shown << edit->objectName() + QLatin1Char('=') + edit->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            shown << button->objectName() +
+                         (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
+        for (const QComboBox* combo : window->findChildren<QComboBox*>())
+            shown << combo->objectName() + QLatin1Char('#') + QString::number(combo->currentIndex());
+        shown << window->windowTitle();
+        return shown;
+    }
+
+    void TypeWorkedCase() const
+    {
+        // Inches for the panel: 10 in is the worked case's 25.4 cm.
+        QTest::keyClick(Find<QComboBox>("panelDiagonalUnitCombo"), Qt::Key_Down);
+        Type("panelDiagonalEdit", QStringLiteral("10"));
+        Type("panelAspectCombo", QStringLiteral("2,39:1"));
+        Type("panelColumnsEdit", QStringLiteral("1024"));
+        Type("panelRowsEdit", QStringLiteral("768"));
+        Type("fNumberEdit", QStringLiteral("4"));
+        Type("focalLengthEdit", QStringLiteral("31.5"));
+        Type("panelScreenEdit", QStringLiteral("369.77"));
+        QTest::mouseClick(Find<QRadioButton>("reducingSolution"), Qt::LeftButton);
+        Type("roomNearEdit", QStringLiteral("300"));
+        Type("roomFarEdit", QStringLiteral("450"));
+        Type("lampLumensEdit", QStringLiteral("10000"));
+        Type("panelTransmissionEdit", QStringLiteral("7.5"));
+        Type("targetLuminanceEdit", QStringLiteral("40"));
+        // Millimetres for the window: every length converted.
+        QTest::keyClick(Find<QComboBox>("unitCombo"), Qt::Key_Up);
+    }
+
+    // A shortcut pressed wherever the keyboard focus is.
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        QWidget* const focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+    }
+
+    QTemporaryDir directory;
+};
+
+TEST_F(PlanFilesTest, SavedPlanOpensFieldForField)
+{
+    TypeWorkedCase();
+    ASSERT_EQ(Text("panelLensEdit"), QStringLiteral("3350.0"));
+    ASSERT_EQ(Text("roomFarEdit"), QStringLiteral("4500"));
+    ASSERT_TRUE(window->isWindowModified());
+    const QStringList typed = Snapshot();
+
+    prompts->filesToSave.push_back(PathOf("wohnzimmer"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->Path(), PathOf("wohnzimmer.skarvelplan"));
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("wohnzimmer.skarvelplan[*] — Skarvel Planer"));
+    const QStringList saved = Snapshot();
+
+    Press(Qt::Key_N);
+    EXPECT_EQ(Text("focalLengthEdit"), QString());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled[*] — Skarvel Planer"));
+
+    prompts->filesToOpen.push_back(PathOf("wohnzimmer.skarvelplan"));
+    Press(Qt::Key_O);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(prompts->unsavedQuestions, 0);
+    EXPECT_TRUE(prompts->errors.empty());
+    // Apart from the title, the plan is as typed.
+    EXPECT_EQ(Snapshot().mid(0, typed.size() - 1), typed.mid(0, typed.size() - 1));
+}
+
+struct RefusedFile {
+    const char* name;
+    // The file's bytes made from a good plan's.
+    QByteArray (*bytes)(const QByteArray& good);
+    const char* message;
+};
+
+class RefusedFiles : public PlanFilesTest, public testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFiles, AreRefusedWithAMessageAndNothingChanged)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    prompts->filesToSave.push_back(PathOf("good.skarvelplan"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile good(PathOf("good.skarvelplan"));
+    ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+    QFile bad(PathOf("bad.skarvelplan"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(GetParam().bytes(good.readAll()));
+    bad.close();
+
+    Type("lampLumensEdit", QStringLiteral("5000"));
+    const QStringList before = Snapshot();
+    EXPECT_FALSE(window->OpenPath(PathOf("bad.skarvelplan")));
+    ASSERT_EQ(prompts->errors.size(), 1U);
+    EXPECT_TRUE(prompts->errors[0].contains(QString::fromUtf8(GetParam().message)))
+        << prompts->errors[0].toStdString();
+    EXPECT_TRUE(prompts->errors[0].startsWith(QStringLiteral("“bad.skarvelplan”")))
+        << prompts->errors[0].toStdString();
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(window->Path(), PathOf("good.skarvelplan"));
+    EXPECT_TRUE(window->isWindowModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedFiles,
+    testing::Values(
+        RefusedFile{"Damaged", [](const QByteArray& good) { return QByteArray(good).replace("\"cm\"", "7"); },
+                    "is damaged or not a plan"},
+        RefusedFile{"NotJson", [](const QByteArray&) { return QByteArray("PK\x03\x04 not a plan"); },
+                    "is damaged or not a plan"},
+        RefusedFile{"NotOurs",
+                    [](const QByteArray&) { return QByteArray("{\"format\": \"other\", \"version\": 1}"); },
+                    "is damaged or not a plan"},
+        RefusedFile{"Truncated", [](const QByteArray& good) { return good.left(good.size() / 2); },
+                    "is incomplete"},
+        RefusedFile{"Empty", [](const QByteArray&) { return QByteArray(); }, "is incomplete"},
+        RefusedFile{"Oversized",
+                    [](const QByteArray& good) {
+                        return QByteArray(good).insert(1, QByteArray(planner::MaxPlanFileSize, ' '));
+                    },
+                    "larger than 1 MB"},
+        RefusedFile{"NewerVersion",
+                    [](const QByteArray& good) {
+                        return QByteArray(good).replace("\"version\": 1", "\"version\": 2");
+                    },
+                    "saved by a newer version of Skarvel Planer (plan format 2)"}),
+    [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
+
+TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    prompts->filesToSave.push_back(PathOf("plan.skarvelplan"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile file(PathOf("plan.skarvelplan"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    Type("lampLumensEdit", QStringLiteral("5000"));
+    // The save runs in a child whose files may not grow beyond 64 bytes: the
+    // system stops it with SIGXFSZ in the middle of writing.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        window->Save();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save was not interrupted: " << status;
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
+    file.close();
+    prompts->unsavedChoices.push_back(UnsavedChoice::Discard);
+    Press(Qt::Key_N);
+    EXPECT_TRUE(window->OpenPath(PathOf("plan.skarvelplan")));
+    EXPECT_EQ(Text("lampLumensEdit"), QString());
+}
+
+TEST_F(PlanFilesTest, ASaveThatFailsSaysSoAndKeepsThePlanModified)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    prompts->filesToSave.push_back(PathOf("missing/plan.skarvelplan"));
+    Press(Qt::Key_S);
+    ASSERT_EQ(prompts->errors.size(), 1U);
+    EXPECT_TRUE(
+        prompts->errors[0].startsWith(QStringLiteral("The plan could not be saved as “plan.skarvelplan”")));
+    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window->Path(), QString());
+}
+
+struct UnsavedCase {
+    const char* name;
+    UnsavedChoice choice;
+    bool closes;
+    bool saves;
+};
+
+class UnsavedChanges : public PlanFilesTest, public testing::WithParamInterface<UnsavedCase> {};
+
+TEST_P(UnsavedChanges, AreAskedAboutOnClose)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    prompts->unsavedChoices.push_back(GetParam().choice);
+    if (GetParam().saves)
+        prompts->filesToSave.push_back(PathOf("plan.skarvelplan"));
+    QTest::keyClick(Edit("focalLengthEdit"), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(prompts->unsavedQuestions, 1);
+    EXPECT_EQ(window->isVisible(), !GetParam().closes);
+    EXPECT_EQ(QFile::exists(PathOf("plan.skarvelplan")), GetParam().saves);
+    EXPECT_EQ(window->isWindowModified(), !GetParam().saves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnsavedChanges,
+                         testing::Values(UnsavedCase{"Save", UnsavedChoice::Save, true, true},
+                                         UnsavedCase{"Discard", UnsavedChoice::Discard, true, false},
+                                         UnsavedCase{"Cancel", UnsavedChoice::Cancel, false, false}),
+                         [](const testing::TestParamInfo<UnsavedCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST_F(PlanFilesTest, NewAsksOnlyWhenThereAreUnsavedChanges)
+{
+    Press(Qt::Key_N);
+    EXPECT_EQ(prompts->unsavedQuestions, 0);
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    prompts->unsavedChoices.push_back(UnsavedChoice::Cancel);
+    Press(Qt::Key_N);
+    EXPECT_EQ(prompts->unsavedQuestions, 1);
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.5"));
+}
+
+} // namespace
+} // namespace skarvel::test

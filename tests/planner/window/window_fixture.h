@@ -1,0 +1,142 @@
+#pragma once
+
+#include "planner/window/plan_form.h"
+#include "planner/window/planner_window.h"
+#include "planner/window/prompts.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace skarvel::test {
+
+using planner::UnsavedChoice;
+
+// Answers the window's questions from a script and records what it was told,
+// so that no box ever waits for a click.
+struct ScriptedPrompts final : planner::Prompts {
+    std::deque<QString> filesToOpen;
+    std::deque<QString> filesToSave;
+    std::deque<UnsavedChoice> unsavedChoices;
+    std::vector<QString> errors;
+    int unsavedQuestions = 0;
+
+    QString FileToOpen(QWidget*, const QString&) override { return Next(filesToOpen, "file to open"); }
+    QString FileToSave(QWidget*, const QString&, const QString&, const QString&) override
+    {
+        return Next(filesToSave, "file to save");
+    }
+    UnsavedChoice AskAboutUnsavedChanges(QWidget*, const QString&) override
+    {
+        ++unsavedQuestions;
+        if (unsavedChoices.empty()) {
+            ADD_FAILURE() << "unexpected question about unsaved changes";
+            return UnsavedChoice::Cancel;
+        }
+        const UnsavedChoice choice = unsavedChoices.front();
+        unsavedChoices.pop_front();
+        return choice;
+    }
+    void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+
+  private:
+    static QString Next(std::deque<QString>& queue, const char* what)
+    {
+        if (queue.empty()) {
+            ADD_FAILURE() << "unexpected request for a " << what;
+            return {};
+        }
+        QString next = queue.front();
+        queue.pop_front();
+        return next;
+    }
+};
+
+// The real window, shown offscreen, driven through key and mouse events.
+class PlannerWindowTest : public testing::Test {
+  protected:
+    void SetUp() override { Open(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+    void TearDown() override
+    {
+        if (window) {
+            window->setWindowModified(false);
+            window->close();
+        }
+    }
+
+    void Open(const QLocale& locale)
+    {
+        auto ownPrompts = std::make_unique<ScriptedPrompts>();
+        prompts = ownPrompts.get();
+        window = std::make_unique<planner::PlannerWindow>(locale, std::move(ownPrompts));
+        window->resize(1200, 900);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    template <class Widget = QLineEdit> Widget* Find(const char* name) const
+    {
+        auto* const widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // A line edit, or the line edit of an editable combo box of that name.
+    QLineEdit* Edit(const char* name) const
+    {
+        if (auto* const combo = window->findChild<QComboBox*>(QString::fromLatin1(name)))
+            return combo->lineEdit();
+        return Find<QLineEdit>(name);
+    }
+    QString Text(const char* name) const { return Edit(name)->text(); }
+
+    // Clicks into the field, selects all it holds and types the text over it.
+    void Type(const char* name, const QString& text) const
+    {
+        QLineEdit* const edit = Edit(name);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+
+    QString Message(const char* editName) const
+    {
+        const QString name = QString::fromLatin1(editName) + QStringLiteral("Message");
+        auto* const label = window->findChild<QLabel*>(name);
+        return label && label->isVisible() ? label->text() : QString();
+    }
+
+    bool Locked(const char* editName) const
+    {
+        QString name = QString::fromLatin1(editName);
+        name.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
+        auto* const lock = window->findChild<QAbstractButton*>(name);
+        return lock && lock->isChecked();
+    }
+
+    std::unique_ptr<planner::PlannerWindow> window;
+    ScriptedPrompts* prompts = nullptr;
+};
+
+} // namespace skarvel::test
