@@ -16,7 +16,7 @@ Extended ReadDecimal(std::string_view text)
 {
     const ParsedDecimal parsed = ParseDecimal(text);
     if (parsed.errorPosition != 0)
-        throw EConvertError(NotValidValueMessage(text, "floating point"));
+        throw RejectedTextError(text, "floating point");
     return parsed.value;
 }
 

@@ -29,7 +29,7 @@ bool IsHexLetterX(char c)
 
 std::int32_t ParseInteger(std::string_view text)
 {
-    const auto reject = [text] { return EConvertError(NotValidValueMessage(text, "integer")); };
+    const auto reject = [text] { return RejectedTextError(text, "integer"); };
     const std::size_t length = text.size();
     std::size_t i = 0;
     while (i < length && text[i] == ' ')

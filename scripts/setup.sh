@@ -6,15 +6,17 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-charts-dev libqt6opengl6-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   fonts-liberation
-  xvfb xauth xdotool openbox x11-utils
+  xvfb xauth xdotool xclip openbox x11-utils
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick
   libxcb1-dev time
   strace valgrind
+  locales
   desktop-file-utils appstream man-db groff-base file
   poppler-utils libxml2-utils shared-mime-info
 )

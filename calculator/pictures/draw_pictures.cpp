@@ -1,12 +1,13 @@
-// Draws the set-up sketch and the format diagram (each at single and double
-// resolution) and the program icon into the picture directory, and the icon
-// for the desktop's icon theme (hicolor/<N>x<N>/apps/skarvel.png and
+// Draws the set-up sketch and the format diagram (each at every scale the
+// program stores: name.jpg at 1, name@<scale>x.jpg at the others) and the program icon into the picture
+// directory, and the icon for the desktop's icon theme (hicolor/<N>x<N>/apps/skarvel.png and
 // hicolor/scalable/apps/skarvel.svg) into the icon directory: the source
 // directories when run through the draw_pictures target. Not part of the
 // calculator.
 
 #include "calculator/pictures/drawing/drawings.h"
 #include "calculator/pictures/drawing/jpeg_encoder.h"
+#include "calculator/pictures/picture_data.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -63,12 +64,16 @@ int main(int argc, char** argv)
     const QDir icons(QString::fromLocal8Bit(argv[2]));
 
     using namespace skarvel::drawing;
-    bool written = Write(pictures, "setup_sketch.jpg", EncodeJfif(DrawSetupSketch(1), kQuality)) &&
-                   Write(pictures, "format_diagram.jpg", EncodeJfif(DrawFormatDiagram(1), kQuality)) &&
-                   Write(pictures, "setup_sketch@2x.jpg", EncodeJfif(DrawSetupSketch(2), kQuality)) &&
-                   Write(pictures, "format_diagram@2x.jpg", EncodeJfif(DrawFormatDiagram(2), kQuality)) &&
-                   Write(pictures, "program_icon.png", Png(DrawProgramIcon())) &&
+    bool written = Write(pictures, "program_icon.png", Png(DrawProgramIcon())) &&
                    Write(icons, "hicolor/scalable/apps/skarvel.svg", ThemeIconSvg());
+    for (const double scale : skarvel::PictureScales) {
+        const QString suffix = scale == 1.0 ? QString() : QStringLiteral("@%1x").arg(scale);
+        written =
+            written &&
+            Write(pictures, "setup_sketch" + suffix + ".jpg", EncodeJfif(DrawSetupSketch(scale), kQuality)) &&
+            Write(pictures, "format_diagram" + suffix + ".jpg",
+                  EncodeJfif(DrawFormatDiagram(scale), kQuality));
+    }
     for (const int size : kThemeIconSizes) {
         const QString name = QStringLiteral("hicolor/%1x%1/apps/skarvel.png").arg(size);
         written = written && Write(icons, name, Png(DrawThemeIcon(size)));

@@ -5,25 +5,28 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace skarvel {
 
 namespace {
-// From this device pixel ratio on, the double-density rendition is sharper
-// than the single one enlarged.
-constexpr qreal kDoubleDensityFrom = 1.5;
+// Device pixel ratios this close to a rendition's scale show it unresized.
+constexpr double SameScale = 1e-3;
 } // namespace
 
 PictureControl::PictureControl(Picture picture, QWidget* parent)
     : PictureControl(PictureBytes(picture), parent)
 {
-    renditions_[static_cast<std::size_t>(PictureDensity::Double)].jfif =
-        PictureBytes(picture, PictureDensity::Double);
+    for (const double scale : PictureScales) {
+        if (scale != 1.0)
+            renditions_.push_back({scale, PictureBytes(picture, scale), {}, false});
+    }
 }
 
 PictureControl::PictureControl(std::span<const unsigned char> jfif, QWidget* parent)
-    : QWidget(parent), pictureSize_(ReadJpegSize(jfif))
+    : QWidget(parent), renditions_{{1.0, jfif, {}, false}}, pictureSize_(ReadJpegSize(jfif))
 {
-    renditions_[static_cast<std::size_t>(PictureDensity::Single)].jfif = jfif;
 }
 
 QSize PictureControl::pictureSize() const
@@ -31,26 +34,25 @@ QSize PictureControl::pictureSize() const
     return pictureSize_;
 }
 
-PictureDensity PictureControl::density() const
+double PictureControl::renditionScale() const
 {
-    const bool hasDouble = !renditions_[static_cast<std::size_t>(PictureDensity::Double)].jfif.empty();
-    return hasDouble && devicePixelRatioF() >= kDoubleDensityFrom ? PictureDensity::Double
-                                                                  : PictureDensity::Single;
+    return renditions_[CurrentIndex()].scale;
 }
 
-const PictureControl::Rendition& PictureControl::Current() const
+std::size_t PictureControl::CurrentIndex() const
 {
-    return renditions_[static_cast<std::size_t>(density())];
-}
-
-PictureControl::Rendition& PictureControl::Current()
-{
-    return renditions_[static_cast<std::size_t>(density())];
+    // The smallest rendition at least as large as the device pixel ratio.
+    const double ratio = devicePixelRatioF();
+    const auto found = std::find_if(renditions_.begin(), renditions_.end(), [&](const Rendition& rendition) {
+        return rendition.scale >= ratio - SameScale;
+    });
+    return found == renditions_.end() ? renditions_.size() - 1
+                                      : static_cast<std::size_t>(found - renditions_.begin());
 }
 
 const QImage& PictureControl::image()
 {
-    Rendition& rendition = Current();
+    Rendition& rendition = renditions_[CurrentIndex()];
     if (rendition.image.isNull() && !rendition.failed) {
         try {
             rendition.image = DecodeJpeg(rendition.jfif);
@@ -59,16 +61,23 @@ const QImage& PictureControl::image()
             rendition.failed = true;
             throw;
         }
-        if (density() == PictureDensity::Double) {
-            rendition.image.setDevicePixelRatio(2.0);
-        }
+        rendition.image.setDevicePixelRatio(rendition.scale);
     }
-    return rendition.image;
+    const double ratio = devicePixelRatioF();
+    if (rendition.image.isNull() || std::abs(ratio - rendition.scale) < SameScale)
+        return rendition.image;
+    if (resized_.isNull() || resized_.devicePixelRatio() != ratio) {
+        const QSize size(static_cast<int>(std::lround(pictureSize_.width() * ratio)),
+                         static_cast<int>(std::lround(pictureSize_.height() * ratio)));
+        resized_ = rendition.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        resized_.setDevicePixelRatio(ratio);
+    }
+    return resized_;
 }
 
 bool PictureControl::isDecoded() const
 {
-    return !Current().image.isNull();
+    return !renditions_[CurrentIndex()].image.isNull();
 }
 
 void PictureControl::paintEvent(QPaintEvent*)

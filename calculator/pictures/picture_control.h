@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include <array>
 #include <span>
+#include <vector>
 
 namespace skarvel {
 
@@ -15,30 +15,33 @@ namespace skarvel {
 // Draws the picture unscaled at its top-left corner and is not opaque: where
 // the picture does not reach, the parent's colour shows.
 //
-// On a screen with two device pixels to the pixel (a device pixel ratio of
-// 1.5 or more) it draws the picture's double-density rendition instead,
-// pixel for pixel, in the same place and size. A rendition that fails to
-// decode is reported once, at the paint that tried it, and is never tried
-// again: the control then paints nothing.
+// On a screen with more than one device pixel to the pixel it draws the
+// picture's rendition for that scale, drawn afresh at that resolution and
+// shown device pixel for device pixel, in the same place and size. At a scale
+// with no stored rendition (between the stored ones, or past the largest) the
+// nearest larger rendition (or the largest) is resized once, smoothly, to the
+// exact scale. A rendition that fails to decode is reported once, at the
+// paint that tried it, and is never tried again: the control then paints
+// nothing.
 class PictureControl : public QWidget {
   public:
     PictureControl(Picture picture, QWidget* parent);
 
-    // A control for any JFIF stream, with no double-density rendition; the
-    // bytes must outlive the control.
+    // A control for any JFIF stream, with no other rendition; the bytes must
+    // outlive the control.
     PictureControl(std::span<const unsigned char> jfif, QWidget* parent);
 
     // The picture's size in the window's (layout) pixels.
     QSize pictureSize() const;
 
-    // The rendition drawn at this control's device pixel ratio.
-    PictureDensity density() const;
+    // The scale of the stored rendition drawn at this control's device pixel ratio.
+    double renditionScale() const;
 
-    // The decoded rendition for density(), decoding it now if no paint has
-    // yet; an empty image once decoding it has failed.
+    // The picture as drawn at this control's device pixel ratio, decoding it
+    // now if no paint has yet; an empty image once decoding it has failed.
     const QImage& image();
 
-    // Whether the rendition for density() has been decoded yet.
+    // Whether the rendition for renditionScale() has been decoded yet.
     bool isDecoded() const;
 
   protected:
@@ -46,16 +49,18 @@ class PictureControl : public QWidget {
 
   private:
     struct Rendition {
+        double scale;
         std::span<const unsigned char> jfif;
         QImage image;
         bool failed = false;
     };
 
-    const Rendition& Current() const;
-    Rendition& Current();
+    std::size_t CurrentIndex() const;
 
-    std::array<Rendition, 2> renditions_; // by PictureDensity
+    std::vector<Rendition> renditions_; // by rising scale
     QSize pictureSize_;
+    // The current rendition resized to a device pixel ratio it was not drawn for.
+    QImage resized_;
 };
 
 } // namespace skarvel

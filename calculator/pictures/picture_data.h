@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <span>
 
@@ -10,15 +11,14 @@ enum class Picture {
     FormatDiagram, // Image2, 500 x 600
 };
 
-// Each picture is stored drawn at its size and drawn at twice its size, for
-// screens with two device pixels to the pixel.
-enum class PictureDensity {
-    Single,
-    Double,
-};
+// The scales (device pixels per pixel) at which each picture is stored, each
+// drawn afresh at that resolution: every quarter from 1 to 2 and every half
+// on to 3, the scale factors desktops offer.
+inline constexpr std::array<double, 7> PictureScales{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
-// The JFIF bytes of a picture, compiled into the program.
-std::span<const unsigned char> PictureBytes(Picture picture, PictureDensity density = PictureDensity::Single);
+// The JFIF bytes of a picture drawn at one of PictureScales, compiled into
+// the program; empty for any other scale.
+std::span<const unsigned char> PictureBytes(Picture picture, double scale = 1.0);
 
 // The PNG bytes of the program icon.
 std::span<const unsigned char> ProgramIconBytes();

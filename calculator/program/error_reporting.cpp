@@ -1,12 +1,15 @@
 #include "calculator/program/error_reporting.h"
 
+#include "calculator/program/box_text.h"
 #include "calculator/program/throw_address.h"
 #include "common/cancel_mode.h"
+#include "common/qt_text.h"
 #include "core/errors.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <cxxabi.h>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -33,12 +37,22 @@ int PresentQtMessageBox(const MessageBoxRequest& request)
         (request.flags & MessageBoxTaskModal) != 0 ? nullptr : QApplication::activeWindow();
     const QMessageBox::Icon icon =
         (request.flags & MessageBoxIconError) != 0 ? QMessageBox::Critical : QMessageBox::NoIcon;
-    QMessageBox box(icon, request.caption, request.text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, request.caption, QString(), QMessageBox::Ok, owner);
     // The text may hold whatever the user typed: never read it as markup.
     box.setTextFormat(Qt::PlainText);
+    // However long the text, the box fits on the screen with its OK button.
+    const QScreen* const screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    const QSize space = screen != nullptr ? screen->availableGeometry().size() : QSize(640, 480);
+    box.setText(FittedBoxText(request.shown, box.fontMetrics(), space));
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     return ButtonOk;
+}
+
+// Every message of this program ends in a letter and gets a full stop.
+bool TakesFullStop(const std::string& message)
+{
+    return !message.empty() && static_cast<unsigned char>(message.back()) > '.';
 }
 
 MessageBoxPresenter& Presenter()
@@ -82,6 +96,24 @@ void ReportForeignObject()
     ShowFatalBox(FatalErrorText(name.c_str(), LastThrowAddress(), {}));
 }
 
+// The box of ShowAppMessageBox, for a request that says what it shows.
+int ShowBox(const MessageBoxRequest& request)
+{
+    // Given back in every case, also when showing fails.
+    struct Restore {
+        QPointer<QWidget> active = QApplication::activeWindow();
+        QPointer<QWidget> focus = QApplication::focusWidget();
+        ~Restore()
+        {
+            if (active)
+                active->activateWindow();
+            if (focus)
+                focus->setFocus(Qt::OtherFocusReason);
+        }
+    } restore;
+    return Presenter()(request);
+}
+
 } // namespace
 
 void SetMessageBoxPresenter(MessageBoxPresenter presenter)
@@ -96,19 +128,7 @@ MessageBoxPresenter DefaultMessageBoxPresenter()
 
 int ShowAppMessageBox(const QString& text, const QString& caption, unsigned flags)
 {
-    // Given back in every case, also when showing fails.
-    struct Restore {
-        QPointer<QWidget> active = QApplication::activeWindow();
-        QPointer<QWidget> focus = QApplication::focusWidget();
-        ~Restore()
-        {
-            if (active)
-                active->activateWindow();
-            if (focus)
-                focus->setFocus(Qt::OtherFocusReason);
-        }
-    } restore;
-    return Presenter()(MessageBoxRequest{text, caption, flags});
+    return ShowBox(MessageBoxRequest{text, caption, flags, text});
 }
 
 QString ApplicationTitle()
@@ -119,9 +139,26 @@ QString ApplicationTitle()
 QString ErrorBoxText(const Exception& error)
 {
     std::string text = error.Message();
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+    if (TakesFullStop(text))
         text += '.';
     return QString::fromStdString(text);
+}
+
+QString ShownErrorBoxText(const Exception& error)
+{
+    const std::string& message = error.Message();
+    if (!error.Quoted())
+        return ErrorBoxText(error);
+    // Typed text sits between ASCII characters of the sentence, so each part
+    // decodes on its own as it would within the whole.
+    const std::string_view whole = message;
+    const auto [offset, length] = *error.Quoted();
+    QString shown = ToQString(whole.substr(0, offset)) +
+                    ShownQuotedText(ToQString(whole.substr(offset, length))) +
+                    ToQString(whole.substr(offset + length));
+    if (TakesFullStop(message))
+        shown += '.';
+    return shown;
 }
 
 void ReportError(const Exception& error)
@@ -129,7 +166,8 @@ void ReportError(const Exception& error)
     EnterCancelMode();
     if (dynamic_cast<const EAbort*>(&error) != nullptr)
         return;
-    ShowAppMessageBox(ErrorBoxText(error), ApplicationTitle(), MessageBoxOk | MessageBoxIconError);
+    ShowBox(MessageBoxRequest{ErrorBoxText(error), ApplicationTitle(), MessageBoxOk | MessageBoxIconError,
+                              ShownErrorBoxText(error)});
 }
 
 QString FatalErrorText(const char* className, const void* address, const std::string& message)

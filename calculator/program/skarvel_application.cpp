@@ -2,6 +2,8 @@
 
 #include "calculator/pictures/program_icon.h"
 #include "calculator/program/error_reporting.h"
+#include "calculator/program/fatal_qt_message.h"
+#include "calculator/program/session_bus.h"
 #include "calculator/program/throw_address.h"
 #include "calculator/window/calculator_window.h"
 #include "common/delivery.h"
@@ -49,6 +51,8 @@ bool InstallGermanTranslations()
 
 int RunSkarvel(const char* programName)
 {
+    InstallFatalQtMessageHandler();
+    KeepSessionBusFromStartingPrograms();
     SetErrorReporter(ReportCalculatorException);
     ResetFloatUnit();
     SetRegionalDecimalMark(ReadUserDecimalMark());
@@ -57,7 +61,9 @@ int RunSkarvel(const char* programName)
     static std::string name = programName;
     static char* arguments[] = {name.data(), nullptr};
     int count = 1;
+    HoldQtMessagesWhilePlatformStarts();
     SkarvelApplication application(count, arguments);
+    ReleaseHeldQtMessages();
 
     std::unique_ptr<CalculatorWindow> form;
     try {

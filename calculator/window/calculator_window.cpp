@@ -2,7 +2,9 @@
 
 #include "calculator/pictures/picture_control.h"
 #include "calculator/window/accessible_controls.h"
+#include "calculator/window/group_box_control.h"
 #include "calculator/window/layout_table.h"
+#include "calculator/window/text_fit.h"
 #include "calculator/window/window_placement.h"
 #include "common/delivery.h"
 
@@ -14,11 +16,14 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGroupBox>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QWindow>
 
 #include <algorithm>
@@ -36,6 +41,38 @@ QFont FontFor(FontRole role)
     font.setPixelSize(design.pixelSize);
     font.setBold(design.bold);
     return font;
+}
+
+// A button's caption keeps clear of its 2-pixel frame by a 2-pixel gap.
+constexpr int ButtonTextInset = 4;
+// Qt's line edits set their text this far in from each side of their field.
+constexpr int FieldTextMargin = 2;
+// And a text in a field keeps this gap from the arrow beside it.
+constexpr int FieldTextGap = 2;
+
+// A caption as shown: without the "&" that marks its accelerator.
+QString VisibleCaption(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+// The combo box's font, condensed where its widest item would run up to the arrow.
+void FitItems(ComboControl& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = true;
+    const QRect field =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QMargins margins = combo.lineEdit()->textMargins();
+    const int room = field.width() - 2 * FieldTextMargin - margins.left() - margins.right() - FieldTextGap;
+    const QFontMetricsF metrics(combo.font());
+    QString widest;
+    for (int index = 0; index < combo.count(); ++index) {
+        if (metrics.horizontalAdvance(combo.itemText(index)) > metrics.horizontalAdvance(widest))
+            widest = combo.itemText(index);
+    }
+    combo.setFont(FittedFont(combo.font(), widest, room));
 }
 
 bool HasOwnWindow(ControlKind kind)
@@ -56,17 +93,19 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::Label: {
         auto* const label = new LabelControl(parent, DesignOf(row.font).lineHeight);
-        if (row.font != FontRole::Form)
+        // A caption's designed width is that of its text in the designed face.
+        if (!row.text.empty())
+            label->setFont(FittedFont(FontFor(row.font), ToQString(row.text), at.width));
+        else if (row.font != FontRole::Form)
             label->setFont(FontFor(row.font));
         label->move(at.left, at.top);
         label->SetText(row.text);
         return label;
     }
     case ControlKind::GroupBox: {
-        auto* const box = new QGroupBox(ToQString(row.text), parent);
+        auto* const box =
+            new GroupBoxControl(ToQString(row.text), DesignOf(FontRole::Form).lineHeight, parent);
         box->setGeometry(at.left, at.top, at.width, at.height);
-        box->setAutoFillBackground(true);
-        box->setFocusPolicy(Qt::NoFocus);
         return box;
     }
     case ControlKind::Edit: {
@@ -79,6 +118,8 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         auto* const button = new ButtonControl(parent);
         button->setGeometry(at.left, at.top, at.width, at.height);
         button->setText(ToQString(row.text));
+        button->setFont(FittedFont(FontFor(FontRole::Form), VisibleCaption(button->text()),
+                                   at.width - 2 * ButtonTextInset));
         return button;
     }
     case ControlKind::Slider: {
@@ -89,7 +130,6 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         slider->setPageStep(SliderPageSize);
         slider->setTickPosition(QSlider::TicksBelow);
         slider->setTickInterval(SliderTickFrequency);
-        slider->setAutoFillBackground(true);
         slider->SetStartPosition(row.range.position);
         return slider;
     }
@@ -98,6 +138,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         combo->setGeometry(at.left, at.top, at.width, at.height);
         combo->SetItems(row.items);
         combo->SetStartText(row.text);
+        FitItems(*combo);
         return combo;
     }
     }

@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
@@ -27,14 +28,29 @@ ComboControl::ComboControl(QWidget* parent) : QComboBox(parent)
     // matches one; the field's text alone never selects an item here.
     disconnect(field, &QLineEdit::editingFinished, this, nullptr);
     disconnect(field, &QLineEdit::returnPressed, this, nullptr);
-    connect(field, &QLineEdit::textEdited, this, [this] { Deliver([this] { itemIndex_ = -1; }); });
-    // Only a choice in the list comes here: keys and wheel are handled below.
+    // Every change of the field's text that we did not make ourselves: the
+    // user's, and any from outside our code.
+    connect(field, &QLineEdit::textChanged, this, [this] {
+        Deliver([this] {
+            if (!writing_)
+                itemIndex_ = -1;
+        });
+    });
+    // A choice in the list comes here (keys and wheel are handled below), and
+    // so does an item chosen from outside our code.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        Deliver([this, index] {
+            if (!writing_ && index >= 0)
+                itemIndex_ = index;
+        });
+    });
     connect(this, &QComboBox::activated, this,
             [this](int index) { Deliver([this, index] { Select(index); }); });
 }
 
 void ComboControl::SetItems(std::span<const std::string_view> items)
 {
+    const QScopedValueRollback ours(writing_, true);
     const QSignalBlocker quiet(this);
     clear();
     for (const std::string_view item : items)
@@ -44,6 +60,7 @@ void ComboControl::SetItems(std::span<const std::string_view> items)
 
 void ComboControl::SetStartText(std::string_view text)
 {
+    const QScopedValueRollback ours(writing_, true);
     const QSignalBlocker quiet(this);
     setCurrentIndex(-1);
     lineEdit()->setText(ToQString(text));
@@ -66,6 +83,7 @@ std::string ComboControl::Text() const
 
 void ComboControl::Select(int index)
 {
+    const QScopedValueRollback ours(writing_, true);
     itemIndex_ = index;
     {
         const QSignalBlocker quiet(this);
@@ -75,11 +93,11 @@ void ComboControl::Select(int index)
     lineEdit()->selectAll();
 }
 
-void ComboControl::Step(int direction)
+void ComboControl::Step(int items)
 {
     if (count() == 0)
         return;
-    Select(itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + direction, 0, count() - 1));
+    Select(itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + items, 0, count() - 1));
 }
 
 bool ComboControl::Complete(const QString& typed)
@@ -95,6 +113,7 @@ bool ComboControl::Complete(const QString& typed)
             continue;
         Select(index);
         // The typed characters stay as typed; the rest of the item is selected.
+        const QScopedValueRollback ours(writing_, true);
         field->setText(wanted + item.mid(wanted.size()));
         field->setSelection(static_cast<int>(wanted.size()), static_cast<int>(item.size() - wanted.size()));
         return true;
@@ -142,7 +161,9 @@ void ComboControl::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    Deliver([this, delta] { Step(delta > 0 ? -1 : 1); });
+    const int notches = wheel_.Add(delta);
+    if (notches != 0)
+        Deliver([this, notches] { Step(-notches); });
 }
 
 } // namespace skarvel

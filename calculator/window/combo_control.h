@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/window/wheel_steps.h"
+
 #include <QComboBox>
 
 #include <span>
@@ -11,8 +13,10 @@ namespace skarvel {
 // A drop-down list with an editable field whose ItemIndex we keep ourselves:
 // the item's index when the item was chosen from the list, with Up/Down, by
 // the program or by completion; -1 after any other change of the text (also
-// when it reads like an item) and after every Backspace. Typed text is never
-// added to the list.
+// when it reads like an item, and also when the change came from outside our
+// code, such as assistive technology) and after every Backspace. An item
+// chosen from outside (setCurrentIndex) is selected. Typed text is never
+// added to the list. The wheel steps through the items, one per notch.
 class ComboControl : public QComboBox {
   public:
     explicit ComboControl(QWidget* parent);
@@ -31,11 +35,13 @@ class ComboControl : public QComboBox {
 
   private:
     void Select(int index);
-    void Step(int direction);
+    void Step(int items);
     // Completion of a typed character; false when no item begins with it.
     bool Complete(const QString& typed);
 
     int itemIndex_ = -1;
+    bool writing_ = false; // the field's text is ours: it keeps our index
+    WheelSteps wheel_;
 };
 
 } // namespace skarvel

@@ -256,9 +256,13 @@ void SliderControl::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
-    // Like the arrow keys: up toward the minimum, down toward the maximum.
-    Notify(delta > 0 ? position_ - lineSize_ : position_ + lineSize_);
-    Notify(position_);
+    const int notches = wheel_.Add(delta);
+    if (notches == 0)
+        return;
+    // Like the arrow keys: up toward the minimum, down toward the maximum. A
+    // wheel event is one movement: one notification, however many notches.
+    const long long target = position_ - static_cast<long long>(notches) * lineSize_;
+    Notify(static_cast<int>(std::clamp<long long>(target, minimum(), maximum())));
 }
 
 } // namespace skarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calculator/window/wheel_steps.h"
+
 #include <QBasicTimer>
 #include <QSlider>
 
@@ -16,7 +18,8 @@ namespace skarvel {
 //   drag, key press or click) stores the position shown and runs the handler
 //   inside its own delivery, also when the position did not change.
 // Keys: Left/Up one line toward the minimum, Right/Down one line toward the
-// maximum, Page Up/Page Down one page, Home/End the ends.
+// maximum, Page Up/Page Down one page, Home/End the ends. The wheel moves one
+// line per notch the same ways, in one notification per wheel event.
 class SliderControl : public QSlider {
   public:
     explicit SliderControl(QWidget* parent);
@@ -65,6 +68,7 @@ class SliderControl : public QSlider {
     int clickValue_ = 0; // the value under the pointer of a track click
     int clickDirection_ = 0;
     QBasicTimer repeat_; // repeats the page steps of a held track click
+    WheelSteps wheel_;
 };
 
 } // namespace skarvel

@@ -252,6 +252,14 @@ std::string_view OptionName(Field field)
     return found == kOptions.end() ? std::string_view() : found->name;
 }
 
+std::vector<std::string_view> OptionNames()
+{
+    std::vector<std::string_view> names;
+    for (const OptionRow& row : kOptions)
+        names.push_back(row.name);
+    return names;
+}
+
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 {
     Request request;

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The options of skarvel-plan read into a plan, without Qt, so that the
 // parser can be fuzzed on its own. Messages are made from the error codes.
@@ -73,5 +74,8 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
 
 // The option name of a geometric field, without dashes ("lens-screen").
 std::string_view OptionName(Field field);
+
+// Every option's name, without dashes, in the order of --help.
+std::vector<std::string_view> OptionNames();
 
 } // namespace skarvel::planner

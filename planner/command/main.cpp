@@ -12,6 +12,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,11 @@ void Print(std::FILE* file, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+}
+
+void WriteToStandardOutput(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
 void PrintError(const QString& text)
@@ -57,16 +63,14 @@ int ReportNoSolution(const Request& request, const FailedStep& failed, const QLo
     return kExitNoSolution;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Everything that speaks to the user: usage errors, help, the version, no
+// solution, and the text table. Only these start Qt's application object
+// and load the translation.
+int Speak(int argc, char** argv, const ParsedCommandLine& parsed, const std::optional<FailedStep>& failed)
 {
     QCoreApplication application(argc, argv);
     const QLocale locale;
     InstallPlannerTranslation(application, locale);
-
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.request) {
         PrintError(UsageErrorText(parsed.error));
         return kExitUsage;
@@ -80,21 +84,32 @@ int main(int argc, char** argv)
         Print(stdout, QStringLiteral("skarvel-plan " SKARVEL_VERSION "\n"));
         return 0;
     }
-    if (const auto failed = FirstFailedStep(request))
+    if (failed)
         return ReportNoSolution(request, *failed, locale);
-
-    OutputBuffer out([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); });
-    switch (request.format) {
-    case Format::Json:
-        WriteJson(request, out);
-        break;
-    case Format::Csv:
-        WriteCsv(request, out);
-        break;
-    case Format::Text:
-        WriteText(request, locale, out);
-        break;
-    }
+    OutputBuffer out(WriteToStandardOutput);
+    WriteText(request, locale, out);
     out.Flush();
-    return std::fflush(stdout) == 0 ? 0 : kExitNoSolution;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.request || parsed.request->help || parsed.request->version)
+        return Speak(argc, argv, parsed, std::nullopt);
+    const Request& request = *parsed.request;
+    if (auto failed = FirstFailedStep(request); failed || request.format == Format::Text)
+        return Speak(argc, argv, parsed, failed);
+
+    // JSON and CSV need no Qt: a long sweep starts at once.
+    OutputBuffer out(WriteToStandardOutput);
+    if (request.format == Format::Json)
+        WriteJson(request, out);
+    else
+        WriteCsv(request, out);
+    out.Flush();
+    return 0;
 }

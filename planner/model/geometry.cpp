@@ -1,5 +1,6 @@
 #include "planner/model/geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,10 +24,12 @@ int Rank(Field field)
     }
 }
 
-// The pairs without f: the given values are kept as they are.
+// The pairs without f: the given values are kept as they are. f = gb/(g + b)
+// written so that rounding never puts it beyond the shorter distance.
 Geometry WithoutFocalLength(double g, double b, double sum, double magnification)
 {
-    return {g * b / sum, g, b, sum, magnification};
+    const double shorter = std::min(g, b);
+    return {shorter / (1.0 + shorter / std::max(g, b)), g, b, sum, magnification};
 }
 
 Geometries One(Geometry geometry)
@@ -44,13 +47,14 @@ Geometries SolveGeometry(Known first, Known second)
     const double y = second.value;
     switch (Rank(first.field) * 5 + Rank(second.field)) {
     case 0 * 5 + 1: { // f, g
+        // b = fg/(g - f) as f plus a positive part, so that b never rounds below f.
         const double beyond = y - x;
-        const double b = x * y / beyond;
+        const double b = x + x * (x / beyond);
         return One({x, y, b, y + b, x / beyond});
     }
     case 0 * 5 + 2: { // f, b
         const double beyond = y - x;
-        const double g = x * y / beyond;
+        const double g = x + x * (x / beyond);
         return One({x, g, y, g + y, beyond / x});
     }
     case 0 * 5 + 3: { // f, L: g² − Lg + fL = 0, the roots g and b
@@ -62,8 +66,8 @@ Geometries SolveGeometry(Known first, Known second)
         return {{Geometry{x, near, far, y, far / near}, Geometry{x, far, near, y, near / far}}, 2};
     }
     case 0 * 5 + 4: { // f, V
-        const double g = x * (y + 1.0) / y;
-        const double b = x * (y + 1.0);
+        const double g = x + x / y;
+        const double b = x + x * y;
         return One({x, g, b, g + b, y});
     }
     case 1 * 5 + 2: // g, b

@@ -104,6 +104,9 @@ TEST(ReadDecimal, ReadsWholeTextsAndRejectsTheRestByName)
             ADD_FAILURE() << '"' << text << "\" was read";
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+            // The report shows the quoted text apart from the sentence.
+            ASSERT_TRUE(error.Quoted().has_value()) << '"' << text << '"';
+            EXPECT_EQ(error.Message().substr(error.Quoted()->offset, error.Quoted()->length), text);
         }
     }
     EXPECT_THROW(ReadDecimal("1e5000"), EOverflow);

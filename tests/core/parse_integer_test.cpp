@@ -50,6 +50,9 @@ TEST(ParseInteger, RejectsEveryOtherTextNamingItWhole)
             ADD_FAILURE() << '"' << text << "\" was read as " << value;
         } catch (const EConvertError& error) {
             EXPECT_EQ(error.Message(), "'" + text + "' is not a valid integer value");
+            // The report shows the quoted text apart from the sentence.
+            ASSERT_TRUE(error.Quoted().has_value()) << '"' << text << '"';
+            EXPECT_EQ(error.Message().substr(error.Quoted()->offset, error.Quoted()->length), text);
         }
     }
 }

@@ -96,7 +96,8 @@ type_into_edit2() {
 
 # Focal lengths that stop the calculation, each with the text of its box.
 bad_focal_lengths=("abc" "0")
-box_texts=("'abc' is not a valid floating point value." "Floating point division by zero.")
+# The box isolates the typed text between U+2068 and U+2069.
+box_texts=($'\'\xe2\x81\xa8abc\xe2\x81\xa9\' is not a valid floating point value.' "Floating point division by zero.")
 
 for n in "${!bad_focal_lengths[@]}"; do
   bad=${bad_focal_lengths[n]}

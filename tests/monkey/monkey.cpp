@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <array>
 #include <iostream>
@@ -111,7 +112,7 @@ bool Monkey::Run(long count)
         int weight;
         Action action;
     };
-    static constexpr std::array<Weighted, 11> Actions{{
+    static constexpr std::array<Weighted, 12> Actions{{
         {15, &Monkey::TypeText},
         {12, &Monkey::PasteText},
         {12, &Monkey::EditKeys},
@@ -120,6 +121,7 @@ bool Monkey::Run(long count)
         {12, &Monkey::KeySlider},
         {8, &Monkey::DragSlider},
         {6, &Monkey::ClickTrack},
+        {5, &Monkey::TurnWheel},
         {8, &Monkey::ClickButton},
         {7, &Monkey::TypeB},
         {4, &Monkey::ChooseFormat},
@@ -358,6 +360,33 @@ void Monkey::ClickTrack()
            const int repeats = elapsed < 400 ? 0 : 1 + static_cast<int>((elapsed - 400) / 100);
            expectation = {(2 + repeats) * perNotification, Computes::Maybe};
        });
+}
+
+void Monkey::TurnWheel()
+{
+    // A notch, a touchpad's or a high-resolution wheel's small step, or two
+    // notches at once, either way.
+    static constexpr std::array<int, 4> Angles{120, 15, 40, 240};
+    const int angle = Angles[random_.Below(Angles.size())] * (random_.Chance(50) ? 1 : -1);
+    const bool overCombo = random_.Chance(25);
+    QWidget* const control = overCombo ? static_cast<QWidget*>(form_.formatCombo) : AnySlider();
+    // Each wheel event is one movement at most: one notification of a slider.
+    const Expectation expected =
+        overCombo
+            ? Expectation{}
+            : Expectation{BoxesPerNotification(form_, static_cast<SliderControl*>(control)), Computes::Maybe};
+    Do("wheel " + std::to_string(angle) + " over " + control->objectName().toStdString(), expected,
+       [&](Expectation&) {
+           const QPointF centre = QRectF(control->rect()).center();
+           QWheelEvent event(centre, control->mapToGlobal(centre), QPoint(), QPoint(0, angle), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
+           QApplication::sendEvent(control, &event);
+       });
+    const ComboControl* const combo = form_.formatCombo;
+    if (overCombo && combo->ItemIndex() >= 0 &&
+        combo->Text() != combo->itemText(combo->ItemIndex()).toStdString())
+        Fail("the format box has index " + std::to_string(combo->ItemIndex()) + " but shows " +
+             Abbreviated(combo->Text()));
 }
 
 void Monkey::ClickButton()

@@ -53,6 +53,7 @@ class Monkey {
     void KeySlider();
     void DragSlider();
     void ClickTrack();
+    void TurnWheel();
     void ClickButton();
     void TypeB();
     void ChooseFormat();

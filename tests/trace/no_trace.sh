@@ -5,11 +5,14 @@
 # strace. Afterwards every one of those directories is still empty, no
 # Internet socket was opened (Unix sockets to the X server and the session
 # bus are fine), no file was created or opened for writing anywhere (devices
-# aside), and no other program was started.
+# aside), and no other program was started. With --no-bus the session has
+# no session bus, and the program must not start one (nor anything else).
 #
-# Usage: no_trace.sh PROGRAM
+# Usage: no_trace.sh PROGRAM [--no-bus]
 set -euo pipefail
 program=$(realpath "$1")
+bus=--bus
+[[ ${2-} != --no-bus ]] || bus=""
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_run.sh"
 
@@ -20,11 +23,12 @@ for dir in "${dirs[@]}"; do
 done
 chmod 700 "$fresh/runtime"
 
-start_x_session --bus
+start_x_session $bus
 trace=$session_dir/strace.log
 cd "$fresh/cwd"
 status=0
-run_program env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" \
+run_program env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+  ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} \
   LANG=de_DE.UTF-8 ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
   HOME="$fresh/home" XDG_CONFIG_HOME="$fresh/config" XDG_CACHE_HOME="$fresh/cache" \
   XDG_DATA_HOME="$fresh/data" XDG_STATE_HOME="$fresh/state" XDG_RUNTIME_DIR="$fresh/runtime" \

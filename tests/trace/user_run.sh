@@ -1,9 +1,10 @@
 # The run of the real program that the trace test and the memory check share,
-# on a private X server with openbox and a session bus: start, a few user
-# actions made from outside with xdotool, Alt+F4. Sourced, not run.
+# on a private X server with openbox and (mostly) a session bus: start, a few
+# user actions made from outside with xdotool, Alt+F4. Sourced, not run.
 #
 # The caller sets `slowness` (a factor for every wait: 1 natively, more under
-# valgrind), calls start_x_session --bus and then run_program.
+# valgrind), calls start_x_session (with --bus unless it tries the program
+# without a session bus) and then run_program.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../x_session.sh"
 

@@ -8,15 +8,33 @@
 
 namespace skarvel::drawing {
 
-Canvas::Canvas(int width, int height, QColor background, int scale)
-    : image_(width * scale, height * scale, QImage::Format_ARGB32), scale_(scale)
+Canvas::Canvas(int width, int height, QColor background, double scale)
+    : image_(static_cast<int>(std::lround(width * scale)), static_cast<int>(std::lround(height * scale)),
+             QImage::Format_ARGB32),
+      scale_(scale)
 {
     image_.fill(background);
 }
 
+int Canvas::ImageCoordinate(double design) const
+{
+    return static_cast<int>(std::lround(design * scale_));
+}
+
+int Canvas::ImageWidth(int designWidth) const
+{
+    return std::max(1, static_cast<int>(std::lround(designWidth * scale_)));
+}
+
+QPoint Canvas::ImagePoint(QPoint design) const
+{
+    return {ImageCoordinate(design.x()), ImageCoordinate(design.y())};
+}
+
 QRect Canvas::ImageBox(QRect designBox) const
 {
-    return {designBox.topLeft() * scale_, designBox.size() * scale_};
+    return {ImagePoint(designBox.topLeft()),
+            QSize(ImageWidth(designBox.width()), ImageWidth(designBox.height()))};
 }
 
 void Canvas::FillImage(int x0, int y0, int x1, int y1)
@@ -85,17 +103,17 @@ void Canvas::ImageLine(QPoint from, QPoint to, int pen, int dash, int gap)
 
 void Canvas::Line(QPoint from, QPoint to)
 {
-    ImageLine(from * scale_, to * scale_, scale_);
+    ImageLine(ImagePoint(from), ImagePoint(to), ImageWidth(1));
 }
 
 void Canvas::DashedLine(QPoint from, QPoint to, int dash, int gap)
 {
-    ImageLine(from * scale_, to * scale_, scale_, dash * scale_, gap * scale_);
+    ImageLine(ImagePoint(from), ImagePoint(to), ImageWidth(1), ImageWidth(dash), ImageWidth(gap));
 }
 
 void Canvas::HeavyLine(QPoint from, QPoint to, int pen)
 {
-    ImageLine(from * scale_, to * scale_, pen * scale_);
+    ImageLine(ImagePoint(from), ImagePoint(to), ImageWidth(pen));
 }
 
 void Canvas::OpenArrowhead(QPoint tip, QPoint towards, double legLength, double halfAngleDegrees)
@@ -104,9 +122,9 @@ void Canvas::OpenArrowhead(QPoint tip, QPoint towards, double legLength, double 
     const double half = halfAngleDegrees * std::numbers::pi / 180.0;
     for (const double angle : {direction - half, direction + half}) {
         // The leg's end is placed at the image's own resolution.
-        const QPoint end(static_cast<int>(std::lround(scale_ * (tip.x() + legLength * std::cos(angle)))),
-                         static_cast<int>(std::lround(scale_ * (tip.y() + legLength * std::sin(angle)))));
-        ImageLine(tip * scale_, end, scale_);
+        const QPoint end(ImageCoordinate(tip.x() + legLength * std::cos(angle)),
+                         ImageCoordinate(tip.y() + legLength * std::sin(angle)));
+        ImageLine(ImagePoint(tip), end, ImageWidth(1));
     }
 }
 
@@ -116,13 +134,23 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
     constexpr double kSlack = 1e-9;
-    // A design pixel centre at c covers the image pixels s*c to s*c + s - 1;
-    // each image row is cut at the design height of its own centre.
+    // At a whole scale a design pixel centre at c covers the image pixels
+    // s*c to s*c + s - 1; at a fractional one, like every stroke, the
+    // ImageWidth(1) pixels from round(s*c). Each image row is cut at the
+    // design height of its own centre.
     const double s = scale_;
-    const int firstRow = static_cast<int>(std::ceil(s * low->y() - kSlack));
-    const int lastRow = static_cast<int>(std::floor(s * high->y() + s - 1 + kSlack));
+    const bool whole = s == std::floor(s);
+    const int extra = ImageWidth(1) - 1;
+    const auto firstPixel = [&](double design) {
+        return whole ? static_cast<int>(std::ceil(s * design - kSlack)) : ImageCoordinate(design);
+    };
+    const auto lastPixel = [&](double design) {
+        return (whole ? static_cast<int>(std::floor(s * design + kSlack)) : ImageCoordinate(design)) + extra;
+    };
+    const int firstRow = firstPixel(low->y());
+    const int lastRow = lastPixel(high->y());
     for (int row = firstRow; row <= lastRow; ++row) {
-        const double y = std::clamp((row - (s - 1) / 2) / s, low->y(), high->y());
+        const double y = std::clamp((row - extra / 2.0) / s, low->y(), high->y());
         double left = 1e9;
         double right = -1e9;
         for (std::size_t i = 0; i < points.size(); ++i) {
@@ -140,8 +168,7 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        FillImage(static_cast<int>(std::ceil(s * left - kSlack)), row,
-                  static_cast<int>(std::floor(s * right + s - 1 + kSlack)), row);
+        FillImage(firstPixel(left), row, lastPixel(right), row);
     }
 }
 

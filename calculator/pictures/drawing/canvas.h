@@ -11,14 +11,17 @@
 namespace skarvel::drawing {
 
 // A picture drawn pixel by pixel. Coordinates are design pixels; at scale s
-// each design pixel is an s x s block of the image, and every primitive is
-// drawn afresh at that resolution (a slanted line is a finer staircase, not
-// an enlarged one). Every primitive sets whole pixels in the ink colour and
-// includes both of its end points, so a stroke lands exactly on the pixels a
-// drawing table names; nothing is smoothed.
+// (any scale from 1 up, fractional ones too) a design point x lies at image
+// pixel round(s * x), a stroke n design pixels wide is round(s * n) image
+// pixels wide (at least one), and every primitive is drawn afresh at that
+// resolution (a slanted line is a finer staircase, not an enlarged one), so
+// strokes of one width are equally wide wherever they lie. At a whole scale
+// each design pixel is an s x s block. Every primitive sets whole pixels in
+// the ink colour and includes both of its end points, so a stroke lands
+// exactly on the pixels a drawing table names; nothing is smoothed.
 class Canvas {
   public:
-    Canvas(int width, int height, QColor background, int scale = 1);
+    Canvas(int width, int height, QColor background, double scale = 1.0);
 
     void SetInk(QColor ink) { ink_ = ink; }
 
@@ -45,7 +48,13 @@ class Canvas {
     // Convex polygon through pixel centres, its border included.
     void FillConvex(std::initializer_list<QPointF> corners);
 
-    int Scale() const { return scale_; }
+    double Scale() const { return scale_; }
+
+    // The image pixel of a design coordinate, and the image width of a
+    // stroke `designWidth` design pixels wide.
+    int ImageCoordinate(double design) const;
+    int ImageWidth(int designWidth) const;
+    QPoint ImagePoint(QPoint design) const;
 
     // The image pixels that a box of design pixels covers.
     QRect ImageBox(QRect designBox) const;
@@ -61,7 +70,7 @@ class Canvas {
     void ImageLine(QPoint from, QPoint to, int pen, int dash = 0, int gap = 0);
 
     QImage image_;
-    int scale_;
+    double scale_;
     QColor ink_ = Qt::black;
 };
 

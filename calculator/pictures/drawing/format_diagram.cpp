@@ -54,7 +54,7 @@ constexpr Diagonal kDiagonals[] = {
 
 } // namespace
 
-QImage DrawFormatDiagram(int scale)
+QImage DrawFormatDiagram(double scale)
 {
     Canvas canvas(500, 600, kPictureBackground, scale);
     for (const Box& box : kStrokes) {

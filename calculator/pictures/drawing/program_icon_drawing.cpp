@@ -33,9 +33,10 @@ constexpr std::array<Triangle, 3> kTriangles{{
     {{{1, 20}, {30, 23}, {30, 31}}},
 }};
 
-// The pixel icon fills every pixel whose centre lies in a triangle. As
-// outlines: each triangle through the pixel centres (0.5 in from the pixel
-// edges), widened by half a pixel all round with rounded corners.
+// The pixel icon fills every pixel whose centre lies in a triangle, and the
+// pixels of its edges. As outlines: each triangle through the pixel centres
+// (0.5 in from the pixel edges), widened by half a pixel all round with
+// rounded corners.
 constexpr double kCentreOffset = 0.5;
 constexpr double kOutlineWidth = 1.0;
 
@@ -73,6 +74,12 @@ QImage DrawProgramIcon()
     canvas.SetInk(kBrightRed);
     for (const Triangle& triangle : kTriangles) {
         canvas.FillConvex({triangle[0], triangle[1], triangle[2]});
+        // Its edges too, as in the outlined theme icon: where a tip is thinner
+        // than a pixel no pixel centre lies inside it, and the edges join the
+        // corner to the rest of the triangle.
+        for (std::size_t corner = 0; corner < triangle.size(); ++corner) {
+            canvas.Line(triangle[corner].toPoint(), triangle[(corner + 1) % triangle.size()].toPoint());
+        }
     }
     return ToSixteenColours(canvas.Image());
 }

@@ -63,7 +63,7 @@ constexpr Segment kLines[] = {
 
 } // namespace
 
-QImage DrawSetupSketch(int scale)
+QImage DrawSetupSketch(double scale)
 {
     Canvas canvas(362, 286, kPictureBackground, scale);
 

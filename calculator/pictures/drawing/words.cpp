@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include <cstdlib>
+#include <initializer_list>
 
 namespace skarvel::drawing {
 
@@ -65,22 +65,34 @@ void Stamp(Canvas& canvas, const Sheet& sheet, QPoint offset)
     painter.drawImage(offset + sheet.ink.topLeft(), sheet.image, sheet.ink);
 }
 
-// The rendering of the word whose ink width best matches `width`: stretch
-// and letter spacing are tried outward from the natural width, and the first
-// best match wins.
+// The rendering of the word whose ink width best matches `width` without
+// exceeding it: stretch and letter spacing are tried outward from the
+// natural width, and the first best match wins. Finer steps of letter
+// spacing follow where the coarse ones miss by more than a pixel (at
+// fractional scales their widths fall further apart).
 Sheet BestFit(const QString& text, WordFace face, double spacingUnit, int width)
 {
     Sheet best;
     int bestMiss = 0;
-    for (int step = 0; step <= 30; ++step) {
-        const int stretch = 100 + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
-        for (const double spacing : {0.0, -0.2, 0.2, -0.4, 0.4}) {
-            Sheet sheet =
-                Render(text, SerifFont(face, stretch, spacing * spacingUnit, false), Qt::black, 0.0);
-            const int miss = std::abs(sheet.ink.width() - width);
-            if (best.image.isNull() || miss < bestMiss) {
-                best = std::move(sheet);
-                bestMiss = miss;
+    for (const std::initializer_list<double> spacings :
+         {std::initializer_list<double>{0.0, -0.2, 0.2, -0.4, 0.4},
+          std::initializer_list<double>{-0.1, 0.1, -0.3, 0.3}}) {
+        if (!best.image.isNull() && bestMiss <= 1) {
+            break;
+        }
+        for (int step = 0; step <= 30; ++step) {
+            const int stretch = 100 + (step % 2 == 0 ? step / 2 : -(step + 1) / 2);
+            for (const double spacing : spacings) {
+                Sheet sheet =
+                    Render(text, SerifFont(face, stretch, spacing * spacingUnit, false), Qt::black, 0.0);
+                // Never wider than the box: any rendering that is wider misses
+                // by more than any narrower one.
+                const int over = sheet.ink.width() - width;
+                const int miss = over > 0 ? width + over : -over;
+                if (best.image.isNull() || miss < bestMiss) {
+                    best = std::move(sheet);
+                    bestMiss = miss;
+                }
             }
         }
     }
@@ -95,7 +107,7 @@ QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox
     // larger, into the image pixels the box covers; where that face's ink
     // runs taller than the box, a pixel smaller.
     const QRect target = canvas.ImageBox(inkBox);
-    WordFace scaled{face.pixelSize * canvas.Scale(), face.bold};
+    WordFace scaled{canvas.ImageCoordinate(face.pixelSize), face.bold};
     Sheet best = BestFit(text, scaled, canvas.Scale(), target.width());
     while (best.ink.height() > target.height() && scaled.pixelSize > 1) {
         --scaled.pixelSize;
@@ -109,9 +121,10 @@ QRect WriteWord(Canvas& canvas, const QString& text, WordFace face, QRect inkBox
 QRect WriteTurnedWord(Canvas& canvas, const QString& text, WordFace face, QColor colour, QPointF centre,
                       double degrees)
 {
-    const int scale = canvas.Scale();
+    const double scale = canvas.Scale();
     const Sheet sheet =
-        Render(text, SerifFont({face.pixelSize * scale, face.bold}, 100, 0.0, true), colour, degrees);
+        Render(text, SerifFont({canvas.ImageCoordinate(face.pixelSize), face.bold}, 100, 0.0, true), colour,
+               degrees);
     // A design pixel centre c lies at the middle of image pixels s*c to s*c + s - 1.
     const QPointF imageCentre = centre * scale + QPointF(scale - 1, scale - 1) / 2.0;
     const QPointF inkCentre = QRectF(sheet.ink).center();

@@ -5,6 +5,7 @@
 #include "calculator/pictures/picture_data.h"
 #include "tests/calculator/pictures/jpeg_streams.h"
 #include "tests/calculator/pictures/pixel_checks.h"
+#include "tests/calculator/pictures/stored_pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,22 +31,18 @@ TEST(JpegDecoder, StoredPicturesDecodeToTheirSizesAndPixels)
     struct Expected {
         const char* name;
         Picture picture;
-        PictureDensity density;
+        double scale;
         QSize size;
         std::uint64_t hash; // of the pixels; changes only when the pictures are redrawn
     };
     const Expected pictures[] = {
-        {"set-up sketch", Picture::SetupSketch, PictureDensity::Single, QSize(362, 286),
-         4435637491806598731ull},
-        {"format diagram", Picture::FormatDiagram, PictureDensity::Single, QSize(500, 600),
-         17668469664785383728ull},
-        {"set-up sketch at double density", Picture::SetupSketch, PictureDensity::Double, QSize(724, 572),
-         3164416343309990719ull},
-        {"format diagram at double density", Picture::FormatDiagram, PictureDensity::Double,
-         QSize(1000, 1200), 1377951306974700142ull},
+        {"set-up sketch", Picture::SetupSketch, 1.0, QSize(362, 286), 4435637491806598731ull},
+        {"format diagram", Picture::FormatDiagram, 1.0, QSize(500, 600), 17668469664785383728ull},
+        {"set-up sketch at scale 2", Picture::SetupSketch, 2.0, QSize(724, 572), 3164416343309990719ull},
+        {"format diagram at scale 2", Picture::FormatDiagram, 2.0, QSize(1000, 1200), 1377951306974700142ull},
     };
     for (const Expected& expected : pictures) {
-        const std::span<const unsigned char> bytes = PictureBytes(expected.picture, expected.density);
+        const std::span<const unsigned char> bytes = PictureBytes(expected.picture, expected.scale);
         EXPECT_EQ(ReadJpegSize(bytes), expected.size) << expected.name;
         const QImage image = DecodeJpeg(bytes);
         EXPECT_EQ(image.size(), expected.size) << expected.name;
@@ -92,11 +89,9 @@ Header ReadHeader(std::span<const unsigned char> bytes)
 
 TEST(JpegDecoder, StoredStreamsAreBaselineJfif101WithHalvedChroma)
 {
-    for (const auto& [picture, density] : {std::pair{Picture::SetupSketch, PictureDensity::Single},
-                                           std::pair{Picture::FormatDiagram, PictureDensity::Single},
-                                           std::pair{Picture::SetupSketch, PictureDensity::Double},
-                                           std::pair{Picture::FormatDiagram, PictureDensity::Double}}) {
-        const std::span<const unsigned char> bytes = PictureBytes(picture, density);
+    for (const auto& [picture, scale] : StoredPictures()) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        const std::span<const unsigned char> bytes = PictureBytes(picture, scale);
         ASSERT_GT(bytes.size(), 4u);
         EXPECT_EQ(bytes[0], 0xFF); // SOI
         EXPECT_EQ(bytes[1], 0xD8);

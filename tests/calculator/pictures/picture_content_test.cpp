@@ -1,57 +1,69 @@
-// The decoded pictures against their drawing tables, at single and at double
-// density: blank where nothing is drawn (outside the drawn bounds, in every
-// gap, under every result label), dark along every stroke, line and tip,
-// words in their boxes. The tables are in design pixels; at double density a
-// design pixel is a 2 x 2 block.
+// The decoded pictures against their drawing tables, at every stored scale:
+// blank where nothing is drawn (outside the drawn bounds, in every gap, under
+// every result label), dark along every stroke, line and tip, words in their
+// boxes. The tables are in design pixels; at scale s a design point x lies at
+// image pixel round(s * x).
 
 #include "calculator/pictures/jpeg_decoder.h"
 #include "calculator/pictures/picture_data.h"
 #include "tests/calculator/pictures/pixel_checks.h"
+#include "tests/calculator/pictures/stored_pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 
 namespace skarvel::test {
 namespace {
 
-constexpr PictureDensity kDensities[] = {PictureDensity::Single, PictureDensity::Double};
-
-int ScaleOf(PictureDensity density)
+std::string NameOf(double scale)
 {
-    return density == PictureDensity::Double ? 2 : 1;
+    return "scale " + std::to_string(scale);
 }
 
-const char* NameOf(PictureDensity density)
+const QImage& Decoded(Picture picture, double scale)
 {
-    return density == PictureDensity::Double ? "double density" : "single density";
+    static std::map<std::pair<Picture, double>, QImage> decoded;
+    QImage& image = decoded[{picture, scale}];
+    if (image.isNull())
+        image = DecodeJpeg(PictureBytes(picture, scale));
+    return image;
 }
 
-const QImage& Decoded(Picture picture, PictureDensity density)
+// The image pixels a box of design pixels covers, as the drawing tool places
+// them: the corner at round(s * corner), each side round(s * side) long.
+QRect ImageBox(QRect design, double scale)
 {
-    static const QImage sketch = DecodeJpeg(PictureBytes(Picture::SetupSketch));
-    static const QImage diagram = DecodeJpeg(PictureBytes(Picture::FormatDiagram));
-    static const QImage sketch2 = DecodeJpeg(PictureBytes(Picture::SetupSketch, PictureDensity::Double));
-    static const QImage diagram2 = DecodeJpeg(PictureBytes(Picture::FormatDiagram, PictureDensity::Double));
-    if (density == PictureDensity::Double) {
-        return picture == Picture::SetupSketch ? sketch2 : diagram2;
-    }
-    return picture == Picture::SetupSketch ? sketch : diagram;
+    const auto at = [&](int coordinate) { return static_cast<int>(std::lround(coordinate * scale)); };
+    const auto length = [&](int pixels) {
+        return std::max(1, static_cast<int>(std::lround(pixels * scale)));
+    };
+    return {at(design.left()), at(design.top()), length(design.width()), length(design.height())};
 }
 
-// The image pixels a box of design pixels covers.
-QRect ImageBox(QRect design, int scale)
+// The same box less the image pixels a stroke just outside it may reach at a
+// fractional scale, where strokes are placed to the nearest image pixel.
+QRect InnerImageBox(QRect design, double scale)
 {
-    return {design.topLeft() * scale, design.size() * scale};
+    const QRect box = ImageBox(design, scale);
+    return scale == std::floor(scale) ? box : box.adjusted(1, 1, -1, -1);
 }
 
 // Where a design pixel's centre lies in the image.
-QPointF ImagePoint(QPointF design, int scale)
+QPointF ImagePoint(QPointF design, double scale)
 {
     return design * scale + QPointF(scale - 1, scale - 1) / 2.0;
+}
+
+// Image pixels to one design pixel, rounded up.
+int Reach(double scale)
+{
+    return static_cast<int>(std::ceil(scale));
 }
 
 struct Region {
@@ -89,12 +101,11 @@ TEST(PictureContent, BlankOutsideTheDrawingInTheGapsAndUnderTheLabels)
         {"Label14", kDiagram, Box(432, 104, 499, 116)},
         {"Label15", kDiagram, Box(432, 328, 499, 340)},
     };
-    for (const PictureDensity density : kDensities) {
+    for (const double scale : PictureScales) {
         for (const Region& region : blank) {
-            EXPECT_EQ(
-                FirstNonBackground(Decoded(region.picture, density), ImageBox(region.box, ScaleOf(density))),
-                "")
-                << region.name << ", " << NameOf(density);
+            EXPECT_EQ(FirstNonBackground(Decoded(region.picture, scale), InnerImageBox(region.box, scale)),
+                      "")
+                << region.name << ", " << NameOf(scale);
         }
     }
 }
@@ -109,14 +120,13 @@ TEST(PictureContent, DiagonalGapsAreBlank)
         {"16:9 diagonal", QLineF(181, 144, 279, 110)},
         {"4:3 diagonal", QLineF(183, 367, 278, 302)},
     };
-    for (const PictureDensity density : kDensities) {
-        const int scale = ScaleOf(density);
+    for (const double scale : PictureScales) {
         for (const Gap& gap : gaps) {
             for (double t = 0.05; t <= 0.95; t += 0.01) {
                 const QPoint point = gap.between.pointAt(t).toPoint();
-                EXPECT_EQ(
-                    FirstNonBackground(Decoded(kDiagram, density), ImageBox(QRect(point, point), scale)), "")
-                    << gap.name << ", " << NameOf(density);
+                EXPECT_EQ(FirstNonBackground(Decoded(kDiagram, scale), ImageBox(QRect(point, point), scale)),
+                          "")
+                    << gap.name << ", " << NameOf(scale);
             }
         }
     }
@@ -178,22 +188,22 @@ TEST(PictureContent, SolidStrokesAreDark)
         {"4:3 width, left tick", kDiagram, Box(67, 456, 67, 481)},
         {"4:3 width, right tick", kDiagram, Box(417, 457, 417, 482)},
     };
-    for (const PictureDensity density : kDensities) {
+    for (const double scale : PictureScales) {
         for (const Region& stroke : strokes) {
-            EXPECT_EQ(FirstNonDark(Decoded(stroke.picture, density), ImageBox(stroke.box, ScaleOf(density))),
-                      "")
-                << stroke.name << ", " << NameOf(density);
+            EXPECT_EQ(FirstNonDark(Decoded(stroke.picture, scale), ImageBox(stroke.box, scale)), "")
+                << stroke.name << ", " << NameOf(scale);
         }
     }
 }
 
 // Whether a dark pixel lies within one design pixel of the design point
 // `point`.
-bool DarkNear(const QImage& image, QPointF point, int scale)
+bool DarkNear(const QImage& image, QPointF point, double scale)
 {
     const QPoint centre = ImagePoint(point, scale).toPoint();
-    for (int dy = -scale; dy <= scale; ++dy) {
-        for (int dx = -scale; dx <= scale; ++dx) {
+    const int reach = Reach(scale);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
             if (IsDark(image.pixelColor(centre + QPoint(dx, dy)))) {
                 return true;
             }
@@ -221,13 +231,13 @@ TEST(PictureContent, SlantedLinesAndArrowTipsAreDark)
         {"4:3 diagonal, lower part from its tip", kDiagram, QLineF(74, 441, 183, 367)},
         {"4:3 diagonal, upper part to its tip", kDiagram, QLineF(278, 302, 414, 210)},
     };
-    for (const PictureDensity density : kDensities) {
+    for (const double scale : PictureScales) {
         for (const Slanted& slanted : lines) {
             const int steps = static_cast<int>(slanted.line.length());
             for (int i = 0; i <= steps; ++i) {
                 const QPointF point = slanted.line.pointAt(double(i) / steps);
-                EXPECT_TRUE(DarkNear(Decoded(slanted.picture, density), point, ScaleOf(density)))
-                    << slanted.name << " at (" << point.x() << ", " << point.y() << "), " << NameOf(density);
+                EXPECT_TRUE(DarkNear(Decoded(slanted.picture, scale), point, scale))
+                    << slanted.name << " at (" << point.x() << ", " << point.y() << "), " << NameOf(scale);
             }
         }
     }
@@ -251,7 +261,7 @@ TEST(PictureContent, ArrowheadsHaveTwoLegs)
         {"4:3 diagonal, lower tip", kDiagram, {74, 441}, {414, 210}},
         {"4:3 diagonal, upper tip", kDiagram, {414, 210}, {74, 441}},
     };
-    for (const PictureDensity density : kDensities) {
+    for (const double scale : PictureScales) {
         for (const Arrowhead& head : heads) {
             const QLineF axis(head.tip, head.towards);
             for (const double side : {-1.0, 1.0}) {
@@ -260,8 +270,8 @@ TEST(PictureContent, ArrowheadsHaveTwoLegs)
                 QLineF leg = axis;
                 leg.setAngle(axis.angle() + side * 22.0);
                 leg.setLength(6.0);
-                EXPECT_TRUE(DarkNear(Decoded(head.picture, density), leg.p2(), ScaleOf(density)))
-                    << head.name << ", side " << side << ", " << NameOf(density);
+                EXPECT_TRUE(DarkNear(Decoded(head.picture, scale), leg.p2(), scale))
+                    << head.name << ", side " << side << ", " << NameOf(scale);
             }
         }
     }
@@ -275,10 +285,10 @@ TEST(PictureContent, LightRaysAreDashed)
         QLineF(33, 162, 220, 181),
         QLineF(33, 162, 324, 251),
     };
-    for (const PictureDensity density : kDensities) {
+    for (const double scale : PictureScales) {
         for (const QLineF& ray : rays) {
             SCOPED_TRACE(testing::Message()
-                         << "ray to " << ray.p2().x() << ", " << ray.p2().y() << ", " << NameOf(density));
+                         << "ray to " << ray.p2().x() << ", " << ray.p2().y() << ", " << NameOf(scale));
             // Sampled one design pixel at a time up to where the rays near the
             // screen.
             int dark = 0;
@@ -287,7 +297,7 @@ TEST(PictureContent, LightRaysAreDashed)
             const int steps = static_cast<int>(ray.length() * 0.8);
             for (int i = 0; i < steps; ++i) {
                 const QPointF point = ray.pointAt(i / ray.length());
-                if (DarkNear(Decoded(kSketch, density), point, ScaleOf(density))) {
+                if (DarkNear(Decoded(kSketch, scale), point, scale)) {
                     ++dark;
                     run = 0;
                 } else {
@@ -330,30 +340,29 @@ TEST(PictureContent, WordsFillTheirBoxes)
         {"16:9", kDiagram, Box(78, 75, 119, 90), Box(70, 65, 130, 100)},
         {"4:3", kDiagram, Box(87, 222, 115, 237), Box(75, 212, 125, 245)},
     };
-    for (const PictureDensity density : kDensities) {
-        const int scale = ScaleOf(density);
+    for (const double scale : PictureScales) {
+        const int reach = Reach(scale);
         for (const Word& word : words) {
             // Compression may lighten a hairline at the edge of a letter: every
             // side of the ink lies on its box's side or up to one design pixel
             // inside it.
             const QRect box = ImageBox(word.ink, scale);
-            const QRect ink = InkBox(Decoded(word.picture, density), ImageBox(word.around, scale), IsDark);
+            const QRect ink = InkBox(Decoded(word.picture, scale), ImageBox(word.around, scale), IsDark);
             const std::string found = "ink at " + std::to_string(ink.left()) + ", " +
                                       std::to_string(ink.top()) + " to " + std::to_string(ink.right()) +
                                       ", " + std::to_string(ink.bottom());
-            EXPECT_TRUE(box.contains(ink)) << word.text << ", " << NameOf(density) << ": " << found;
-            EXPECT_TRUE(ink.adjusted(-scale, -scale, scale, scale).contains(box))
-                << word.text << ", " << NameOf(density) << ": " << found;
+            EXPECT_TRUE(box.contains(ink)) << word.text << ", " << NameOf(scale) << ": " << found;
+            EXPECT_TRUE(ink.adjusted(-reach, -reach, reach, reach).contains(box))
+                << word.text << ", " << NameOf(scale) << ": " << found;
         }
     }
 }
 
 TEST(PictureContent, DiagonaleRunsAlongTheArrowInGrey)
 {
-    for (const PictureDensity density : kDensities) {
-        SCOPED_TRACE(NameOf(density));
-        const int scale = ScaleOf(density);
-        const QImage& sketch = Decoded(kSketch, density);
+    for (const double scale : PictureScales) {
+        SCOPED_TRACE(NameOf(scale));
+        const QImage& sketch = Decoded(kSketch, scale);
         const QRect around = ImageBox(Box(242, 72, 289, 155), scale); // between the arrow's two parts
         const QRect ink = InkBox(sketch, around, [](QColor pixel) { return !IsBackground(pixel); });
         const QPointF centre = ImagePoint({263.5, 115.5}, scale);
@@ -379,31 +388,78 @@ TEST(PictureContent, DiagonaleRunsAlongTheArrowInGrey)
     }
 }
 
-TEST(PictureContent, DoubleDensityIsTwiceTheSize)
+TEST(PictureContent, EachScaleIsTheSizeTimesTheScale)
 {
-    for (const Picture picture : {kSketch, kDiagram}) {
-        EXPECT_EQ(Decoded(picture, PictureDensity::Double).size(),
-                  Decoded(picture, PictureDensity::Single).size() * 2);
+    for (const auto& [picture, scale] : StoredPictures()) {
+        const QSize single = Decoded(picture, 1.0).size();
+        EXPECT_EQ(Decoded(picture, scale).size(),
+                  QSize(static_cast<int>(std::lround(single.width() * scale)),
+                        static_cast<int>(std::lround(single.height() * scale))))
+            << NameOf(scale);
     }
 }
 
-// The double-density pictures are drawn afresh at that resolution, not the
-// single ones enlarged: along slanted lines and in the words, where an
-// enlargement would repeat each pixel in a 2 x 2 block, many image pixels
-// differ from the enlarged single picture between ink and paper.
-TEST(PictureContent, DoubleDensityIsDrawnNotEnlarged)
+// The pictures at every other scale are drawn afresh at that resolution, not
+// the single ones enlarged: along slanted lines and in the words, where an
+// enlargement would repeat each pixel, many image pixels differ from the
+// enlarged single picture between ink and paper.
+TEST(PictureContent, EveryScaleIsDrawnNotEnlarged)
 {
-    for (const Picture picture : {kSketch, kDiagram}) {
-        const QImage& single = Decoded(picture, PictureDensity::Single);
-        const QImage& twice = Decoded(picture, PictureDensity::Double);
+    for (const auto& [picture, scale] : StoredPictures()) {
+        if (scale == 1.0)
+            continue;
+        const QImage& single = Decoded(picture, 1.0);
+        const QImage& drawn = Decoded(picture, scale);
+        const QImage enlarged = single.scaled(drawn.size());
         int differing = 0;
-        for (int y = 0; y < twice.height(); ++y) {
-            for (int x = 0; x < twice.width(); ++x) {
-                differing += IsDark(twice.pixelColor(x, y)) != IsDark(single.pixelColor(x / 2, y / 2));
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                differing += IsDark(drawn.pixelColor(x, y)) != IsDark(enlarged.pixelColor(x, y));
             }
         }
-        EXPECT_GT(differing, 500) << (picture == kSketch ? "set-up sketch" : "format diagram") << ": "
-                                  << differing;
+        EXPECT_GT(differing, 500) << (picture == kSketch ? "set-up sketch" : "format diagram") << ", "
+                                  << NameOf(scale) << ": " << differing;
+    }
+}
+
+// Crisp at every scale: a stroke one design pixel wide is equally wide all
+// along, round(scale) image pixels (an enlargement to a fractional scale
+// makes it alternately one and two pixels wide), and so is a word's stem.
+TEST(PictureContent, OnePixelStrokesAreEquallyWideAtEveryScale)
+{
+    struct Stroke {
+        const char* name;
+        Picture picture;
+        QRect box; // design pixels: a 1-pixel horizontal or vertical stroke
+    };
+    const Stroke strokes[] = {
+        {"projection distance, left part", kSketch, Box(30, 265, 90, 265)},
+        {"projection distance, left tick", kSketch, Box(22, 259, 22, 263)},
+        {"16:9 width, right part", kDiagram, Box(270, 30, 410, 30)},
+        {"16:9 height, upper part", kDiagram, Box(449, 62, 449, 80)},
+        {"4:3 width, left part", kDiagram, Box(75, 469, 185, 469)},
+        {"4:3 height, lower part", kDiagram, Box(443, 365, 443, 440)},
+    };
+    for (const double scale : PictureScales) {
+        const int width = std::max(1, static_cast<int>(std::lround(scale)));
+        for (const Stroke& stroke : strokes) {
+            const QImage& image = Decoded(stroke.picture, scale);
+            const bool level = stroke.box.height() == 1;
+            const QRect box = ImageBox(stroke.box, scale);
+            // Across the stroke at every image pixel along it, with a design
+            // pixel of paper on either side.
+            const int along = level ? box.width() : box.height();
+            for (int step = 0; step < along; ++step) {
+                int dark = 0;
+                for (int across = -Reach(scale); across < width + Reach(scale); ++across) {
+                    const QPoint at = level ? QPoint(box.left() + step, box.top() + across)
+                                            : QPoint(box.left() + across, box.top() + step);
+                    dark += IsDark(image.pixelColor(at));
+                }
+                ASSERT_EQ(dark, width)
+                    << stroke.name << ", " << NameOf(scale) << ", image pixel " << step << " along";
+            }
+        }
     }
 }
 

@@ -11,8 +11,10 @@
 #include <QPolygonF>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skarvel::test {
@@ -82,6 +84,66 @@ TEST(ThemeIcon, EverySizeIsTheDesignInRedOnTransparent)
         // The corners lie outside every triangle.
         EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << path.toStdString();
         EXPECT_EQ(icon.pixelColor(0, size - 1).alpha(), 0) << path.toStdString();
+    }
+}
+
+// The opaque pixels (alpha at least half) in regions of pixels that touch,
+// side or corner: the number of regions and the size of the smallest.
+std::pair<int, int> OpaqueRegions(const QImage& icon)
+{
+    const int width = icon.width();
+    const int height = icon.height();
+    std::vector<bool> seen(static_cast<std::size_t>(width * height), false);
+    const auto opaque = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < width && y < height && qAlpha(icon.pixel(x, y)) >= 128;
+    };
+    int regions = 0;
+    int smallest = width * height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (!opaque(x, y) || seen[static_cast<std::size_t>(y * width + x)])
+                continue;
+            ++regions;
+            int size = 0;
+            std::vector<QPoint> pending{{x, y}};
+            seen[static_cast<std::size_t>(y * width + x)] = true;
+            while (!pending.empty()) {
+                const QPoint at = pending.back();
+                pending.pop_back();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const QPoint next = at + QPoint(dx, dy);
+                        const std::size_t index = static_cast<std::size_t>(next.y() * width + next.x());
+                        if (opaque(next.x(), next.y()) && !seen[index]) {
+                            seen[index] = true;
+                            pending.push_back(next);
+                        }
+                    }
+                }
+            }
+            smallest = std::min(smallest, size);
+        }
+    }
+    return {regions, smallest};
+}
+
+// Each triangle is one piece at every size, its thin tips joined to it: no
+// pixel stands apart at a tip. (At 16 x 16 the smoothed triangles, half a
+// pixel apart, may touch one another.)
+TEST(ThemeIcon, EveryIconIsThreeWholeTriangles)
+{
+    std::vector<std::pair<std::string, QImage>> icons{{"program icon", ProgramIconImage()}};
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString path = kThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
+        icons.emplace_back(path.toStdString(), QImage(path).convertToFormat(QImage::Format_ARGB32));
+    }
+    for (const auto& [name, icon] : icons) {
+        ASSERT_FALSE(icon.isNull()) << name;
+        const auto [regions, smallest] = OpaqueRegions(icon);
+        EXPECT_LE(regions, 3) << name;
+        EXPECT_GE(smallest, icon.width() * icon.height() / 50)
+            << name << ": a region of " << smallest << " pixels";
     }
 }
 

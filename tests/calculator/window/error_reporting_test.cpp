@@ -7,10 +7,14 @@
 #include "common/cancel_mode.h"
 #include "common/delivery.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -67,6 +71,18 @@ TEST(ReportError, ShowsTheMessageUnderTheApplicationTitleWithOneOkAndTheStopIcon
         EXPECT_EQ(box.caption, "Skarvel");
         EXPECT_EQ(box.flags, 0x10u);
     }
+}
+
+TEST(ReportError, KeepsTheFullTextAndShowsTheTypedPartShortened)
+{
+    BoxRecorder boxes;
+    const std::string typed(1 << 20, '3');
+    const EConvertError error = RejectedTextError(typed, "integer");
+    ReportError(error);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text.toStdString(), "'" + typed + "' is not a valid integer value.");
+    EXPECT_EQ(boxes.boxes[0].shown, ShownErrorBoxText(error));
+    EXPECT_LT(boxes.boxes[0].shown.size(), 100);
 }
 
 TEST(ReportError, AbortIsSilentAlsoForDerivedClasses)
@@ -250,7 +266,8 @@ TEST(DefaultMessageBoxPresenter, ShowsAnApplicationModalPlainTextBoxWithOneOk)
     });
     closer.start(20);
     const QString markup = "<b>'31.5 '</b> is not a valid floating point value.";
-    DefaultMessageBoxPresenter()(MessageBoxRequest{markup, "Skarvel", MessageBoxOk | MessageBoxIconError});
+    DefaultMessageBoxPresenter()(
+        MessageBoxRequest{markup, "Skarvel", MessageBoxOk | MessageBoxIconError, markup});
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.title, "Skarvel");
     EXPECT_EQ(seen.text, markup);
@@ -258,6 +275,71 @@ TEST(DefaultMessageBoxPresenter, ShowsAnApplicationModalPlainTextBoxWithOneOk)
     EXPECT_EQ(seen.buttons, 1);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
     EXPECT_EQ(seen.format, Qt::PlainText);
+}
+
+// What the default presenter's box is like on screen, read while it is open.
+struct ShownBox {
+    QString text, accessibleText;
+    QRect frame, okButton, screen;
+    bool found = false;
+};
+
+ShownBox PresentAndClose(const MessageBoxRequest& request)
+{
+    ShownBox seen;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* const box = dynamic_cast<QMessageBox*>(widget);
+            if (box == nullptr || !box->isVisible())
+                continue;
+            QAbstractButton* const ok = box->button(QMessageBox::Ok);
+            auto* const label = box->findChild<QLabel*>("qt_msgbox_label");
+            QAccessibleInterface* const accessible = QAccessible::queryAccessibleInterface(label);
+            seen = {box->text(),
+                    accessible != nullptr ? accessible->text(QAccessible::Name) : QString(),
+                    box->frameGeometry(),
+                    QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()),
+                    box->screen()->availableGeometry(),
+                    true};
+            ok->click();
+        }
+    });
+    closer.start(20);
+    DefaultMessageBoxPresenter()(request);
+    return seen;
+}
+
+TEST(DefaultMessageBoxPresenter, FitsAnyTextOnTheScreenWithItsOkButton)
+{
+    struct Case {
+        const char* name;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"a megabyte of words", QString("33 ").repeated(350000)},
+        {"a megabyte without a blank", QString(1 << 20, '7')},
+        {"ten thousand lines", QString("x\n").repeated(10000)},
+        {"a typed megabyte as the report shows it",
+         ShownErrorBoxText(RejectedTextError(std::string(1 << 20, 'x'), "integer"))},
+    };
+    for (const Case& c : cases) {
+        QElapsedTimer clock;
+        clock.start();
+        const ShownBox seen = PresentAndClose(
+            MessageBoxRequest{c.shown, "Skarvel", MessageBoxOk | MessageBoxIconError, c.shown});
+        // Measured, not asserted: how long until the box was shown and closed.
+        testing::Test::RecordProperty(std::string(c.name) + " ms", static_cast<int>(clock.elapsed()));
+        ASSERT_TRUE(seen.found) << c.name;
+        EXPECT_LE(seen.text.size(), 4097) << c.name;
+        EXPECT_TRUE(c.shown.startsWith(seen.text.endsWith(QChar(0x2026)) ? seen.text.chopped(1) : seen.text))
+            << c.name;
+        EXPECT_LE(seen.frame.width(), seen.screen.width()) << c.name;
+        EXPECT_LE(seen.frame.height(), seen.screen.height()) << c.name;
+        EXPECT_TRUE(seen.screen.contains(seen.okButton)) << c.name;
+        // A screen reader reads what the box shows.
+        EXPECT_EQ(seen.accessibleText, seen.text) << c.name;
+    }
 }
 
 } // namespace

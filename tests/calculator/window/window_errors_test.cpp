@@ -266,11 +266,14 @@ TEST_F(WindowErrors, AnErrorDuringADragEndsTheDragBeforeTheBox)
 
 TEST_F(WindowErrors, AnyLengthOfTextIsOneBoxAndTheWindowStaysUsable)
 {
-    const QString huge(32767, QLatin1Char('7'));
+    const QString huge(1 << 20, QLatin1Char('7'));
     Paste(form->distanceEdit, huge);
-    const std::vector<std::string> shown = boxes.Take();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "'" + huge.toStdString() + "' is not a valid integer value.");
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    // The box quotes the start of the text; the error holds all of it.
+    EXPECT_EQ(boxes.boxes[0].shown,
+              "'\u2068" + huge.left(60) + "\u2069\u2026' is not a valid integer value.");
+    const std::vector<std::string> texts = boxes.Take();
+    EXPECT_EQ(texts[0], "'" + huge.toStdString() + "' is not a valid integer value.");
     EXPECT_EQ(form->distanceSlider->Position(), 335);
     Paste(form->distanceEdit, "400");
     EXPECT_EQ(form->distanceSlider->Position(), 400);

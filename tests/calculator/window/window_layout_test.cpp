@@ -50,8 +50,12 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
             EXPECT_TRUE(label->autoFillBackground()); // opaque
             EXPECT_EQ(label->size(), label->SizeFor(label->text()));
             // Liberation's widths stand in for the designed ones to a few
-            // pixels; the height is the designed line height exactly.
+            // pixels, a caption condensed where needed to keep within its
+            // designed width; the height is the designed line height exactly.
             EXPECT_NEAR(label->width(), tableSize.width(), 4);
+            if (!row.text.empty()) {
+                EXPECT_LE(label->width(), tableSize.width());
+            }
             EXPECT_EQ(label->height(), tableSize.height());
             EXPECT_EQ(label->font().pixelSize(), row.font == FontRole::Headline ? 29 : 11);
             EXPECT_EQ(label->font().bold(), row.font == FontRole::Headline);

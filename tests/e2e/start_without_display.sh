@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The real program started where it cannot show a window: DISPLAY unset, a
+# display on which no X server runs, a platform Qt does not know, and a real
+# X server (Xvfb) that refuses the program for want of its authorisation
+# cookie. Each start ends at once with exit code 1 and one German line on
+# standard error, followed by Qt's own reason: no abort and, with core dumps
+# on, no core file in the working directory.
+#
+# Usage: start_without_display.sh PROGRAM
+set -euo pipefail
+program=$(realpath "$1")
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  [[ -z $server_pid ]] || kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+ulimit -c unlimited
+
+# A display number that no X server uses.
+free_display=97
+while [[ -e /tmp/.X11-unix/X$free_display || -e /tmp/.X$free_display-lock ]]; do
+  free_display=$((free_display + 1))
+done
+
+# An X server that lets in only clients holding its cookie.
+touch "$work/cookie"
+xauth -q -f "$work/cookie" add :0 . "$(mcookie)"
+Xvfb -displayfd 3 -auth "$work/cookie" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server_pid=$!
+for ((i = 0; i < 100; i++)); do
+  [[ ! -s $work/display ]] || break
+  sleep 0.1
+done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+locked_display=$(head -n1 "$work/display")
+
+line='Skarvel: keine Verbindung zur grafischen Oberfläche'
+# Rows: name | environment | the settings the German line names | Qt's reason
+cases=(
+  "DISPLAY unset||(DISPLAY nicht gesetzt).|qt.qpa.xcb: could not connect to display"
+  "no X server|DISPLAY=:$free_display|(DISPLAY=:$free_display).|could not connect to display :$free_display"
+  "unknown platform|DISPLAY=:$free_display QT_QPA_PLATFORM=bogus|(DISPLAY=:$free_display, QT_QPA_PLATFORM=bogus).|Could not find the Qt platform plugin \"bogus\""
+  "no cookie|DISPLAY=:$locked_display XAUTHORITY=$work/none|(DISPLAY=:$locked_display).|could not connect to display :$locked_display"
+)
+
+for row in "${cases[@]}"; do
+  IFS='|' read -r name environment settings reason <<<"$row"
+  cwd=$work/cwd
+  rm -rf "$cwd"
+  mkdir -p "$cwd" "$work/home"
+  status=0
+  # shellcheck disable=SC2086 # the environment is a list of assignments
+  (cd "$cwd" && exec env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 $environment \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} timeout 30 "$program") >"$work/out" 2>"$work/err" || status=$?
+  echo "--- $name: exit code $status"
+  cat "$work/err"
+  ((status == 1)) || fail "$name: exit code $status, not 1"
+  [[ ! -s $work/out ]] || fail "$name: standard output is not empty"
+  # The German line once, before Qt's reason; libxcb may write its own
+  # reason before it.
+  german=$(grep -n '^Skarvel:' "$work/err" || true)
+  [[ $german == *":$line $settings" && $(wc -l <<<"$german") -eq 1 ]] ||
+    fail "$name: no single line '$line $settings'"
+  first_qt=$(grep -n '^qt\.' "$work/err" | head -n1 | cut -d: -f1)
+  [[ -n $first_qt && ${german%%:*} -lt $first_qt ]] || fail "$name: the German line is not before Qt's messages"
+  grep -qF "$reason" "$work/err" || fail "$name: Qt's reason '$reason' is missing"
+  left=$(find "$cwd" -mindepth 1)
+  [[ -z $left ]] || fail "$name: left in the working directory: $left"
+done
+echo "every start without a usable display ended with the German line and exit code 1"

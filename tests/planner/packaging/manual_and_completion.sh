@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The planner's manual pages read without a groff warning and name the
+# program for lexgrog; the bash completion completes options (each once) and
+# the values of --format, --panel-aspect and --sweep.
+# Usage: manual_and_completion.sh PACKAGING_PLANNER_DIR
+set -euo pipefail
+dir=$1
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+for page in skarvel-plan.1 skarvel-plan.de.1; do
+  out=$(LC_ALL=C.UTF-8 groff -K utf8 -man -Tutf8 -ww -z "$dir/$page" 2>&1)
+  [[ -z $out ]] || fail "groff warnings in $page: $out"
+  out=$(LC_ALL=C.UTF-8 lexgrog "$dir/$page" 2>&1)
+  [[ $out == *'"skarvel-plan - '* ]] || fail "lexgrog cannot read the NAME line of $page: $out"
+done
+
+# shellcheck source=/dev/null
+source "$dir/skarvel-plan.bash-completion"
+complete_line() {
+  COMP_WORDS=("$@")
+  COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+  COMPREPLY=()
+  _skarvel_plan
+  echo "${COMPREPLY[*]}"
+}
+expect() {
+  local got
+  got=$(complete_line "${@:2}")
+  [[ $got == "$1" ]] || fail "completing '${*:2}' gave '$got', expected '$1'"
+}
+expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-transmission" \
+  skarvel-plan --panel
+expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-transmission" \
+  skarvel-plan --panel-diagonal 25,4 --panel
+expect "json" skarvel-plan --format j
+expect "16:10 16:9" skarvel-plan --panel-aspect 16
+expect "lens-screen=" skarvel-plan --sweep lens-s
+expect "" skarvel-plan --focal-length 3
+
+((failed == 0)) && echo "planner manual pages and completion are sound"
+exit "$failed"
