@@ -25,3 +25,10 @@ done
 echo "== start-up"
 bench/startup/compare_startup.sh "$dir/calculator/program/skarvel" "$dir/bench/startup/bare_window" \
   "$dir/bench/startup/startup_timer" "$starts" "$memory_starts"
+
+# The planner window beside a bare Qt window with its controls and an empty
+# chart view; its goals are 1.3 times the time and 1.2 times the memory (the
+# table's goal column states the calculator's).
+echo "== planner window start-up"
+bench/startup/compare_startup.sh "$dir/planner/window/skarvel-planer" "$dir/bench/planner_window/bare_planner_window" \
+  "$dir/bench/startup/startup_timer" "$starts" "$memory_starts"
