@@ -1038,6 +1038,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>The values of the plan, in groups</source>
         <translation>Die Werte des Plans, in Gruppen</translation>
     </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Skarvel Planer — %1</source>
+        <translation>Skarvel Planer – %1</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::SideView</name>
