@@ -44,7 +44,8 @@ export PATH=$prefix/bin:$PATH
 # the file given for %f (none when empty).
 start_planner() {
   local language=$1 file=$2
-  local command=(${exec_line/ %f/})
+  local command
+  read -r -a command <<<"${exec_line/ %f/}"
   [[ -z $file ]] || command+=("$file")
   start_program env -u LC_ALL -u LANGUAGE -u LC_NUMERIC -u LC_MESSAGES LANG="$language" "${command[@]}"
 }
