@@ -747,6 +747,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Field Fresnel focal length</source>
         <translation>Brennweite der Feld-Fresnellinse</translation>
     </message>
+    <message>
+        <source>%1 · invisible beyond %2</source>
+        <translation>%1 · unsichtbar ab %2</translation>
+    </message>
+    <message>
+        <source>panel ±%1 · screen ±%2</source>
+        <translation>Panel ±%1 · Leinwand ±%2</translation>
+    </message>
+    <message>
+        <source>%1 (panel to lens %2 to %3)</source>
+        <translation>%1 (Panel–Objektiv %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>about %1</source>
+        <translation>etwa %1</translation>
+    </message>
 </context>
 <context>
     <name>PlannerUnits</name>
@@ -1037,6 +1053,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>The values of the plan, in groups</source>
         <translation>Die Werte des Plans, in Gruppen</translation>
+    </message>
+    <message>
+        <source>Export Report</source>
+        <translation>Bericht exportieren</translation>
+    </message>
+    <message>
+        <source>PDF documents (*.pdf)</source>
+        <translation>PDF-Dokumente (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Skarvel Planer — %1</source>
+        <translation>Skarvel Planer – %1</translation>
+    </message>
+    <message>
+        <source>The report could not be written: %1</source>
+        <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>

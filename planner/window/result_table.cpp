@@ -25,7 +25,7 @@ std::optional<QString> Pixel(const Solution& solution, const ResultFormat& forma
 {
     if (!solution.pixel)
         return std::nullopt;
-    return Translated("%1 · invisible beyond %2")
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 · invisible beyond %2"))
         .arg(format.Length(solution.pixel->onScreen), format.Length(solution.pixel->invisibleBeyond));
 }
 
@@ -41,7 +41,7 @@ std::optional<QString> Focus(const Solution& solution, const ResultFormat& forma
 {
     if (!solution.focus)
         return std::nullopt;
-    return Translated("panel ±%1 · screen ±%2")
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "panel ±%1 · screen ±%2"))
         .arg(format.Length(solution.focus->panelSide), format.Length(solution.focus->screenSide));
 }
 
@@ -97,14 +97,15 @@ std::optional<QString> FocusTravel(const Solution& solution, const ResultFormat&
 {
     if (!solution.room)
         return std::nullopt;
-    return Translated("%1 (panel to lens %2 to %3)")
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 (panel to lens %2 to %3)"))
         .arg(format.Length(solution.room->focusTravel), format.Length(solution.room->nearPanelLens),
              format.Length(solution.room->farPanelLens));
 }
 
 std::optional<QString> FieldFresnel(const Solution& solution, const ResultFormat& format)
 {
-    return Translated("about %1").arg(format.Length(solution.fieldFresnelFocalLength));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "about %1"))
+        .arg(format.Length(solution.fieldFresnelFocalLength));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package with cpack, checks its fields and files, unpacks it
-# into a temporary root and starts the installed program on a private X server
+# into a temporary root and starts the installed programs on a private X server
 # with a window manager: a window titled "Skarvel 1.1..." must appear, and
-# closing it must end the program with exit code 0.
+# closing it must end the calculator with exit code 0; the planner's window
+# must appear too, and Ctrl+Q must end it with exit code 0.
 # Usage: deb_starts.sh CPACK_CONFIG
 set -euo pipefail
 cpack_config=$1
@@ -26,11 +27,18 @@ for file in usr/share/applications/skarvel.desktop usr/share/metainfo/org.exampl
   usr/share/doc/skarvel/changelog.gz usr/share/applications/skarvel-planer.desktop \
   usr/share/metainfo/org.example.skarvel.planer.metainfo.xml usr/share/mime/packages/skarvel-plan.xml \
   usr/share/man/man1/skarvel-planer.1.gz usr/share/man/de/man1/skarvel-planer.1.gz \
-  usr/share/icons/hicolor/scalable/apps/skarvel-planer.svg usr/share/icons/hicolor/48x48/apps/skarvel-planer.png; do
+  usr/share/icons/hicolor/scalable/apps/skarvel-planer.svg usr/share/icons/hicolor/48x48/apps/skarvel-planer.png \
+  usr/share/man/man1/skarvel-plan.1.gz usr/share/man/de/man1/skarvel-plan.1.gz; do
   [[ -f $work/root/$file ]] || fail "the package holds no $file"
 done
 program=$work/root/usr/bin/skarvel
 [[ -x $program ]] || fail "the package holds no usr/bin/skarvel: the program target skarvel is not built yet"
+planner=$work/root/usr/bin/skarvel-planer
+plan_command=$work/root/usr/bin/skarvel-plan
+for file in "$planner" "$plan_command"; do
+  [[ -x $file ]] || fail "the package holds no usr/${file#*/usr/}"
+done
+"$plan_command" --version >"$work/plan.log" 2>&1 || { show_log "$work/plan.log"; fail "skarvel-plan --version failed"; }
 
 # Fields: the shared libraries come from dpkg-shlibdeps, the fonts by hand.
 fields=$(dpkg-deb --field "$deb")
@@ -60,3 +68,12 @@ xdo key --clearmodifiers alt+F4
 wait_for_program_end 20 Alt+F4
 ((program_status == 0)) || fail "the program ended with exit code $program_status"
 echo "the installed program started, showed its window and ended with exit code 0"
+
+# The installed planner: its window on a new plan, Ctrl+Q with nothing to save.
+start_program env LC_ALL=C.UTF-8 "$planner"
+wait_until 30 "window titled 'Untitled — Skarvel Planer'" find_window '^Untitled .* Skarvel Planer$'
+xdo windowactivate --sync "$window"
+xdo key --clearmodifiers ctrl+q
+wait_for_program_end 20 Ctrl+Q
+((program_status == 0)) || fail "the planner ended with exit code $program_status"
+echo "the installed planner started, showed its window and ended with exit code 0"
