@@ -119,6 +119,10 @@ PlanChart::PlanChart(QWidget* parent)
     for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0.0);
+        // The labels are short numbers that always fit; measuring each one
+        // for shortening was most of the time a keystroke takes when the
+        // axes move.
+        axis->setTruncateLabels(false);
     }
     // The right axis's ticks fall between the left one's: one grid is enough.
     panelLensAxis_->setGridLineVisible(false);
