@@ -93,6 +93,7 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     chart_->setObjectName(QStringLiteral("planChart"));
     chart_->setLocale(locale_);
     auto* const resultsBox = new QGroupBox(tr("Results"), views);
+    resultsBox->setObjectName(QStringLiteral("resultsBox"));
     auto* const resultsLayout = new QVBoxLayout(resultsBox);
     results_ = new ResultsView(resultsBox);
     resultsLayout->addWidget(results_);
