@@ -1,28 +1,22 @@
 #include "core/checked_math.h"
 
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/float_unit.h"
-
-#include <cstdint>
-#include <cstring>
 
 namespace skarvel::checked_detail {
 
 namespace {
 
-// A NaN whose quiet bit (bit 62 of the significand) is clear signals.
+// A NaN, as the float unit compares it, whose quiet bit is clear signals.
 bool IsSignallingNan(Extended x)
 {
-    if (!std::isnan(x))
-        return false;
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    return (significand & (std::uint64_t{1} << 62)) == 0;
+    return std::isnan(x) && !ExtendedBits::Of(x).QuietBit();
 }
 
 enum class Fault { None, ZeroDivide, Invalid, Overflow };
 
-Fault Classify(Extended a, Extended b, Extended result, char op)
+Fault FaultOf(Extended a, Extended b, Extended result, char op)
 {
     const bool unary = op == 'r';
     if (IsSignallingNan(a) || (!unary && IsSignallingNan(b)))
@@ -42,7 +36,7 @@ Fault Classify(Extended a, Extended b, Extended result, char op)
 
 Extended CheckNonFinite(Extended a, Extended b, Extended result, char op)
 {
-    const Fault fault = Classify(a, b, result, op);
+    const Fault fault = FaultOf(a, b, result, op);
     if (fault == Fault::None)
         return result;
     ResetFloatUnit();

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace skarvel::decimal_digits {
 
@@ -14,15 +13,6 @@ namespace skarvel::decimal_digits {
 inline std::uint64_t RoundToWhole(Extended x)
 {
     return static_cast<std::uint64_t>(std::rint(x));
-}
-
-// The binary exponent e of a positive normal value x: 2^e <= x < 2^(e+1),
-// read from the 15-bit exponent field of the x87 format.
-inline int BinaryExponent(Extended x)
-{
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
-    return (signAndExponent & 0x7FFF) - 16383;
 }
 
 // The last Count decimal digits of n, most significant first, leading zeros

@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/decimal_digits.h"
+#include "core/extended_format.h"
 #include "core/power_of_ten.h"
 #include "core/regional_settings.h"
 
@@ -24,7 +25,7 @@ struct LeadingDigits {
 // E, or one less: the binary exponent tells the decimal one only to within one.
 std::int64_t EstimateDigitsBeforePoint(Extended a)
 {
-    return static_cast<std::int64_t>(std::floor(decimal_digits::BinaryExponent(a) * Log10Of2)) + 1;
+    return static_cast<std::int64_t>(std::floor(BinaryExponent(a) * Log10Of2)) + 1;
 }
 
 LeadingDigits LeadingDigitsOf(Extended a)

@@ -4,7 +4,6 @@
 // and distance texts.
 #include "core/number_text.h"
 #include "core/projection.h"
-#include "fuzz/extended_bits.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/text_grammar.h"
 

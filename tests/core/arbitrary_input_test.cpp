@@ -1,8 +1,8 @@
 // Random texts and values: every result is a value or one of the specified
 // errors, and where the C library is exact too the two agree.
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/number_text.h"
-#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,6 @@
 
 namespace skarvel {
 namespace {
-
-using testing::SameExtended;
 
 constexpr int Rounds = 20000;
 
@@ -73,7 +71,7 @@ TEST(ArbitraryInput, DecimalTextsGiveAValueOrOverflow)
             const ParsedDecimal parsed = ParseDecimal(text);
             EXPECT_LE(parsed.errorPosition, text.size() + 1) << '"' << text << '"';
             if (parsed.errorPosition == 0 && IsExactlyRoundedDecimal(text)) {
-                EXPECT_TRUE(SameExtended(parsed.value, std::strtold(text.c_str(), nullptr)))
+                EXPECT_TRUE(SameValue(parsed.value, std::strtold(text.c_str(), nullptr)))
                     << '"' << text << '"';
             }
         } catch (const EOverflow&) {

@@ -1,6 +1,6 @@
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/number_text.h"
-#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,6 @@
 
 namespace skarvel {
 namespace {
-
-using testing::SameExtended;
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
@@ -67,7 +65,7 @@ TEST(ParseDecimal, GivesValueAndErrorPosition)
     };
     for (const ParseCase& c : cases) {
         const ParsedDecimal parsed = ParseDecimal(c.text);
-        EXPECT_TRUE(SameExtended(parsed.value, c.value)) << '"' << c.text << "\" gave " << parsed.value;
+        EXPECT_TRUE(SameValue(parsed.value, c.value)) << '"' << c.text << "\" gave " << parsed.value;
         EXPECT_EQ(parsed.errorPosition, c.errorPosition) << '"' << c.text << '"';
     }
 }
@@ -95,8 +93,8 @@ TEST(NormaliseDecimalComma, ReplacesTheFirstCommaOnly)
 
 TEST(ReadDecimal, ReadsWholeTextsAndRejectsTheRestByName)
 {
-    EXPECT_TRUE(SameExtended(ReadDecimal("-2.5"), -2.5L));
-    EXPECT_TRUE(SameExtended(ReadDecimal(" 1e3"), 1000.0L));
+    EXPECT_TRUE(SameValue(ReadDecimal("-2.5"), -2.5L));
+    EXPECT_TRUE(SameValue(ReadDecimal(" 1e3"), 1000.0L));
     const std::string unreadable[] = {"", "   ", "-", "abc", "31.5 ", "-2.5x", "1.5.3", "25,4", "1e"};
     for (const std::string& text : unreadable) {
         try {
