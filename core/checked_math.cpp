@@ -16,9 +16,9 @@ bool IsSignallingNan(Extended x)
 
 enum class Fault { None, ZeroDivide, Invalid, Overflow };
 
-Fault FaultOf(Extended a, Extended b, Extended result, char op)
+Fault FaultOf(Extended a, Extended b, Extended result, Operation operation)
 {
-    const bool unary = op == 'r';
+    const bool unary = operation == Operation::SquareRoot;
     if (IsSignallingNan(a) || (!unary && IsSignallingNan(b)))
         return Fault::Invalid;
     if (std::isnan(a) || (!unary && std::isnan(b)))
@@ -27,16 +27,16 @@ Fault FaultOf(Extended a, Extended b, Extended result, char op)
         return Fault::Invalid; // inf-inf, 0*inf, 0/0, inf/inf, sqrt(-x)
     if (std::isinf(a) || (!unary && std::isinf(b)))
         return Fault::None; // exact arithmetic on an infinite operand
-    if (op == '/' && b == 0)
+    if (operation == Operation::Divide && b == 0)
         return Fault::ZeroDivide;
     return Fault::Overflow; // finite operands, infinite rounded result
 }
 
 } // namespace
 
-Extended CheckNonFinite(Extended a, Extended b, Extended result, char op)
+Extended CheckNonFinite(Extended a, Extended b, Extended result, Operation operation)
 {
-    const Fault fault = FaultOf(a, b, result, op);
+    const Fault fault = FaultOf(a, b, result, operation);
     if (fault == Fault::None)
         return result;
     ResetFloatUnit();

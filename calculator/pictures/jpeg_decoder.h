@@ -13,7 +13,6 @@ namespace skarvel {
 class EJPEG : public Exception {
   public:
     explicit EJPEG(int messageCode);
-    const char* ClassName() const noexcept override { return "EJPEG"; }
     int MessageCode() const noexcept { return messageCode_; }
 
   private:

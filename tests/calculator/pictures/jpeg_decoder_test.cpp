@@ -155,7 +155,7 @@ std::string Outcome(const std::function<void()>& work)
     try {
         work();
     } catch (const EJPEG& error) {
-        EXPECT_STREQ(error.ClassName(), "EJPEG");
+        EXPECT_EQ(error.ClassName(), "EJPEG");
         return error.Message();
     }
     return "no error";
