@@ -2,6 +2,7 @@
 
 #include "calculator/pictures/picture_control.h"
 #include "calculator/window/accessible_controls.h"
+#include "calculator/window/layout_build.h"
 #include "calculator/window/layout_table.h"
 #include "calculator/window/window_placement.h"
 #include "common/delivery.h"
@@ -29,15 +30,6 @@ namespace skarvel {
 
 namespace {
 
-QFont FontFor(FontRole role)
-{
-    const FontDesign& design = DesignOf(role);
-    QFont font(ToQString(design.family));
-    font.setPixelSize(design.pixelSize);
-    font.setBold(design.bold);
-    return font;
-}
-
 bool HasOwnWindow(ControlKind kind)
 {
     return kind != ControlKind::Picture && kind != ControlKind::Label;
@@ -57,7 +49,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
     case ControlKind::Label: {
         auto* const label = new LabelControl(parent, DesignOf(row.font).lineHeight);
         if (row.font != FontRole::Form)
-            label->setFont(FontFor(row.font));
+            label->setFont(FontOf(row.font));
         label->move(at.left, at.top);
         label->SetText(row.text);
         return label;
@@ -105,7 +97,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 }
 
 // The window's own settings, then every control of the layout table.
-std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
+ControlsByName BuildForm(QWidget& form)
 {
     InstallAccessibleControls();
     form.setObjectName(ToQString(CalculatorWindowProperties.name));
@@ -113,7 +105,7 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     form.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
     form.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
-    form.setFont(FontFor(FontRole::Form));
+    form.setFont(FontOf(FontRole::Form));
     QPalette palette = form.palette();
     const QColor face(FaceRed, FaceGreen, FaceBlue);
     palette.setColor(QPalette::Window, face);
@@ -121,29 +113,19 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
     form.setPalette(palette);
     form.setAutoFillBackground(true);
 
-    std::vector<std::pair<std::string_view, QWidget*>> controls;
-    controls.reserve(CalculatorLayout.size());
-    for (const ControlRow& row : CalculatorLayout) {
-        QWidget* parent = &form;
-        if (!row.parent.empty()) {
-            const auto found = std::find_if(controls.begin(), controls.end(),
-                                            [&](const auto& entry) { return entry.first == row.parent; });
-            parent = found->second;
-        }
+    const ControlsByName controls = BuildControls(form, [](const ControlRow& row, QWidget* parent) {
         QWidget* const control = CreateControl(row, parent);
-        control->setObjectName(ToQString(row.name));
         if (!row.accessibleName.empty())
             control->setAccessibleName(ToQString(row.accessibleName));
-        controls.emplace_back(row.name, control);
-    }
-    // Caption labels name the controls beside them.
+        return control;
+    });
+    // Caption labels name the controls beside them; the table's check makes
+    // each a label naming a row of the table.
     for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
         const std::string_view named = CalculatorLayout[index].labelFor;
-        if (named.empty())
-            continue;
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [&](const auto& entry) { return entry.first == named; });
-        static_cast<QLabel*>(controls[index].second)->setBuddy(found->second);
+        if (!named.empty())
+            static_cast<QLabel*>(controls[index].second)
+                ->setBuddy(controls[RowOf(CalculatorLayout, named)].second);
     }
     // Labels and pictures stay in creation order; windowed controls go above them.
     for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
@@ -153,7 +135,12 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
     return controls;
 }
 
-constexpr std::array<std::pair<ResultLabel, std::string_view>, ResultLabelCount> ResultLabelNames{{
+struct ResultLabelRow {
+    ResultLabel label;
+    ControlName<LabelControl> name;
+};
+
+constexpr std::array<ResultLabelRow, ResultLabelCount> ResultLabelNames{{
     {ResultLabel::PictureDiagonal, "Label8"},
     {ResultLabel::ObjectDistance, "Label10"},
     {ResultLabel::Magnification, "Label12"},
@@ -185,16 +172,18 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     panelDiagonalEdit->selectAll();
 }
 
-template <class Kind> Kind* CalculatorWindow::Find(std::string_view name) const
+template <class Kind> Kind* CalculatorWindow::Find(ControlName<Kind> name) const
 {
-    return dynamic_cast<Kind*>(Control(name));
+    // The name has a row of Kind's kind, so the control is of that class.
+    return static_cast<Kind*>(Control(name.Name()));
 }
 
 QWidget* CalculatorWindow::Control(std::string_view name) const
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&](const auto& entry) { return entry.first == name; });
-    return found == controls_.end() ? nullptr : found->second;
+    const std::size_t row = RowOf(CalculatorLayout, name);
+    if (row == controls_.size()) [[unlikely]]
+        qFatal("No control %s in the layout table", std::string(name).c_str());
+    return controls_[row].second;
 }
 
 LabelControl* CalculatorWindow::Label(ResultLabel label) const
