@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace skarvel::test {
 
@@ -14,5 +16,18 @@ struct RowName {
         return std::string(row.param.name);
     }
 };
+
+// A row name from the row's number and a text that tells the row, every
+// character a test name cannot hold written as '_': row 7 of "1.5,3" is
+// "7_1_5_3".
+inline std::string NumberedName(std::size_t index, std::string_view text)
+{
+    std::string name = std::to_string(index) + '_';
+    for (const char c : text) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        name += plain ? c : '_';
+    }
+    return name;
+}
 
 } // namespace skarvel::test

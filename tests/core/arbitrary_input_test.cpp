@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 constexpr int Rounds = 20000;
@@ -137,4 +137,4 @@ TEST(ArbitraryInput, FormattedValuesReadBack)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 constexpr std::size_t Megabyte = 1 << 20;
@@ -67,4 +67,4 @@ TEST(LargeInput, MegabyteEditTextsRaiseTheirError)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

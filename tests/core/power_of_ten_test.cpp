@@ -8,10 +8,8 @@
 #include <limits>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::NearestPowerOfTen;
 
 std::vector<int> TablePowers()
 {
@@ -93,4 +91,4 @@ TEST(PowerOfTen, BeyondTheRangeOverflowsAndBelowItUnderflowsQuietly)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 // Sets one environment variable (or removes it) for one scope.
@@ -75,4 +75,4 @@ TEST(RegionalSettings, ReadsTheUserDecimalMarkOrFallsBackToPoint)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -12,10 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using Accessibility = WindowTest;
 
@@ -146,4 +144,4 @@ TEST_F(Accessibility, SlidersExposeTheirValueAndTakeNewOnes)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

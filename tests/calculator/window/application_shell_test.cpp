@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 TEST(ApplicationIdentity, TitleDesktopNameAndIcon)
@@ -28,4 +28,4 @@ TEST(GermanTranslations, QtsOwnTextsSpeakGerman)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -5,10 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 class ComboBox : public WindowTest {
   protected:
@@ -116,4 +114,4 @@ TEST_F(ComboBox, ChoosingFromTheListSelectsThatItem)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

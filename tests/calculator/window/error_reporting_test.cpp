@@ -22,10 +22,8 @@
 #include <regex>
 #include <stdexcept>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::BoxRecorder;
 
 class EAbortKind : public EAbort {
   public:
@@ -261,4 +259,4 @@ TEST(DefaultMessageBoxPresenter, ShowsAnApplicationModalPlainTextBoxWithOneOk)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -4,10 +4,8 @@
 
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using Keyboard = WindowTest;
 
@@ -153,4 +151,4 @@ TEST_F(Keyboard, ReleaseOfTheKeyThatMovedTheFocusOntoASliderMovesNothing)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

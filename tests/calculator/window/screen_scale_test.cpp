@@ -19,10 +19,8 @@
 #include <memory>
 #include <string>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::Box;
 
 int ExpectedScale()
 {
@@ -117,7 +115,7 @@ TEST_F(ScreenScale, PicturesShowPixelForPixelAtTheirPlaces)
 TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
 {
     const QPoint diagram = form->Control("Image2")->pos();
-    for (const test::LabelGap& gap : test::LabelGaps) {
+    for (const LabelGap& gap : LabelGaps) {
         LabelControl* const label = form->Label(gap.label);
         label->SetText("123.45 cm");
         const QRect inDiagram = label->geometry().translated(-diagram);
@@ -130,4 +128,4 @@ TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -11,10 +11,8 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using WindowBehaviour = WindowTest;
 
@@ -299,4 +297,4 @@ TEST_F(WindowBehaviour, ResultLabelsSizeThemselvesToTheirTexts)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -8,10 +8,8 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using WindowLayout = WindowTest;
 
@@ -163,4 +161,4 @@ TEST(WindowBeforeShow, ComboShowsItsNameWithNoItemAndNoHandlerHasRun)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test
