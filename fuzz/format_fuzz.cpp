@@ -76,15 +76,13 @@ void CheckFixed2(Extended x, ExtendedClass encoding)
     const auto context = [&] { return "FormatFixed2(" + Shown(x) + ") gave " + ShownText(fixed); };
     Require(fixed.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *fixed.value;
+    // Every NaN and every encoding the float unit refuses is written alike.
+    if (IsNanEncoding(x)) {
+        Require(text == "Nan", [&] { return context() + ", expected Nan"; });
+        return;
+    }
     const bool negative = std::signbit(x);
     switch (encoding) {
-    case ExtendedClass::QuietNan:
-    case ExtendedClass::SignallingNan:
-    case ExtendedClass::PseudoNan:
-    case ExtendedClass::PseudoInfinity:
-    case ExtendedClass::Unnormal:
-        Require(text == "Nan", [&] { return context() + ", expected Nan"; });
-        break;
     case ExtendedClass::Infinity:
         Require(text == (negative ? "-Inf" : "+Inf"), [&] { return context() + ", expected a signed Inf"; });
         break;
@@ -95,6 +93,8 @@ void CheckFixed2(Extended x, ExtendedClass encoding)
         break;
     case ExtendedClass::Normal:
         CheckFixedValue(x, text);
+        break;
+    default: // written like a NaN, checked above
         break;
     }
 }
@@ -108,15 +108,12 @@ void CheckGeneral(Extended x, ExtendedClass encoding, char mark)
     };
     Require(general.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *general.value;
+    if (IsNanEncoding(x)) {
+        Require(text == "NAN", [&] { return context() + ", expected NAN"; });
+        return;
+    }
     const bool negative = std::signbit(x);
     switch (encoding) {
-    case ExtendedClass::QuietNan:
-    case ExtendedClass::SignallingNan:
-    case ExtendedClass::PseudoNan:
-    case ExtendedClass::PseudoInfinity:
-    case ExtendedClass::Unnormal:
-        Require(text == "NAN", [&] { return context() + ", expected NAN"; });
-        break;
     case ExtendedClass::Infinity:
         Require(text == (negative ? "-INF" : "INF"), [&] { return context() + ", expected INF signed"; });
         break;
@@ -147,6 +144,8 @@ void CheckGeneral(Extended x, ExtendedClass encoding, char mark)
         }
         break;
     }
+    default: // written like a NaN, checked above
+        break;
     }
 }
 

@@ -46,30 +46,26 @@ inline std::string Describe(QPoint point, QColor pixel)
            std::to_string(pixel.blue()) + ")";
 }
 
-// The first pixel of `box` that is not background, or nothing.
-inline std::string FirstNonBackground(const QImage& image, QRect box)
+// The first pixel of `box`, row by row, whose colour is not `wanted`, or nothing.
+template <class Wanted> std::string FirstPixelNot(const QImage& image, QRect box, Wanted wanted)
 {
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            if (!IsBackground(image.pixelColor(x, y))) {
+            if (!wanted(image.pixelColor(x, y)))
                 return Describe({x, y}, image.pixelColor(x, y));
-            }
         }
     }
     return {};
 }
 
-// The first pixel of `box` that is not dark, or nothing.
+inline std::string FirstNonBackground(const QImage& image, QRect box)
+{
+    return FirstPixelNot(image, box, IsBackground);
+}
+
 inline std::string FirstNonDark(const QImage& image, QRect box)
 {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!IsDark(image.pixelColor(x, y))) {
-                return Describe({x, y}, image.pixelColor(x, y));
-            }
-        }
-    }
-    return {};
+    return FirstPixelNot(image, box, IsDark);
 }
 
 // FNV-1a over the picture's pixel bytes, row by row, without row padding.
