@@ -22,14 +22,14 @@ template <std::size_t Count> std::array<std::uint8_t, Count> DigitsOf(std::uint6
 {
     static_assert(Count <= 18);
     std::array<std::uint8_t, Count> digits{};
-    constexpr std::size_t lowCount = Count < 9 ? Count : 9;
+    constexpr std::size_t LowCount = Count < 9 ? Count : 9;
     auto low = static_cast<std::uint32_t>(n % 1'000'000'000);
     auto high = static_cast<std::uint32_t>(n / 1'000'000'000 % 1'000'000'000);
-    for (std::size_t i = 0; i < lowCount; ++i) {
+    for (std::size_t i = 0; i < LowCount; ++i) {
         digits[Count - 1 - i] = static_cast<std::uint8_t>(low % 10);
         low /= 10;
-        if (i + lowCount < Count) {
-            digits[Count - 1 - lowCount - i] = static_cast<std::uint8_t>(high % 10);
+        if (i + LowCount < Count) {
+            digits[Count - 1 - LowCount - i] = static_cast<std::uint8_t>(high % 10);
             high /= 10;
         }
     }

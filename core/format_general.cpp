@@ -30,14 +30,14 @@ std::int64_t EstimateDigitsBeforePoint(Extended a)
 
 LeadingDigits LeadingDigitsOf(Extended a)
 {
-    constexpr auto lowest = static_cast<Extended>(decimal_digits::TenToThe17);
-    constexpr auto beyond = static_cast<Extended>(decimal_digits::TenToThe18);
+    constexpr auto Lowest = static_cast<Extended>(decimal_digits::TenToThe17);
+    constexpr auto Beyond = static_cast<Extended>(decimal_digits::TenToThe18);
     std::int64_t e = EstimateDigitsBeforePoint(a);
     Extended scaled = ScaleByPowerOfTen(a, 18 - e);
-    if (scaled >= beyond) {
+    if (scaled >= Beyond) {
         ++e;
         scaled = ScaleByPowerOfTen(a, 18 - e);
-    } else if (std::rint(scaled) < lowest) {
+    } else if (std::rint(scaled) < Lowest) {
         --e;
         scaled = ScaleByPowerOfTen(a, 18 - e);
     }

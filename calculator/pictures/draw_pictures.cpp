@@ -19,10 +19,10 @@
 namespace {
 
 // High enough that 1-pixel lines stay crisp and the blank gaps stay blank.
-constexpr int kQuality = 95;
+constexpr int Quality = 95;
 
 // The sizes of the theme icon besides the scalable one.
-constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 bool Write(const QDir& directory, const QString& name, const QByteArray& bytes)
 {
@@ -63,13 +63,13 @@ int main(int argc, char** argv)
     const QDir icons(QString::fromLocal8Bit(argv[2]));
 
     using namespace skarvel::drawing;
-    bool written = Write(pictures, "setup_sketch.jpg", EncodeJfif(DrawSetupSketch(1), kQuality)) &&
-                   Write(pictures, "format_diagram.jpg", EncodeJfif(DrawFormatDiagram(1), kQuality)) &&
-                   Write(pictures, "setup_sketch@2x.jpg", EncodeJfif(DrawSetupSketch(2), kQuality)) &&
-                   Write(pictures, "format_diagram@2x.jpg", EncodeJfif(DrawFormatDiagram(2), kQuality)) &&
+    bool written = Write(pictures, "setup_sketch.jpg", EncodeJfif(DrawSetupSketch(1), Quality)) &&
+                   Write(pictures, "format_diagram.jpg", EncodeJfif(DrawFormatDiagram(1), Quality)) &&
+                   Write(pictures, "setup_sketch@2x.jpg", EncodeJfif(DrawSetupSketch(2), Quality)) &&
+                   Write(pictures, "format_diagram@2x.jpg", EncodeJfif(DrawFormatDiagram(2), Quality)) &&
                    Write(pictures, "program_icon.png", Png(DrawProgramIcon())) &&
                    Write(icons, "hicolor/scalable/apps/skarvel.svg", ThemeIconSvg());
-    for (const int size : kThemeIconSizes) {
+    for (const int size : ThemeIconSizes) {
         const QString name = QStringLiteral("hicolor/%1x%1/apps/skarvel.png").arg(size);
         written = written && Write(icons, name, Png(DrawThemeIcon(size)));
     }

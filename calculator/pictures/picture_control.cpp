@@ -10,7 +10,7 @@ namespace skarvel {
 namespace {
 // From this device pixel ratio on, the double-density rendition is sharper
 // than the single one enlarged.
-constexpr qreal kDoubleDensityFrom = 1.5;
+constexpr qreal DoubleDensityFrom = 1.5;
 } // namespace
 
 PictureControl::PictureControl(Picture picture, QWidget* parent)
@@ -26,29 +26,29 @@ PictureControl::PictureControl(std::span<const unsigned char> jfif, QWidget* par
     renditions_[static_cast<std::size_t>(PictureDensity::Single)].jfif = jfif;
 }
 
-QSize PictureControl::pictureSize() const
+QSize PictureControl::PictureSize() const
 {
     return pictureSize_;
 }
 
-PictureDensity PictureControl::density() const
+PictureDensity PictureControl::Density() const
 {
     const bool hasDouble = !renditions_[static_cast<std::size_t>(PictureDensity::Double)].jfif.empty();
-    return hasDouble && devicePixelRatioF() >= kDoubleDensityFrom ? PictureDensity::Double
-                                                                  : PictureDensity::Single;
+    return hasDouble && devicePixelRatioF() >= DoubleDensityFrom ? PictureDensity::Double
+                                                                 : PictureDensity::Single;
 }
 
 const PictureControl::Rendition& PictureControl::Current() const
 {
-    return renditions_[static_cast<std::size_t>(density())];
+    return renditions_[static_cast<std::size_t>(Density())];
 }
 
 PictureControl::Rendition& PictureControl::Current()
 {
-    return renditions_[static_cast<std::size_t>(density())];
+    return renditions_[static_cast<std::size_t>(Density())];
 }
 
-const QImage& PictureControl::image()
+const QImage& PictureControl::Image()
 {
     Rendition& rendition = Current();
     if (rendition.image.isNull() && !rendition.failed) {
@@ -59,14 +59,14 @@ const QImage& PictureControl::image()
             rendition.failed = true;
             throw;
         }
-        if (density() == PictureDensity::Double) {
+        if (Density() == PictureDensity::Double) {
             rendition.image.setDevicePixelRatio(2.0);
         }
     }
     return rendition.image;
 }
 
-bool PictureControl::isDecoded() const
+bool PictureControl::IsDecoded() const
 {
     return !Current().image.isNull();
 }
@@ -74,7 +74,7 @@ bool PictureControl::isDecoded() const
 void PictureControl::paintEvent(QPaintEvent*)
 {
     Deliver([this] {
-        const QImage& picture = image();
+        const QImage& picture = Image();
         if (picture.isNull()) {
             return;
         }

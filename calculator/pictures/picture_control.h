@@ -29,17 +29,17 @@ class PictureControl : public QWidget {
     PictureControl(std::span<const unsigned char> jfif, QWidget* parent);
 
     // The picture's size in the window's (layout) pixels.
-    QSize pictureSize() const;
+    QSize PictureSize() const;
 
     // The rendition drawn at this control's device pixel ratio.
-    PictureDensity density() const;
+    PictureDensity Density() const;
 
-    // The decoded rendition for density(), decoding it now if no paint has
+    // The decoded rendition for Density(), decoding it now if no paint has
     // yet; an empty image once decoding it has failed.
-    const QImage& image();
+    const QImage& Image();
 
-    // Whether the rendition for density() has been decoded yet.
-    bool isDecoded() const;
+    // Whether the rendition for Density() has been decoded yet.
+    bool IsDecoded() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,32 +4,32 @@ namespace skarvel {
 
 namespace embedded {
 // Defined in the sources generated from the committed files.
-extern const unsigned char kSetupSketchJpeg[];
-extern const std::size_t kSetupSketchJpegSize;
-extern const unsigned char kFormatDiagramJpeg[];
-extern const std::size_t kFormatDiagramJpegSize;
-extern const unsigned char kSetupSketch2xJpeg[];
-extern const std::size_t kSetupSketch2xJpegSize;
-extern const unsigned char kFormatDiagram2xJpeg[];
-extern const std::size_t kFormatDiagram2xJpegSize;
-extern const unsigned char kProgramIconPng[];
-extern const std::size_t kProgramIconPngSize;
+extern const unsigned char SetupSketchJpeg[];
+extern const std::size_t SetupSketchJpegSize;
+extern const unsigned char FormatDiagramJpeg[];
+extern const std::size_t FormatDiagramJpegSize;
+extern const unsigned char SetupSketch2xJpeg[];
+extern const std::size_t SetupSketch2xJpegSize;
+extern const unsigned char FormatDiagram2xJpeg[];
+extern const std::size_t FormatDiagram2xJpegSize;
+extern const unsigned char ProgramIconPng[];
+extern const std::size_t ProgramIconPngSize;
 } // namespace embedded
 
 std::span<const unsigned char> PictureBytes(Picture picture, PictureDensity density)
 {
     using namespace embedded;
     if (density == PictureDensity::Double) {
-        return picture == Picture::SetupSketch ? std::span(kSetupSketch2xJpeg, kSetupSketch2xJpegSize)
-                                               : std::span(kFormatDiagram2xJpeg, kFormatDiagram2xJpegSize);
+        return picture == Picture::SetupSketch ? std::span(SetupSketch2xJpeg, SetupSketch2xJpegSize)
+                                               : std::span(FormatDiagram2xJpeg, FormatDiagram2xJpegSize);
     }
-    return picture == Picture::SetupSketch ? std::span(kSetupSketchJpeg, kSetupSketchJpegSize)
-                                           : std::span(kFormatDiagramJpeg, kFormatDiagramJpegSize);
+    return picture == Picture::SetupSketch ? std::span(SetupSketchJpeg, SetupSketchJpegSize)
+                                           : std::span(FormatDiagramJpeg, FormatDiagramJpegSize);
 }
 
 std::span<const unsigned char> ProgramIconBytes()
 {
-    return {embedded::kProgramIconPng, embedded::kProgramIconPngSize};
+    return {embedded::ProgramIconPng, embedded::ProgramIconPngSize};
 }
 
 } // namespace skarvel

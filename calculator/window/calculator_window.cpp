@@ -43,7 +43,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         auto* const picture = new PictureControl(row.picture, parent);
         picture->setGeometry(at.left, at.top, at.width, at.height);
         if (row.autoSize)
-            picture->resize(picture->pictureSize());
+            picture->resize(picture->PictureSize());
         return picture;
     }
     case ControlKind::Label: {

@@ -19,10 +19,10 @@ constexpr int Rounds = 20000;
 
 std::string RandomText(std::mt19937_64& random)
 {
-    static const std::string alphabet = "0123456789012345678901234567890123456789..eE+-- ,$xXaF\t";
+    static const std::string Alphabet = "0123456789012345678901234567890123456789..eE+-- ,$xXaF\t";
     std::string text(random() % 24, ' ');
     for (char& c : text)
-        c = random() % 50 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+        c = random() % 50 == 0 ? static_cast<char>(random()) : Alphabet[random() % Alphabet.size()];
     return text;
 }
 

@@ -65,15 +65,15 @@ TEST(PowerOfTen, ScalesByUpToThreeRoundedFactorsInOrder)
 
 TEST(PowerOfTen, FromPower5120OnGivesInfinityOrZeroWithoutError)
 {
-    constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
+    constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
     const struct {
         Extended value;
         std::int64_t n;
         Extended expected;
     } cases[] = {
-        {1.0L, 5120, infinity},
-        {1e-4900L, 5120, infinity},
-        {1.0L, std::numeric_limits<std::int64_t>::max(), infinity},
+        {1.0L, 5120, Infinity},
+        {1e-4900L, 5120, Infinity},
+        {1.0L, std::numeric_limits<std::int64_t>::max(), Infinity},
         {1.0L, -5120, 0.0L},
         {1e4900L, -5120, 0.0L},
         {1.0L, std::numeric_limits<std::int64_t>::min(), 0.0L},

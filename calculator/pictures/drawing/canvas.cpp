@@ -115,12 +115,12 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
     const std::vector<QPointF> points(corners);
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    constexpr double kSlack = 1e-9;
+    constexpr double Slack = 1e-9;
     // A design pixel centre at c covers the image pixels s*c to s*c + s - 1;
     // each image row is cut at the design height of its own centre.
     const double s = scale_;
-    const int firstRow = static_cast<int>(std::ceil(s * low->y() - kSlack));
-    const int lastRow = static_cast<int>(std::floor(s * high->y() + s - 1 + kSlack));
+    const int firstRow = static_cast<int>(std::ceil(s * low->y() - Slack));
+    const int lastRow = static_cast<int>(std::floor(s * high->y() + s - 1 + Slack));
     for (int row = firstRow; row <= lastRow; ++row) {
         const double y = std::clamp((row - (s - 1) / 2) / s, low->y(), high->y());
         double left = 1e9;
@@ -128,7 +128,7 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
         for (std::size_t i = 0; i < points.size(); ++i) {
             const QPointF a = points[i];
             const QPointF b = points[(i + 1) % points.size()];
-            if (y < std::min(a.y(), b.y()) - kSlack || y > std::max(a.y(), b.y()) + kSlack) {
+            if (y < std::min(a.y(), b.y()) - Slack || y > std::max(a.y(), b.y()) + Slack) {
                 continue;
             }
             if (a.y() == b.y()) {
@@ -140,8 +140,8 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        FillImage(static_cast<int>(std::ceil(s * left - kSlack)), row,
-                  static_cast<int>(std::floor(s * right + s - 1 + kSlack)), row);
+        FillImage(static_cast<int>(std::ceil(s * left - Slack)), row,
+                  static_cast<int>(std::floor(s * right + s - 1 + Slack)), row);
     }
 }
 

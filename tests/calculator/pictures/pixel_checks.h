@@ -14,17 +14,17 @@
 namespace skarvel::test {
 
 // The pictures' flat background.
-inline const QColor kBackground(236, 233, 216);
+inline const QColor Background(236, 233, 216);
 
 // How far a decoded background pixel may stray from the flat colour in any
 // channel: compression ringing next to a black line stays within this.
-inline constexpr int kBackgroundTolerance = 12;
+inline constexpr int BackgroundTolerance = 12;
 
 inline bool IsBackground(QColor pixel)
 {
-    return std::abs(pixel.red() - kBackground.red()) <= kBackgroundTolerance &&
-           std::abs(pixel.green() - kBackground.green()) <= kBackgroundTolerance &&
-           std::abs(pixel.blue() - kBackground.blue()) <= kBackgroundTolerance;
+    return std::abs(pixel.red() - Background.red()) <= BackgroundTolerance &&
+           std::abs(pixel.green() - Background.green()) <= BackgroundTolerance &&
+           std::abs(pixel.blue() - Background.blue()) <= BackgroundTolerance;
 }
 
 // Black ink after compression.

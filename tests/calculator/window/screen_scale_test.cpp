@@ -36,12 +36,12 @@ class ScreenScale : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        form = std::make_unique<CalculatorWindow>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form_ = std::make_unique<CalculatorWindow>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         // Painted once both pictures are decoded; then the X server has it.
         for (int wait = 0;
-             wait < 100 && !(PictureNamed("Image1")->isDecoded() && PictureNamed("Image2")->isDecoded());
+             wait < 100 && !(PictureNamed("Image1")->IsDecoded() && PictureNamed("Image2")->IsDecoded());
              ++wait)
             QTest::qWait(50);
         QTest::qWait(200);
@@ -49,23 +49,23 @@ class ScreenScale : public ::testing::Test {
 
     PictureControl* PictureNamed(const char* name) const
     {
-        return dynamic_cast<PictureControl*>(form->Control(name));
+        return dynamic_cast<PictureControl*>(form_->Control(name));
     }
 
     // The window's client area as the X server shows it, in device pixels.
     QImage Screenshot() const
     {
-        return form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        return form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    std::unique_ptr<CalculatorWindow> form;
+    std::unique_ptr<CalculatorWindow> form_;
 };
 
 TEST_F(ScreenScale, TheWindowIsExactlyScaleTimesItsSize)
 {
     const int scale = ExpectedScale();
-    EXPECT_EQ(form->devicePixelRatioF(), scale);
-    EXPECT_EQ(form->size(), QSize(861, 672)); // in the layout's pixels
+    EXPECT_EQ(form_->devicePixelRatioF(), scale);
+    EXPECT_EQ(form_->size(), QSize(861, 672)); // in the layout's pixels
     EXPECT_EQ(Screenshot().size(), QSize(861, 672) * scale);
 }
 
@@ -89,9 +89,9 @@ TEST_F(ScreenScale, PicturesShowPixelForPixelAtTheirPlaces)
         SCOPED_TRACE(area.control);
         PictureControl* const control = PictureNamed(area.control);
         ASSERT_NE(control, nullptr);
-        ASSERT_EQ(control->density(), DensityFor(scale));
+        ASSERT_EQ(control->Density(), DensityFor(scale));
         const QImage drawn = DecodeJpeg(PictureBytes(area.picture, DensityFor(scale)));
-        ASSERT_EQ(drawn.size(), control->pictureSize() * scale);
+        ASSERT_EQ(drawn.size(), control->PictureSize() * scale);
         const QPoint origin = control->pos() * scale;
         const QRect pixels(area.box.topLeft() * scale, area.box.size() * scale);
         int dark = 0;
@@ -114,9 +114,9 @@ TEST_F(ScreenScale, PicturesShowPixelForPixelAtTheirPlaces)
 
 TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
 {
-    const QPoint diagram = form->Control("Image2")->pos();
+    const QPoint diagram = form_->Control("Image2")->pos();
     for (const LabelGap& gap : LabelGaps) {
-        LabelControl* const label = form->Label(gap.label);
+        LabelControl* const label = form_->Label(gap.label);
         label->SetText("123.45 cm");
         const QRect inDiagram = label->geometry().translated(-diagram);
         EXPECT_EQ(label->height(), 13);
@@ -124,7 +124,7 @@ TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
             << label->objectName().toStdString() << " at " << inDiagram.x() << ", " << inDiagram.y() << ", "
             << inDiagram.width() << " x " << inDiagram.height();
     }
-    EXPECT_EQ(form->Label(ResultLabel::PictureDiagonal)->height(), 32);
+    EXPECT_EQ(form_->Label(ResultLabel::PictureDiagonal)->height(), 32);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ class WindowErrors : public WindowTest {
     {
         FigureTexts figures = before;
         try {
-            ComputeFigures(form->panelDiagonalEdit->Text(), form->focalLengthEdit->Text(),
-                           form->distanceEdit->Text(), form->formatCombo->ItemIndex(),
+            ComputeFigures(form_->panelDiagonalEdit->Text(), form_->focalLengthEdit->Text(),
+                           form_->distanceEdit->Text(), form_->formatCombo->ItemIndex(),
                            [&](ResultLabel label, const std::string& text) { figures[label] = text; });
         } catch (const Exception&) {
         }
@@ -184,36 +184,36 @@ class WindowErrorRows : public WindowErrors, public ::testing::WithParamInterfac
 TEST_P(WindowErrorRows, EachErrorIsOneBoxAndLeavesWhatTheHandlerDidBefore)
 {
     const ErrorCase& c = GetParam();
-    Click(form->computeButton);
+    Click(form_->computeButton);
     const FigureTexts computed = Figures();
     ASSERT_EQ(computed, Project("25.40", "31.5", "335", 0).figures);
     for (const auto& [name, text] : c.edits) {
-        auto* const edit = dynamic_cast<EditControl*>(form->Control(name));
-        if (edit == form->distanceEdit)
+        auto* const edit = dynamic_cast<EditControl*>(form_->Control(name));
+        if (edit == form_->distanceEdit)
             Paste(edit, QString::fromUtf8(text));
         else
             Write(edit, text);
     }
-    boxes.Take();
+    boxes_.Take();
 
-    c.action(*form);
+    c.action(*form_);
 
-    EXPECT_EQ(boxes.Take(), c.boxes);
+    EXPECT_EQ(boxes_.Take(), c.boxes);
     for (const auto& [name, text] : c.editsAfter)
-        EXPECT_EQ(dynamic_cast<EditControl*>(form->Control(name))->Text(), text) << name;
-    EXPECT_EQ(form->distanceSlider->Position(), c.trackBar3);
+        EXPECT_EQ(dynamic_cast<EditControl*>(form_->Control(name))->Text(), text) << name;
+    EXPECT_EQ(form_->distanceSlider->Position(), c.trackBar3);
     EXPECT_EQ(Figures(), c.computes ? Overlaid(computed) : computed);
 
     // The window goes on working, and a sound calculation gives the same
     // figures as in a fresh window.
-    Write(form->panelDiagonalEdit, "25.40");
-    Write(form->focalLengthEdit, "31.5");
-    Write(form->panelInchesEdit, "10");
-    Write(form->distanceEdit, "335");
-    form->distanceSlider->SetPosition(335);
-    boxes.Take();
-    Click(form->computeButton);
-    EXPECT_TRUE(boxes.Take().empty());
+    Write(form_->panelDiagonalEdit, "25.40");
+    Write(form_->focalLengthEdit, "31.5");
+    Write(form_->panelInchesEdit, "10");
+    Write(form_->distanceEdit, "335");
+    form_->distanceSlider->SetPosition(335);
+    boxes_.Take();
+    Click(form_->computeButton);
+    EXPECT_TRUE(boxes_.Take().empty());
     EXPECT_EQ(Figures(), computed);
 }
 
@@ -222,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Table, WindowErrorRows, ::testing::ValuesIn(ErrorCases)
 
 TEST_F(WindowErrors, OverflowInTheSquareLeavesTheLabelsWrittenBeforeIt)
 {
-    Click(form->computeButton);
+    Click(form_->computeButton);
     const FigureTexts computed = Figures();
-    Write(form->panelDiagonalEdit, "1e2500");
-    Click(form->computeButton);
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"Floating point overflow."});
+    Write(form_->panelDiagonalEdit, "1e2500");
+    Click(form_->computeButton);
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"Floating point overflow."});
     // Under the 4:3 rule Label10, Label12, Label8 and Label18 come before the
     // first square root; the other five keep the last figures.
     const FigureTexts shown = Figures();
@@ -241,27 +241,27 @@ TEST_F(WindowErrors, OverflowInTheSquareLeavesTheLabelsWrittenBeforeIt)
 
 TEST_F(WindowErrors, TheNestedDistanceErrorIsShownBeforeTheCalculationCompletes)
 {
-    Click(form->computeButton);
+    Click(form_->computeButton);
     const FigureTexts computed = Figures();
-    Paste(form->distanceEdit, "335,5");
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"'335,5' is not a valid integer value."});
+    Paste(form_->distanceEdit, "335,5");
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"'335,5' is not a valid integer value."});
     FigureTexts labelsWhileShown;
-    boxes.whileShown = [&](const MessageBoxRequest&) { labelsWhileShown = Figures(); };
-    Click(form->computeButton);
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"'335.5' is not a valid integer value."});
+    boxes_.whileShown = [&](const MessageBoxRequest&) { labelsWhileShown = Figures(); };
+    Click(form_->computeButton);
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"'335.5' is not a valid integer value."});
     EXPECT_EQ(labelsWhileShown, computed) << "the box comes before any figure";
     EXPECT_EQ(Figures(), Project("25.40", "31.5", "335.5", 0).figures);
-    EXPECT_EQ(form->distanceSlider->Position(), 335);
+    EXPECT_EQ(form_->distanceSlider->Position(), 335);
 }
 
 TEST_F(WindowErrors, AnErrorDuringADragEndsTheDragBeforeTheBox)
 {
-    Write(form->focalLengthEdit, "");
-    SliderControl* const slider = form->distanceSlider;
+    Write(form_->focalLengthEdit, "");
+    SliderControl* const slider = form_->distanceSlider;
     const QPoint start = HandleRect(slider).center();
     QTest::mousePress(slider, Qt::LeftButton, {}, start);
     bool draggingWhileShown = true;
-    boxes.whileShown = [&](const MessageBoxRequest&) {
+    boxes_.whileShown = [&](const MessageBoxRequest&) {
         draggingWhileShown = QWidget::mouseGrabber() != nullptr || slider->isSliderDown();
     };
     QTest::mouseMove(slider, start + QPoint(20, 0));
@@ -272,21 +272,21 @@ TEST_F(WindowErrors, AnErrorDuringADragEndsTheDragBeforeTheBox)
     QTest::mouseMove(slider, start + QPoint(60, 0));
     QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(60, 0));
     EXPECT_EQ(slider->Position(), moved);
-    EXPECT_EQ(form->distanceEdit->Text(), std::to_string(moved));
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"'' is not a valid floating point value."});
+    EXPECT_EQ(form_->distanceEdit->Text(), std::to_string(moved));
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"'' is not a valid floating point value."});
 }
 
 TEST_F(WindowErrors, AnyLengthOfTextIsOneBoxAndTheWindowStaysUsable)
 {
     const QString huge(32767, QLatin1Char('7'));
-    Paste(form->distanceEdit, huge);
-    const std::vector<std::string> shown = boxes.Take();
+    Paste(form_->distanceEdit, huge);
+    const std::vector<std::string> shown = boxes_.Take();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], "'" + huge.toStdString() + "' is not a valid integer value.");
-    EXPECT_EQ(form->distanceSlider->Position(), 335);
-    Paste(form->distanceEdit, "400");
-    EXPECT_EQ(form->distanceSlider->Position(), 400);
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(form_->distanceSlider->Position(), 335);
+    Paste(form_->distanceEdit, "400");
+    EXPECT_EQ(form_->distanceSlider->Position(), 400);
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 } // namespace

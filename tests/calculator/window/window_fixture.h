@@ -40,10 +40,10 @@ class WindowTest : public ::testing::Test {
     {
         ResetFloatUnit();
         SetRegionalDecimalMark('.');
-        form = std::make_unique<CalculatorWindow>();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form_ = std::make_unique<CalculatorWindow>();
+        form_->show();
+        form_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form_.get()));
     }
     void TearDown() override { SetRegionalDecimalMark('.'); }
 
@@ -51,15 +51,15 @@ class WindowTest : public ::testing::Test {
     {
         FigureTexts figures;
         for (std::size_t index = 0; index < ResultLabelCount; ++index)
-            figures.texts[index] = form->Label(static_cast<ResultLabel>(index))->Text();
+            figures.texts[index] = form_->Label(static_cast<ResultLabel>(index))->Text();
         return figures;
     }
 
     // The figures the core gives for the window's current edits and format.
     FigureTexts Expected(int format) const
     {
-        return Project(form->panelDiagonalEdit->Text(), form->focalLengthEdit->Text(),
-                       form->distanceEdit->Text(), format)
+        return Project(form_->panelDiagonalEdit->Text(), form_->focalLengthEdit->Text(),
+                       form_->distanceEdit->Text(), format)
             .figures;
     }
 
@@ -69,8 +69,8 @@ class WindowTest : public ::testing::Test {
     static QRect HandleRect(const QSlider* slider) { return SliderPart(*slider, QStyle::SC_SliderHandle); }
     static QRect GrooveRect(const QSlider* slider) { return SliderPart(*slider, QStyle::SC_SliderGroove); }
 
-    BoxRecorder boxes;
-    std::unique_ptr<CalculatorWindow> form;
+    BoxRecorder boxes_;
+    std::unique_ptr<CalculatorWindow> form_;
 };
 
 } // namespace skarvel::test
