@@ -135,7 +135,7 @@ TEST(ThemeIcon, EveryIconIsThreeWholeTriangles)
 {
     std::vector<std::pair<std::string, QImage>> icons{{"program icon", ProgramIconImage()}};
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = kThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
+        const QString path = ThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
         icons.emplace_back(path.toStdString(), QImage(path).convertToFormat(QImage::Format_ARGB32));
     }
     for (const auto& [name, icon] : icons) {

@@ -280,7 +280,7 @@ TEST_F(WindowErrors, AnyLengthOfTextIsOneBoxAndTheWindowStaysUsable)
 {
     const QString huge(1 << 20, QLatin1Char('7'));
     Paste(form_->distanceEdit, huge);
-    ASSERT_EQ(boxes_.boxes_.size(), 1u);
+    ASSERT_EQ(boxes_.boxes.size(), 1u);
     // The box quotes the start of the text; the error holds all of it.
     EXPECT_EQ(boxes_.boxes[0].shown,
               "'\u2068" + huge.left(60) + "\u2069\u2026' is not a valid integer value.");
@@ -289,7 +289,7 @@ TEST_F(WindowErrors, AnyLengthOfTextIsOneBoxAndTheWindowStaysUsable)
     EXPECT_EQ(form_->distanceSlider->Position(), 335);
     Paste(form_->distanceEdit, "400");
     EXPECT_EQ(form_->distanceSlider->Position(), 400);
-    EXPECT_TRUE(boxes_.boxes_.empty());
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 } // namespace
