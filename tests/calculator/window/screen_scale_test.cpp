@@ -34,7 +34,6 @@
 namespace skarvel::test {
 namespace {
 
-
 qreal ExpectedScale()
 {
     return qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
@@ -107,7 +106,7 @@ class ScreenScale : public ::testing::Test {
             form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QString directory = qEnvironmentVariable("SKARVEL_SCREENSHOT_DIRECTORY");
         if (!directory.isEmpty())
-            shot.save(QStringLiteral("%1/window_at_scale_%2.png").arg(directory).arg(scale));
+            shot.save(QStringLiteral("%1/window_at_scale_%2.png").arg(directory).arg(scale_));
         return shot;
     }
 
@@ -121,18 +120,18 @@ class ScreenScale : public ::testing::Test {
     // it touches.
     QRect Inside(QRect logical) const
     {
-        const int left = static_cast<int>(std::ceil(logical.left() * scale));
-        const int top = static_cast<int>(std::ceil(logical.top() * scale));
-        const int right = static_cast<int>(std::floor((logical.right() + 1) * scale)) - 1;
-        const int bottom = static_cast<int>(std::floor((logical.bottom() + 1) * scale)) - 1;
+        const int left = static_cast<int>(std::ceil(logical.left() * scale_));
+        const int top = static_cast<int>(std::ceil(logical.top() * scale_));
+        const int right = static_cast<int>(std::floor((logical.right() + 1) * scale_)) - 1;
+        const int bottom = static_cast<int>(std::floor((logical.bottom() + 1) * scale_)) - 1;
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
     QRect Touched(QRect logical) const
     {
-        const int left = static_cast<int>(std::floor(logical.left() * scale));
-        const int top = static_cast<int>(std::floor(logical.top() * scale));
-        const int right = static_cast<int>(std::ceil((logical.right() + 1) * scale)) - 1;
-        const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * scale)) - 1;
+        const int left = static_cast<int>(std::floor(logical.left() * scale_));
+        const int top = static_cast<int>(std::floor(logical.top() * scale_));
+        const int right = static_cast<int>(std::ceil((logical.right() + 1) * scale_)) - 1;
+        const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * scale_)) - 1;
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
@@ -165,15 +164,15 @@ class ScreenScale : public ::testing::Test {
         return {};
     }
 
-    const qreal scale = ExpectedScale();
+    const qreal scale_ = ExpectedScale();
     std::unique_ptr<CalculatorWindow> form_;
 };
 
 TEST_F(ScreenScale, TheWindowIsExactlyScaleTimesItsSize)
 {
-    EXPECT_EQ(form_->devicePixelRatioF(), scale);
+    EXPECT_EQ(form_->devicePixelRatioF(), scale_);
     EXPECT_EQ(form_->size(), QSize(861, 672)); // in the layout's pixels
-    EXPECT_EQ(Screenshot().size(), (QSizeF(861, 672) * scale).toSize());
+    EXPECT_EQ(Screenshot().size(), (QSizeF(861, 672) * scale_).toSize());
 }
 
 // The picture pixels a box of design pixels covers at a scale, as the
@@ -207,12 +206,12 @@ TEST_F(ScreenScale, PicturesShowTheirRenditionForTheScalePixelForPixel)
         SCOPED_TRACE(area.control);
         PictureControl* const control = PictureNamed(area.control);
         ASSERT_NE(control, nullptr);
-        ASSERT_EQ(control->RenditionScale(), scale);
-        const QImage drawn = DecodeJpeg(PictureBytes(area.picture, scale));
-        ASSERT_EQ(drawn.size(), (QSizeF(control->PictureSize()) * scale).toSize());
-        const QPointF origin = QPointF(control->pos()) * scale;
+        ASSERT_EQ(control->RenditionScale(), scale_);
+        const QImage drawn = DecodeJpeg(PictureBytes(area.picture, scale_));
+        ASSERT_EQ(drawn.size(), (QSizeF(control->PictureSize()) * scale_).toSize());
+        const QPointF origin = QPointF(control->pos()) * scale_;
         ASSERT_EQ(origin, QPointF(origin.toPoint())); // on a whole device pixel at these scales
-        const QRect pixels = PictureBox(area.box, scale);
+        const QRect pixels = PictureBox(area.box, scale_);
         int dark = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -225,7 +224,7 @@ TEST_F(ScreenScale, PicturesShowTheirRenditionForTheScalePixelForPixel)
                     << ", " << seen.green() << ", " << seen.blue() << ")";
             }
         }
-        EXPECT_GT(dark, 20 * scale * scale); // the area holds some of the drawing
+        EXPECT_GT(dark, 20 * scale_ * scale_); // the area holds some of the drawing
     }
 }
 
@@ -267,8 +266,8 @@ TEST_F(ScreenScale, GroupBoxesHaveTheClassicFrameAndNoFill)
                  along <= (level ? side.to.x() : side.to.y()); ++along) {
                 // Some device pixel across the line at the middle of this layout pixel is shadow.
                 const QPoint middle(
-                    static_cast<int>(std::floor(((level ? along : side.from.x()) + 0.5) * scale)),
-                    static_cast<int>(std::floor(((level ? side.from.y() : along) + 0.5) * scale)));
+                    static_cast<int>(std::floor(((level ? along : side.from.x()) + 0.5) * scale_)),
+                    static_cast<int>(std::floor(((level ? side.from.y() : along) + 0.5) * scale_)));
                 const QRect across = Touched(
                     QRect(level ? QPoint(along, side.from.y()) : QPoint(side.from.x(), along), QSize(1, 1)));
                 bool shadow = false;
