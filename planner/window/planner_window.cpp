@@ -2,6 +2,7 @@
 
 #include "common/delivery.h"
 #include "planner/window/drawn_plan.h"
+#include "planner/window/field_frame_style.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
@@ -15,9 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSettings>
@@ -113,12 +116,25 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     setCentralWidget(split);
 
     BuildMenus();
+    UseFieldFrameStyle();
     connect(form_, &PlanForm::Edited, this, [this] { Deliver([this] { OnEdited(); }); });
     SetPath({});
     Recompute();
 }
 
 PlannerWindow::~PlannerWindow() = default;
+
+// The style is made after every widget, so that the window deletes it after
+// the fields that use it. A combo box draws its own field's frame.
+void PlannerWindow::UseFieldFrameStyle()
+{
+    auto* const style = new FieldFrameStyle;
+    style->setParent(this);
+    for (QLineEdit* const edit : form_->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            edit->setStyle(style);
+    }
+}
 
 // The shortcuts are written out: some desktops bind no key to Save As or Quit.
 void PlannerWindow::BuildMenus()
