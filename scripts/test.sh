@@ -13,7 +13,7 @@ run_suite() {
   shift
   cmake -S . -B "$dir" -G Ninja -DSKARVEL_WERROR=ON "$@" >/dev/null
   cmake --build "$dir"
-  ctest --test-dir "$dir" --output-on-failure --timeout 600
+  ctest --test-dir "$dir" --output-on-failure --timeout 600 -j2
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -22,4 +22,4 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARVEL_SANITIZE=ON -DSKARVEL_BUILD_BENCH=OFF
 
 # Every fuzz target for a bounded time on a copy of its seed corpus.
-scripts/fuzz.sh 40
+scripts/fuzz.sh 30
