@@ -579,14 +579,6 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Lichtstrom der Lampe, wahlweise</translation>
     </message>
     <message>
-        <source>Illumination optics</source>
-        <translation>Beleuchtungsoptik</translation>
-    </message>
-    <message>
-        <source>Share of the lamp&apos;s light the condenser and the Fresnel lenses pass on</source>
-        <translation>Anteil des Lampenlichts, den Kondensor und Fresnellinsen weitergeben</translation>
-    </message>
-    <message>
         <source>Panel</source>
         <translation>Panel</translation>
     </message>
@@ -629,6 +621,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Light</source>
         <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Optics transmission</source>
+        <translation>Optik-Transmission</translation>
+    </message>
+    <message>
+        <source>Share of the lamp&apos;s light the illumination optics (condenser and Fresnel lenses) pass on</source>
+        <translation>Anteil des Lampenlichts, den die Beleuchtungsoptik (Kondensor und Fresnellinsen) weitergibt</translation>
+    </message>
+    <message>
+        <source>Panel transmission</source>
+        <translation>Panel-Transmission</translation>
+    </message>
+    <message>
+        <source>Lens transmission</source>
+        <translation>Objektiv-Transmission</translation>
     </message>
 </context>
 <context>
