@@ -967,6 +967,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>%1. Problem: %2</source>
         <translation>%1. Problem: %2</translation>
     </message>
+    <message>
+        <source>required</source>
+        <translation>erforderlich</translation>
+    </message>
+    <message>
+        <source>%1. Required: type a value.</source>
+        <translation>%1. Erforderlich: bitte einen Wert eingeben.</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlannerWindow</name>

@@ -293,6 +293,7 @@ void PlanForm::SetState(const FormState& state)
             unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
         SetText(row.input, state[row.input]);
     }
+    typed_.fill(false);
     ClearMessages();
     ShowGivens();
 }
@@ -330,8 +331,14 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
 {
     stale_ = true;
     std::array<QString, InputCount> texts;
+    std::array<bool, InputCount> hints{};
     QString givensText;
     for (const FieldMessage& message : messages) {
+        // A new plan's empty fields are not mistakes yet: they ask for a value.
+        if (message.empty && message.input && !typed_[IndexOf(*message.input)]) {
+            hints[IndexOf(*message.input)] = true;
+            continue;
+        }
         QString& text = message.input ? texts[IndexOf(*message.input)] : givensText;
         if (!text.isEmpty())
             text += QLatin1Char('\n');
@@ -341,6 +348,7 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
     if (!texts[IndexOf(Input::PanelRows)].isEmpty() && texts[IndexOf(Input::PanelColumns)].isEmpty())
         texts[IndexOf(Input::PanelColumns)] = texts[IndexOf(Input::PanelRows)];
     for (const InputRow& row : InputRows) {
+        SetRequiredHint(row.input, hints[IndexOf(row.input)]);
         if (row.input != Input::PanelRows)
             SetMessage(row.input, texts[IndexOf(row.input)]);
     }
@@ -364,6 +372,7 @@ void PlanForm::OnTextChanged(Input input)
 {
     if (writing_)
         return;
+    typed_[IndexOf(input)] = true;
     // Typing into a given field makes it the given typed most recently.
     const bool wasComputed = IsGeometric(input) && !givens_.IsGiven(input);
     givens_.Touch(input);
@@ -482,6 +491,17 @@ void PlanForm::SetMessage(Input input, const QString& text)
         aspectCombo_->setAccessibleDescription(description);
 }
 
+void PlanForm::SetRequiredHint(Input input, bool shown)
+{
+    if (hinted_[IndexOf(input)] == shown)
+        return;
+    hinted_[IndexOf(input)] = shown;
+    QLineEdit* const edit = edits_[IndexOf(input)];
+    edit->setPlaceholderText(shown ? tr("required") : QString());
+    const QString description = FormText(RowOf(input).description);
+    edit->setAccessibleDescription(shown ? tr("%1. Required: type a value.").arg(description) : description);
+}
+
 void PlanForm::SetGivensMessage(const QString& text)
 {
     if (givensMessage_->text() == text)
@@ -493,6 +513,7 @@ void PlanForm::SetGivensMessage(const QString& text)
 void PlanForm::ClearMessages()
 {
     for (const InputRow& row : InputRows) {
+        SetRequiredHint(row.input, false);
         if (row.input != Input::PanelRows)
             SetMessage(row.input, {});
     }

@@ -177,6 +177,7 @@ bool PlannerWindow::OpenPath(const QString& path)
     }
     form_->SetState(StateOf(*file.read.document, locale_));
     form_->SetChosenSolution(file.read.document->solution);
+    ClearViews();
     SetPath(QFileInfo(path).absoluteFilePath());
     SetModified(false);
     RememberRecent(path_);
@@ -237,6 +238,7 @@ void PlannerWindow::OnNew()
     if (!MaySetAside())
         return;
     form_->SetState(InitialState());
+    ClearViews();
     SetPath({});
     SetModified(false);
     Recompute();
@@ -367,6 +369,8 @@ void PlannerWindow::Recompute()
         form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, locale_)
                                                      : reading.problems);
         results_->MarkStale();
+        sideView_->MarkStale();
+        chart_->MarkStale();
     } else {
         form_->ShowSolutions(result_.Solutions());
         const std::size_t chosen =
@@ -377,6 +381,14 @@ void PlannerWindow::Recompute()
     exportCsvAction_->setEnabled(solved && input_.room.has_value());
     exportPdfAction_->setEnabled(solved);
     copyResultsAction_->setEnabled(solved);
+}
+
+// Nothing of a plan set aside stays on view, not even greyed.
+void PlannerWindow::ClearViews()
+{
+    sideView_->ClearPlan();
+    chart_->ClearPlan();
+    results_->Clear();
 }
 
 void PlannerWindow::ShowInDrawings(const Solution& solution)

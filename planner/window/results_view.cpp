@@ -62,6 +62,15 @@ void ResultsView::MarkStale()
     setEnabled(false);
 }
 
+void ResultsView::Clear()
+{
+    for (std::size_t index = 0; index < ResultRows.size(); ++index) {
+        values_[index]->setText(Dash);
+        values_[index]->setAccessibleDescription(ResultText(ResultRows[index].needs));
+        values_[index]->setToolTip(ResultText(ResultRows[index].needs));
+    }
+}
+
 std::array<QString, 2> ResultsView::Line(std::size_t row) const
 {
     return {labels_[row]->text(), values_[row]->text()};
