@@ -7,8 +7,8 @@ namespace skarvel {
 
 QEvent::Type CancelModeEvent()
 {
-    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-    return type;
+    static const auto Type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return Type;
 }
 
 void EnterCancelMode()

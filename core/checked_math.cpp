@@ -1,30 +1,24 @@
 #include "core/checked_math.h"
 
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/float_unit.h"
-
-#include <cstdint>
-#include <cstring>
 
 namespace skarvel::checked_detail {
 
 namespace {
 
-// A NaN whose quiet bit (bit 62 of the significand) is clear signals.
+// A NaN, as the float unit compares it, whose quiet bit is clear signals.
 bool IsSignallingNan(Extended x)
 {
-    if (!std::isnan(x))
-        return false;
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, &x, sizeof significand);
-    return (significand & (std::uint64_t{1} << 62)) == 0;
+    return std::isnan(x) && !ExtendedBits::Of(x).QuietBit();
 }
 
 enum class Fault { None, ZeroDivide, Invalid, Overflow };
 
-Fault Classify(Extended a, Extended b, Extended result, char op)
+Fault FaultOf(Extended a, Extended b, Extended result, Operation operation)
 {
-    const bool unary = op == 'r';
+    const bool unary = operation == Operation::SquareRoot;
     if (IsSignallingNan(a) || (!unary && IsSignallingNan(b)))
         return Fault::Invalid;
     if (std::isnan(a) || (!unary && std::isnan(b)))
@@ -33,16 +27,16 @@ Fault Classify(Extended a, Extended b, Extended result, char op)
         return Fault::Invalid; // inf-inf, 0*inf, 0/0, inf/inf, sqrt(-x)
     if (std::isinf(a) || (!unary && std::isinf(b)))
         return Fault::None; // exact arithmetic on an infinite operand
-    if (op == '/' && b == 0)
+    if (operation == Operation::Divide && b == 0)
         return Fault::ZeroDivide;
     return Fault::Overflow; // finite operands, infinite rounded result
 }
 
 } // namespace
 
-Extended CheckNonFinite(Extended a, Extended b, Extended result, char op)
+Extended CheckNonFinite(Extended a, Extended b, Extended result, Operation operation)
 {
-    const Fault fault = Classify(a, b, result, op);
+    const Fault fault = FaultOf(a, b, result, operation);
     if (fault == Fault::None)
         return result;
     ResetFloatUnit();

@@ -13,9 +13,12 @@ namespace skarvel {
 // are never errors. Each fault resets the float unit before raising.
 namespace checked_detail {
 
+enum class Operation { Add, Subtract, Multiply, Divide, SquareRoot };
+
 // Looks at one non-finite result: raises the fault it stands for, or returns
 // it unchanged when it is exact (arithmetic on an infinity or a quiet NaN).
-Extended CheckNonFinite(Extended a, Extended b, Extended result, char op);
+// A square root has one operand, a; b is not looked at.
+Extended CheckNonFinite(Extended a, Extended b, Extended result, Operation operation);
 
 inline bool NeedsCheck(Extended result)
 {
@@ -28,7 +31,7 @@ inline Extended Add(Extended a, Extended b)
 {
     const Extended r = a + b;
     if (checked_detail::NeedsCheck(r)) [[unlikely]]
-        return checked_detail::CheckNonFinite(a, b, r, '+');
+        return checked_detail::CheckNonFinite(a, b, r, checked_detail::Operation::Add);
     return r;
 }
 
@@ -36,7 +39,7 @@ inline Extended Sub(Extended a, Extended b)
 {
     const Extended r = a - b;
     if (checked_detail::NeedsCheck(r)) [[unlikely]]
-        return checked_detail::CheckNonFinite(a, b, r, '-');
+        return checked_detail::CheckNonFinite(a, b, r, checked_detail::Operation::Subtract);
     return r;
 }
 
@@ -44,7 +47,7 @@ inline Extended Mul(Extended a, Extended b)
 {
     const Extended r = a * b;
     if (checked_detail::NeedsCheck(r)) [[unlikely]]
-        return checked_detail::CheckNonFinite(a, b, r, '*');
+        return checked_detail::CheckNonFinite(a, b, r, checked_detail::Operation::Multiply);
     return r;
 }
 
@@ -52,7 +55,7 @@ inline Extended Div(Extended a, Extended b)
 {
     const Extended r = a / b;
     if (checked_detail::NeedsCheck(r)) [[unlikely]]
-        return checked_detail::CheckNonFinite(a, b, r, '/');
+        return checked_detail::CheckNonFinite(a, b, r, checked_detail::Operation::Divide);
     return r;
 }
 
@@ -60,7 +63,7 @@ inline Extended Sqrt(Extended a)
 {
     const Extended r = std::sqrt(a);
     if (checked_detail::NeedsCheck(r)) [[unlikely]]
-        return checked_detail::CheckNonFinite(a, 0.0L, r, 'r');
+        return checked_detail::CheckNonFinite(a, 0.0L, r, checked_detail::Operation::SquareRoot);
     return r;
 }
 

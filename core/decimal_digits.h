@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace skarvel::decimal_digits {
 
@@ -16,15 +15,6 @@ inline std::uint64_t RoundToWhole(Extended x)
     return static_cast<std::uint64_t>(std::rint(x));
 }
 
-// The binary exponent e of a positive normal value x: 2^e <= x < 2^(e+1),
-// read from the 15-bit exponent field of the x87 format.
-inline int BinaryExponent(Extended x)
-{
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
-    return (signAndExponent & 0x7FFF) - 16383;
-}
-
 // The last Count decimal digits of n, most significant first, leading zeros
 // kept. Nine digits at a time from 32-bit halves, whose division chains the
 // processor can run side by side.
@@ -32,14 +22,14 @@ template <std::size_t Count> std::array<std::uint8_t, Count> DigitsOf(std::uint6
 {
     static_assert(Count <= 18);
     std::array<std::uint8_t, Count> digits{};
-    constexpr std::size_t lowCount = Count < 9 ? Count : 9;
+    constexpr std::size_t LowCount = Count < 9 ? Count : 9;
     auto low = static_cast<std::uint32_t>(n % 1'000'000'000);
     auto high = static_cast<std::uint32_t>(n / 1'000'000'000 % 1'000'000'000);
-    for (std::size_t i = 0; i < lowCount; ++i) {
+    for (std::size_t i = 0; i < LowCount; ++i) {
         digits[Count - 1 - i] = static_cast<std::uint8_t>(low % 10);
         low /= 10;
-        if (i + lowCount < Count) {
-            digits[Count - 1 - lowCount - i] = static_cast<std::uint8_t>(high % 10);
+        if (i + LowCount < Count) {
+            digits[Count - 1 - LowCount - i] = static_cast<std::uint8_t>(high % 10);
             high /= 10;
         }
     }

@@ -16,7 +16,8 @@ struct QuotedPart {
 };
 
 // The error classes every failure of the program is raised as. Each carries
-// its message; ClassName names the class for the last-resort report.
+// its message; ClassName gives the class's own name, read from the type
+// itself, for the last-resort report.
 class Exception : public std::exception {
   public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
@@ -25,50 +26,62 @@ class Exception : public std::exception {
     const std::string& Message() const noexcept { return message_; }
     const std::optional<QuotedPart>& Quoted() const noexcept { return quoted_; }
     const char* what() const noexcept override { return message_.c_str(); }
-    virtual const char* ClassName() const noexcept { return "Exception"; }
+    std::string ClassName() const;
 
   private:
     std::string message_;
     std::optional<QuotedPart> quoted_;
 };
 
-#define SKARVEL_ERROR_CLASS(Name, Base)                                                                      \
-    class Name : public Base {                                                                               \
-      public:                                                                                                \
-        using Base::Base;                                                                                    \
-        const char* ClassName() const noexcept override { return #Name; }                                    \
-    }
+// The base of the errors the float unit reports; never raised on its own.
+class EExternal : public Exception {
+  public:
+    using Exception::Exception;
+};
 
-SKARVEL_ERROR_CLASS(EExternal, Exception);
-SKARVEL_ERROR_CLASS(EMathError, EExternal);
-SKARVEL_ERROR_CLASS(EConvertError, Exception);
-SKARVEL_ERROR_CLASS(EAbort, Exception);
+// The base of the floating-point errors; never raised on its own.
+class EMathError : public EExternal {
+  public:
+    using EExternal::EExternal;
+};
 
-#undef SKARVEL_ERROR_CLASS
+// Raised when a text is not a number of the kind asked for (NotValidValueMessage).
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+};
 
-// The four floating-point errors always carry the same message.
+// Raised to end the handling of an event silently: its report shows nothing.
+class EAbort : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+// Raised by checked arithmetic when a finite value is divided by zero.
 class EZeroDivide : public EMathError {
   public:
     EZeroDivide() : EMathError("Floating point division by zero") {}
-    const char* ClassName() const noexcept override { return "EZeroDivide"; }
 };
 
+// Raised by checked arithmetic for an operation without a value (0/0,
+// inf-inf, 0*inf, inf/inf, the root of a negative number) or on a signalling NaN.
 class EInvalidOp : public EMathError {
   public:
     EInvalidOp() : EMathError("Invalid floating point operation") {}
-    const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
 
+// Raised by checked arithmetic when finite operands give a result beyond the
+// extended range, so also by the number readers for a value beyond it.
 class EOverflow : public EMathError {
   public:
     EOverflow() : EMathError("Floating point overflow") {}
-    const char* ClassName() const noexcept override { return "EOverflow"; }
 };
 
+// Completes the floating-point family; the checked arithmetic never raises it,
+// since an underflow is no error there.
 class EUnderflow : public EMathError {
   public:
     EUnderflow() : EMathError("Floating point underflow") {}
-    const char* ClassName() const noexcept override { return "EUnderflow"; }
 };
 
 // The message of a rejected number text: "'<text>' is not a valid <kind> value".

@@ -40,10 +40,10 @@ __attribute__((noinline)) void ResetFloatUnit()
 
 bool FloatUnitIsClean()
 {
-    constexpr int faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+    constexpr int Faults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
     // The MXCSR status bits (0-5) may hold harmless flags; compare the rest.
     return ReadControlWord() == DefaultFpuControl && (ReadMxcsr() & ~0x3Fu) == DefaultMxcsr &&
-           std::fetestexcept(faults) == 0;
+           std::fetestexcept(Faults) == 0;
 }
 
 } // namespace skarvel

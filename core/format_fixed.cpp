@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/decimal_digits.h"
+#include "core/extended_format.h"
 #include "core/power_of_ten.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr std::int64_t LargestPlainPower = 35;
 // 19728 / 65536, which lies just below log10 2.
 int DecimalExponentBelow(Extended y)
 {
-    return decimal_digits::BinaryExponent(y) * 19728 / 65536;
+    return BinaryExponent(y) * 19728 / 65536;
 }
 
 // d0 to d18 of y (y < 16): y × 10^17, rounded, to a whole number.

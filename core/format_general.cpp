@@ -2,6 +2,7 @@
 
 #include "core/checked_math.h"
 #include "core/decimal_digits.h"
+#include "core/extended_format.h"
 #include "core/power_of_ten.h"
 #include "core/regional_settings.h"
 
@@ -24,19 +25,19 @@ struct LeadingDigits {
 // E, or one less: the binary exponent tells the decimal one only to within one.
 std::int64_t EstimateDigitsBeforePoint(Extended a)
 {
-    return static_cast<std::int64_t>(std::floor(decimal_digits::BinaryExponent(a) * Log10Of2)) + 1;
+    return static_cast<std::int64_t>(std::floor(BinaryExponent(a) * Log10Of2)) + 1;
 }
 
 LeadingDigits LeadingDigitsOf(Extended a)
 {
-    constexpr auto lowest = static_cast<Extended>(decimal_digits::TenToThe17);
-    constexpr auto beyond = static_cast<Extended>(decimal_digits::TenToThe18);
+    constexpr auto Lowest = static_cast<Extended>(decimal_digits::TenToThe17);
+    constexpr auto Beyond = static_cast<Extended>(decimal_digits::TenToThe18);
     std::int64_t e = EstimateDigitsBeforePoint(a);
     Extended scaled = ScaleByPowerOfTen(a, 18 - e);
-    if (scaled >= beyond) {
+    if (scaled >= Beyond) {
         ++e;
         scaled = ScaleByPowerOfTen(a, 18 - e);
-    } else if (std::rint(scaled) < lowest) {
+    } else if (std::rint(scaled) < Lowest) {
         --e;
         scaled = ScaleByPowerOfTen(a, 18 - e);
     }

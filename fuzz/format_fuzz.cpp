@@ -1,8 +1,8 @@
 // FormatFixed2 and FormatGeneral over raw extended bit patterns: ten bytes
 // of value (NaNs, infinities, denormals, pseudo-denormals and unsupported
 // encodings included), then one byte whose low bit picks the decimal mark.
+#include "core/extended_format.h"
 #include "core/number_text.h"
-#include "fuzz/extended_bits.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/text_grammar.h"
 
@@ -70,34 +70,36 @@ void CheckFixedValue(Extended x, const std::string& text)
     }
 }
 
-void CheckFixed2(Extended x, Encoding encoding)
+void CheckFixed2(Extended x, ExtendedClass encoding)
 {
     const auto fixed = Run([&] { return "FormatFixed2(" + Shown(x) + ")"; }, [&] { return FormatFixed2(x); });
     const auto context = [&] { return "FormatFixed2(" + Shown(x) + ") gave " + ShownText(fixed); };
     Require(fixed.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *fixed.value;
+    // Every NaN and every encoding the float unit refuses is written alike.
+    if (IsNanEncoding(x)) {
+        Require(text == "Nan", [&] { return context() + ", expected Nan"; });
+        return;
+    }
     const bool negative = std::signbit(x);
     switch (encoding) {
-    case Encoding::QuietNan:
-    case Encoding::SignallingNan:
-    case Encoding::Unsupported:
-        Require(text == "Nan", [&] { return context() + ", expected Nan"; });
-        break;
-    case Encoding::Infinity:
+    case ExtendedClass::Infinity:
         Require(text == (negative ? "-Inf" : "+Inf"), [&] { return context() + ", expected a signed Inf"; });
         break;
-    case Encoding::Zero:
-    case Encoding::Denormal:
-    case Encoding::PseudoDenormal:
+    case ExtendedClass::Zero:
+    case ExtendedClass::Denormal:
+    case ExtendedClass::PseudoDenormal:
         Require(text == (negative ? "-0.00" : "0.00"), [&] { return context() + ", expected 0.00 signed"; });
         break;
-    case Encoding::Normal:
+    case ExtendedClass::Normal:
         CheckFixedValue(x, text);
+        break;
+    default: // written like a NaN, checked above
         break;
     }
 }
 
-void CheckGeneral(Extended x, Encoding encoding, char mark)
+void CheckGeneral(Extended x, ExtendedClass encoding, char mark)
 {
     const auto general =
         Run([&] { return "FormatGeneral(" + Shown(x) + ")"; }, [&] { return FormatGeneral(x, mark); });
@@ -106,21 +108,20 @@ void CheckGeneral(Extended x, Encoding encoding, char mark)
     };
     Require(general.Ok(), [&] { return context() + ", expected a text"; });
     const std::string& text = *general.value;
+    if (IsNanEncoding(x)) {
+        Require(text == "NAN", [&] { return context() + ", expected NAN"; });
+        return;
+    }
     const bool negative = std::signbit(x);
     switch (encoding) {
-    case Encoding::QuietNan:
-    case Encoding::SignallingNan:
-    case Encoding::Unsupported:
-        Require(text == "NAN", [&] { return context() + ", expected NAN"; });
-        break;
-    case Encoding::Infinity:
+    case ExtendedClass::Infinity:
         Require(text == (negative ? "-INF" : "INF"), [&] { return context() + ", expected INF signed"; });
         break;
-    case Encoding::Zero:
-    case Encoding::Denormal:
+    case ExtendedClass::Zero:
+    case ExtendedClass::Denormal:
         Require(text == "0", [&] { return context() + ", expected 0"; });
         break;
-    case Encoding::PseudoDenormal: {
+    case ExtendedClass::PseudoDenormal: {
         // Read by its encoding it is a denormal; by its value, the normal
         // number with the same significand and exponent field 1.
         ExtendedBits normal = ExtendedBits::Of(x);
@@ -131,7 +132,7 @@ void CheckGeneral(Extended x, Encoding encoding, char mark)
                 [&] { return context() + ", expected 0 or the text of its value " + ShownText(same); });
         break;
     }
-    case Encoding::Normal: {
+    case ExtendedClass::Normal: {
         Require(IsGeneralText(text, mark) && (text[0] == '-') == negative,
                 [&] { return context() + ", which is not a general text with the value's sign"; });
         const Extended magnitude = std::fabs(x);
@@ -143,6 +144,8 @@ void CheckGeneral(Extended x, Encoding encoding, char mark)
         }
         break;
     }
+    default: // written like a NaN, checked above
+        break;
     }
 }
 
@@ -154,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::copy_n(data, std::min<std::size_t>(size, sizeof bytes), bytes);
     const ExtendedBits bits = ExtendedBits::FromBytes(bytes);
     const Extended x = bits.Value();
-    const Encoding encoding = Classify(bits);
+    const ExtendedClass encoding = Classify(bits);
     CheckFixed2(x, encoding);
     CheckGeneral(x, encoding, (bytes[10] & 1) != 0 ? ',' : '.');
     return 0;

@@ -13,7 +13,7 @@ void Fail(const std::string& what)
 
 std::string Quote(std::string_view text)
 {
-    static constexpr char hex[] = "0123456789abcdef";
+    static constexpr char Hex[] = "0123456789abcdef";
     std::string quoted = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -21,8 +21,8 @@ std::string Quote(std::string_view text)
             quoted += c;
         } else {
             quoted += "\\x";
-            quoted += hex[byte >> 4];
-            quoted += hex[byte & 0xf];
+            quoted += Hex[byte >> 4];
+            quoted += Hex[byte & 0xf];
         }
     }
     return quoted + "\"";

@@ -17,11 +17,11 @@ namespace {
 
 bool IsJpegError(const Raised& error)
 {
-    constexpr std::string_view prefix = "JPEG error #";
+    constexpr std::string_view Prefix = "JPEG error #";
     const std::string_view message = error.message;
-    if (error.className != "EJPEG" || !message.starts_with(prefix) || message.size() == prefix.size())
+    if (error.className != "EJPEG" || !message.starts_with(Prefix) || message.size() == Prefix.size())
         return false;
-    std::string_view number = message.substr(prefix.size());
+    std::string_view number = message.substr(Prefix.size());
     return number[0] != '0' && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
@@ -47,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const QSize announced = *header.value;
-    Require(announced.width() > 0 && announced.height() > 0 && announced.width() <= kLargestJpegSide &&
-                announced.height() <= kLargestJpegSide,
+    Require(announced.width() > 0 && announced.height() > 0 && announced.width() <= LargestJpegSide &&
+                announced.height() <= LargestJpegSide,
             [&] { return "ReadJpegSize gave " + Shown(announced); });
     if (!picture.Ok()) {
         Require(IsJpegError(picture.error), [&] { return "DecodeJpeg raised " + Describe(picture.error); });

@@ -1,9 +1,9 @@
 // ParseDecimal and ReadDecimal over any bytes. The syntax alone fixes the
 // error position; the digits read fix the value of an unreadable text, and
 // the accumulator scaled by the power-of-ten rule that of a readable one.
+#include "core/extended_format.h"
 #include "core/number_text.h"
 #include "core/power_of_ten.h"
-#include "fuzz/extended_bits.h"
 #include "fuzz/fuzz_checks.h"
 
 #include <cmath>
@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 [&] { return context() + ", expected EOverflow from the digits"; });
     } else if (reading.errorPosition != 0) {
         Require(parsed.Ok() && parsed.value->errorPosition == reading.errorPosition &&
-                    SameExtended(parsed.value->value, reading.accumulator),
+                    SameBits(parsed.value->value, reading.accumulator),
                 [&] {
                     return context() + ", expected the unscaled digits read, error position " +
                            std::to_string(reading.errorPosition);
@@ -146,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (const auto expected = ExpectedReadable(reading)) {
         if (expected->Ok())
             Require(parsed.Ok() && parsed.value->errorPosition == 0 &&
-                        SameExtended(parsed.value->value, *expected->value),
+                        SameBits(parsed.value->value, *expected->value),
                     [&] { return context() + ", expected the scaled value with error position 0"; });
         else
             Require(parsed.Raises("EOverflow", OverflowMessage),
@@ -169,7 +169,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             return "ReadDecimal(" + Quote(text) + ") must raise EConvertError for an unreadable text";
         });
     else
-        Require(read.Ok() && SameExtended(*read.value, parsed.value->value),
+        Require(read.Ok() && SameBits(*read.value, parsed.value->value),
                 [&] { return "ReadDecimal(" + Quote(text) + ") must give ParseDecimal's value"; });
     return 0;
 }

@@ -4,7 +4,6 @@
 // and distance texts.
 #include "core/number_text.h"
 #include "core/projection.h"
-#include "fuzz/extended_bits.h"
 #include "fuzz/fuzz_checks.h"
 #include "fuzz/text_grammar.h"
 
@@ -51,21 +50,21 @@ struct WriteOrder {
 
 const WriteOrder& OrderFor(int formatIndex)
 {
-    static const WriteOrder fourByThree{{L::ObjectDistance, L::Magnification, L::PictureDiagonal,
+    static const WriteOrder FourByThree{{L::ObjectDistance, L::Magnification, L::PictureDiagonal,
                                          L::Diagonal4x3, L::Width4x3, L::Height4x3, L::Width16x9,
                                          L::Height16x9, L::Diagonal16x9},
                                         {{3, 2}, {6, 4}}};
-    static const WriteOrder sixteenByNine{{L::ObjectDistance, L::Magnification, L::Width4x3, L::Height4x3,
+    static const WriteOrder SixteenByNine{{L::ObjectDistance, L::Magnification, L::Width4x3, L::Height4x3,
                                            L::Width16x9, L::Height16x9, L::Diagonal16x9, L::PictureDiagonal,
                                            L::Height4x3, L::Width4x3, L::Diagonal4x3},
                                           {{4, 2}, {7, 6}, {8, 5}}};
-    return formatIndex == 0 ? fourByThree : sixteenByNine;
+    return formatIndex == 0 ? FourByThree : SixteenByNine;
 }
 
 std::string LabelName(L label)
 {
-    static constexpr int numbers[ResultLabelCount] = {8, 10, 12, 13, 14, 15, 16, 17, 18};
-    return "Label" + std::to_string(numbers[static_cast<std::size_t>(label)]);
+    static constexpr int Numbers[ResultLabelCount] = {8, 10, 12, 13, 14, 15, 16, 17, 18};
+    return "Label" + std::to_string(Numbers[static_cast<std::size_t>(label)]);
 }
 
 bool IsMathError(const Raised& error)

@@ -3,13 +3,17 @@
 # user actions with every rule checked after each gesture. Prints the seed,
 # the number of actions and gestures, and the boxes seen by kind; exit code 0
 # when every rule held. The test suite runs a fixed seed; this runs any.
-#
-# Usage: scripts/monkey.sh [--seed N] [--actions N] [--sanitize]
-#   --seed N      the seed (default: a new one, printed)
-#   --actions N   how many actions (default 10000)
-#   --sanitize    build and run with AddressSanitizer and UBSan
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  cat >&2 <<'TEXT'
+Usage: scripts/monkey.sh [--seed N] [--actions N] [--sanitize]
+  --seed N      the seed (default: a new one, printed)
+  --actions N   how many actions (default 10000)
+  --sanitize    build and run with AddressSanitizer and UBSan
+TEXT
+}
 
 dir=build/monkey
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -26,7 +30,7 @@ while (($#)); do
     shift
     ;;
   *)
-    sed -n '7,10p' "$0" >&2
+    usage
     exit 2
     ;;
   esac

@@ -9,12 +9,12 @@
 
 int main(int argc, char** argv)
 {
-    constexpr int kLines = 10000;
+    constexpr int Lines = 10000;
     const int numbers = argc > 1 ? std::atoi(argv[1]) : 9;
     std::string out;
     out.reserve(1 << 17);
     std::array<char, 32> buffer{};
-    for (int line = 0; line < kLines; ++line) {
+    for (int line = 0; line < Lines; ++line) {
         const double b = 250.0 + line * 0.025;
         for (int column = 0; column < numbers; ++column) {
             // Values with as many digits as the planner's.

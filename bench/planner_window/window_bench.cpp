@@ -91,6 +91,22 @@ void FullPaint(benchmark::State& state)
 }
 BENCHMARK(FullPaint)->Unit(benchmark::kMillisecond);
 
+// One part of the window painted alone, to see where a full paint goes.
+void PartPaint(benchmark::State& state, const QString& name)
+{
+    const auto window = WorkedCaseWindow();
+    QWidget* const part = window->findChild<QWidget*>(name);
+    QPixmap pixmap(part->size());
+    for (auto _ : state) {
+        part->render(&pixmap);
+    }
+    window->setWindowModified(false);
+}
+BENCHMARK_CAPTURE(PartPaint, Form, QStringLiteral("formScroll"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PartPaint, SideView, QStringLiteral("sideView"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PartPaint, Chart, QStringLiteral("planChart"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PartPaint, Results, QStringLiteral("resultsBox"))->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)

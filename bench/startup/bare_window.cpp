@@ -1,9 +1,10 @@
 // The start-up baseline: a bare Qt Widgets window with the calculator's
 // controls built from the same layout table (same kinds, geometry, texts,
-// fonts, ranges and items) in plain Qt: QLabel, QGroupBox, QLineEdit,
+// fonts, ranges and items, by the same walk) in plain Qt: QLabel, QGroupBox, QLineEdit,
 // QPushButton, QSlider, QComboBox, and a QLabel showing each JPEG picture
 // through Qt's own image reader. No handlers, no rules, no centring.
 
+#include "calculator/window/layout_build.h"
 #include "calculator/window/layout_table.h"
 #include "common/qt_text.h"
 
@@ -17,23 +18,11 @@
 #include <QSlider>
 #include <QWidget>
 
-#include <algorithm>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace {
 
 using namespace skarvel;
-
-QFont FontFor(FontRole role)
-{
-    QFont font(role == FontRole::Headline ? QStringLiteral("Liberation Serif")
-                                          : QStringLiteral("Liberation Sans"));
-    font.setPixelSize(role == FontRole::Headline ? 29 : 11);
-    font.setBold(role == FontRole::Headline);
-    return font;
-}
 
 QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 {
@@ -51,7 +40,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::Label: {
         auto* const label = new QLabel(ToQString(row.text), parent);
-        label->setFont(FontFor(row.font));
+        label->setFont(FontOf(row.font));
         control = label;
         break;
     }
@@ -100,18 +89,8 @@ int main(int argc, char** argv)
     QWidget window;
     window.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
     window.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
-    window.setFont(FontFor(FontRole::Form));
-
-    std::vector<std::pair<std::string_view, QWidget*>> controls;
-    for (const ControlRow& row : CalculatorLayout) {
-        QWidget* parent = &window;
-        if (!row.parent.empty()) {
-            const auto found = std::find_if(controls.begin(), controls.end(),
-                                            [&](const auto& entry) { return entry.first == row.parent; });
-            parent = found->second;
-        }
-        controls.emplace_back(row.name, CreateControl(row, parent));
-    }
+    window.setFont(FontOf(FontRole::Form));
+    BuildControls(window, CreateControl);
     window.show();
     return application.exec();
 }

@@ -20,10 +20,10 @@
 namespace {
 
 // High enough that 1-pixel lines stay crisp and the blank gaps stay blank.
-constexpr int kQuality = 95;
+constexpr int Quality = 95;
 
 // The sizes of the theme icon besides the scalable one.
-constexpr int kThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int ThemeIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 bool Write(const QDir& directory, const QString& name, const QByteArray& bytes)
 {
@@ -70,11 +70,11 @@ int main(int argc, char** argv)
         const QString suffix = scale == 1.0 ? QString() : QStringLiteral("@%1x").arg(scale);
         written =
             written &&
-            Write(pictures, "setup_sketch" + suffix + ".jpg", EncodeJfif(DrawSetupSketch(scale), kQuality)) &&
+            Write(pictures, "setup_sketch" + suffix + ".jpg", EncodeJfif(DrawSetupSketch(scale), Quality)) &&
             Write(pictures, "format_diagram" + suffix + ".jpg",
-                  EncodeJfif(DrawFormatDiagram(scale), kQuality));
+                  EncodeJfif(DrawFormatDiagram(scale), Quality));
     }
-    for (const int size : kThemeIconSizes) {
+    for (const int size : ThemeIconSizes) {
         const QString name = QStringLiteral("hicolor/%1x%1/apps/skarvel.png").arg(size);
         written = written && Write(icons, name, Png(DrawThemeIcon(size)));
     }

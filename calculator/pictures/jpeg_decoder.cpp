@@ -74,9 +74,9 @@ int Open(jpeg_decompress_struct* info, ErrorManager* errors, const unsigned char
     jpeg_create_decompress(info);
     jpeg_mem_src(info, data, size);
     jpeg_read_header(info, TRUE);
-    if (info->image_width > kLargestJpegSide || info->image_height > kLargestJpegSide) {
+    if (info->image_width > LargestJpegSide || info->image_height > LargestJpegSide) {
         errors->library.msg_code = JERR_IMAGE_TOO_BIG;
-        errors->library.msg_parm.i[0] = kLargestJpegSide;
+        errors->library.msg_parm.i[0] = LargestJpegSide;
         (*errors->library.error_exit)(reinterpret_cast<j_common_ptr>(info));
     }
     if (stage == Stage::Start) {

@@ -13,7 +13,6 @@ namespace skarvel {
 class EJPEG : public Exception {
   public:
     explicit EJPEG(int messageCode);
-    const char* ClassName() const noexcept override { return "EJPEG"; }
     int MessageCode() const noexcept { return messageCode_; }
 
   private:
@@ -22,7 +21,7 @@ class EJPEG : public Exception {
 
 // The largest width or height decoded. A few bytes can announce a picture of
 // many gigabytes; anything wider or taller is refused as too big.
-inline constexpr int kLargestJpegSide = 4096;
+inline constexpr int LargestJpegSide = 4096;
 
 // The picture's width and height, from the stream's header alone.
 QSize ReadJpegSize(std::span<const unsigned char> jfif);

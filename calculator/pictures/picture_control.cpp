@@ -29,12 +29,12 @@ PictureControl::PictureControl(std::span<const unsigned char> jfif, QWidget* par
 {
 }
 
-QSize PictureControl::pictureSize() const
+QSize PictureControl::PictureSize() const
 {
     return pictureSize_;
 }
 
-double PictureControl::renditionScale() const
+double PictureControl::RenditionScale() const
 {
     return renditions_[CurrentIndex()].scale;
 }
@@ -50,7 +50,7 @@ std::size_t PictureControl::CurrentIndex() const
                                       : static_cast<std::size_t>(found - renditions_.begin());
 }
 
-const QImage& PictureControl::image()
+const QImage& PictureControl::Image()
 {
     Rendition& rendition = renditions_[CurrentIndex()];
     if (rendition.image.isNull() && !rendition.failed) {
@@ -75,7 +75,7 @@ const QImage& PictureControl::image()
     return resized_;
 }
 
-bool PictureControl::isDecoded() const
+bool PictureControl::IsDecoded() const
 {
     return !renditions_[CurrentIndex()].image.isNull();
 }
@@ -83,7 +83,7 @@ bool PictureControl::isDecoded() const
 void PictureControl::paintEvent(QPaintEvent*)
 {
     Deliver([this] {
-        const QImage& picture = image();
+        const QImage& picture = Image();
         if (picture.isNull()) {
             return;
         }

@@ -32,17 +32,17 @@ class PictureControl : public QWidget {
     PictureControl(std::span<const unsigned char> jfif, QWidget* parent);
 
     // The picture's size in the window's (layout) pixels.
-    QSize pictureSize() const;
+    QSize PictureSize() const;
 
     // The scale of the stored rendition drawn at this control's device pixel ratio.
-    double renditionScale() const;
+    double RenditionScale() const;
 
     // The picture as drawn at this control's device pixel ratio, decoding it
     // now if no paint has yet; an empty image once decoding it has failed.
-    const QImage& image();
+    const QImage& Image();
 
-    // Whether the rendition for renditionScale() has been decoded yet.
-    bool isDecoded() const;
+    // Whether the rendition for RenditionScale() has been decoded yet.
+    bool IsDecoded() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

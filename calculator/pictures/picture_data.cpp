@@ -5,8 +5,8 @@ namespace skarvel {
 namespace embedded {
 // Defined in the sources generated from the committed files.
 std::span<const unsigned char> StoredPictureBytes(Picture picture, double scale);
-extern const unsigned char kProgramIconPng[];
-extern const std::size_t kProgramIconPngSize;
+extern const unsigned char ProgramIconPng[];
+extern const std::size_t ProgramIconPngSize;
 } // namespace embedded
 
 std::span<const unsigned char> PictureBytes(Picture picture, double scale)
@@ -16,7 +16,7 @@ std::span<const unsigned char> PictureBytes(Picture picture, double scale)
 
 std::span<const unsigned char> ProgramIconBytes()
 {
-    return {embedded::kProgramIconPng, embedded::kProgramIconPngSize};
+    return {embedded::ProgramIconPng, embedded::ProgramIconPngSize};
 }
 
 } // namespace skarvel

@@ -23,10 +23,10 @@ const void* LastThrowAddress() noexcept
 extern "C" [[noreturn]] void __cxa_throw(void* object, std::type_info* type, void (*destroy)(void*))
 {
     using Throw = void (*)(void*, std::type_info*, void (*)(void*));
-    static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+    static const Throw Next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
     skarvel::lastThrowAddress = __builtin_return_address(0);
-    if (next == nullptr)
+    if (Next == nullptr)
         std::abort();
-    next(object, type, destroy);
+    Next(object, type, destroy);
     std::abort();
 }

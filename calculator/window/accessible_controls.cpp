@@ -57,8 +57,8 @@ QAccessibleInterface* CreateInterface(const QString&, QObject* object)
 void InstallAccessibleControls()
 {
     // Factories installed later are asked first, so ours comes before Qt's own.
-    static const bool installed = (QAccessible::installFactory(&CreateInterface), true);
-    static_cast<void>(installed);
+    static const bool Installed = (QAccessible::installFactory(&CreateInterface), true);
+    static_cast<void>(Installed);
 }
 
 } // namespace skarvel

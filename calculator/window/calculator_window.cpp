@@ -3,6 +3,7 @@
 #include "calculator/pictures/picture_control.h"
 #include "calculator/window/accessible_controls.h"
 #include "calculator/window/group_box_control.h"
+#include "calculator/window/layout_build.h"
 #include "calculator/window/layout_table.h"
 #include "calculator/window/text_fit.h"
 #include "calculator/window/window_placement.h"
@@ -33,15 +34,6 @@
 namespace skarvel {
 
 namespace {
-
-QFont FontFor(FontRole role)
-{
-    const FontDesign& design = DesignOf(role);
-    QFont font(ToQString(design.family));
-    font.setPixelSize(design.pixelSize);
-    font.setBold(design.bold);
-    return font;
-}
 
 // A button's caption keeps clear of its 2-pixel frame by a 2-pixel gap.
 constexpr int ButtonTextInset = 4;
@@ -88,16 +80,16 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         auto* const picture = new PictureControl(row.picture, parent);
         picture->setGeometry(at.left, at.top, at.width, at.height);
         if (row.autoSize)
-            picture->resize(picture->pictureSize());
+            picture->resize(picture->PictureSize());
         return picture;
     }
     case ControlKind::Label: {
         auto* const label = new LabelControl(parent, DesignOf(row.font).lineHeight);
         // A caption's designed width is that of its text in the designed face.
         if (!row.text.empty())
-            label->setFont(FittedFont(FontFor(row.font), ToQString(row.text), at.width));
+            label->setFont(FittedFont(FontOf(row.font), ToQString(row.text), at.width));
         else if (row.font != FontRole::Form)
-            label->setFont(FontFor(row.font));
+            label->setFont(FontOf(row.font));
         label->move(at.left, at.top);
         label->SetText(row.text);
         return label;
@@ -118,7 +110,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
         auto* const button = new ButtonControl(parent);
         button->setGeometry(at.left, at.top, at.width, at.height);
         button->setText(ToQString(row.text));
-        button->setFont(FittedFont(FontFor(FontRole::Form), VisibleCaption(button->text()),
+        button->setFont(FittedFont(FontOf(FontRole::Form), VisibleCaption(button->text()),
                                    at.width - 2 * ButtonTextInset));
         return button;
     }
@@ -146,7 +138,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget* parent)
 }
 
 // The window's own settings, then every control of the layout table.
-std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
+ControlsByName BuildForm(QWidget& form)
 {
     InstallAccessibleControls();
     form.setObjectName(ToQString(CalculatorWindowProperties.name));
@@ -154,7 +146,7 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     form.setWindowTitle(ToQString(CalculatorWindowProperties.caption));
     form.setFixedSize(CalculatorWindowProperties.clientWidth, CalculatorWindowProperties.clientHeight);
-    form.setFont(FontFor(FontRole::Form));
+    form.setFont(FontOf(FontRole::Form));
     QPalette palette = form.palette();
     const QColor face(FaceRed, FaceGreen, FaceBlue);
     palette.setColor(QPalette::Window, face);
@@ -162,29 +154,19 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
     form.setPalette(palette);
     form.setAutoFillBackground(true);
 
-    std::vector<std::pair<std::string_view, QWidget*>> controls;
-    controls.reserve(CalculatorLayout.size());
-    for (const ControlRow& row : CalculatorLayout) {
-        QWidget* parent = &form;
-        if (!row.parent.empty()) {
-            const auto found = std::find_if(controls.begin(), controls.end(),
-                                            [&](const auto& entry) { return entry.first == row.parent; });
-            parent = found->second;
-        }
+    const ControlsByName controls = BuildControls(form, [](const ControlRow& row, QWidget* parent) {
         QWidget* const control = CreateControl(row, parent);
-        control->setObjectName(ToQString(row.name));
         if (!row.accessibleName.empty())
             control->setAccessibleName(ToQString(row.accessibleName));
-        controls.emplace_back(row.name, control);
-    }
-    // Caption labels name the controls beside them.
+        return control;
+    });
+    // Caption labels name the controls beside them; the table's check makes
+    // each a label naming a row of the table.
     for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
         const std::string_view named = CalculatorLayout[index].labelFor;
-        if (named.empty())
-            continue;
-        const auto found = std::find_if(controls.begin(), controls.end(),
-                                        [&](const auto& entry) { return entry.first == named; });
-        static_cast<QLabel*>(controls[index].second)->setBuddy(found->second);
+        if (!named.empty())
+            static_cast<QLabel*>(controls[index].second)
+                ->setBuddy(controls[RowOf(CalculatorLayout, named)].second);
     }
     // Labels and pictures stay in creation order; windowed controls go above them.
     for (std::size_t index = 0; index < CalculatorLayout.size(); ++index) {
@@ -194,7 +176,12 @@ std::vector<std::pair<std::string_view, QWidget*>> BuildForm(QWidget& form)
     return controls;
 }
 
-constexpr std::array<std::pair<ResultLabel, std::string_view>, ResultLabelCount> ResultLabelNames{{
+struct ResultLabelRow {
+    ResultLabel label;
+    ControlName<LabelControl> name;
+};
+
+constexpr std::array<ResultLabelRow, ResultLabelCount> ResultLabelNames{{
     {ResultLabel::PictureDiagonal, "Label8"},
     {ResultLabel::ObjectDistance, "Label10"},
     {ResultLabel::Magnification, "Label12"},
@@ -226,16 +213,18 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     panelDiagonalEdit->selectAll();
 }
 
-template <class Kind> Kind* CalculatorWindow::Find(std::string_view name) const
+template <class Kind> Kind* CalculatorWindow::Find(ControlName<Kind> name) const
 {
-    return dynamic_cast<Kind*>(Control(name));
+    // The name has a row of Kind's kind, so the control is of that class.
+    return static_cast<Kind*>(Control(name.Name()));
 }
 
 QWidget* CalculatorWindow::Control(std::string_view name) const
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&](const auto& entry) { return entry.first == name; });
-    return found == controls_.end() ? nullptr : found->second;
+    const std::size_t row = RowOf(CalculatorLayout, name);
+    if (row == controls_.size()) [[unlikely]]
+        qFatal("No control %s in the layout table", std::string(name).c_str());
+    return controls_[row].second;
 }
 
 LabelControl* CalculatorWindow::Label(ResultLabel label) const

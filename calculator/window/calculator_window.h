@@ -4,6 +4,7 @@
 #include "calculator/window/combo_control.h"
 #include "calculator/window/edit_control.h"
 #include "calculator/window/label_control.h"
+#include "calculator/window/layout_table.h"
 #include "calculator/window/slider_control.h"
 
 #include "core/projection.h"
@@ -12,10 +13,43 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace skarvel {
+
+// The row kind a control class the window looks up is built from.
+template <class Control> consteval ControlKind KindOf()
+{
+    if constexpr (std::is_same_v<Control, LabelControl>)
+        return ControlKind::Label;
+    else if constexpr (std::is_same_v<Control, EditControl>)
+        return ControlKind::Edit;
+    else if constexpr (std::is_same_v<Control, ButtonControl>)
+        return ControlKind::Button;
+    else if constexpr (std::is_same_v<Control, SliderControl>)
+        return ControlKind::Slider;
+    else if constexpr (std::is_same_v<Control, ComboControl>)
+        return ControlKind::ComboBox;
+    else
+        static_assert(sizeof(Control) == 0, "the window looks up no control of this class");
+}
+
+// The name of a control of the class Kind: a name without a row of that kind
+// in the layout table does not compile.
+template <class Kind> class ControlName {
+  public:
+    consteval ControlName(const char* name) : name_(name)
+    {
+        if (!HasRow(CalculatorLayout, name_, KindOf<Kind>()))
+            throw "no row of this name and kind in the layout table";
+    }
+    constexpr std::string_view Name() const { return name_; }
+
+  private:
+    std::string_view name_;
+};
 
 // The calculator window, Form1. Built from the layout table; its handlers
 // keep no state: each reads the controls it needs and writes results back.
@@ -43,7 +77,7 @@ class CalculatorWindow : public QWidget {
     ButtonControl* const inchesToCmButton;
     ButtonControl* const cmToInchesButton;
 
-    // Any control by its name, or null.
+    // Any control by its name, which must be in the layout table.
     QWidget* Control(std::string_view name) const;
     LabelControl* Label(ResultLabel label) const;
 
@@ -67,7 +101,7 @@ class CalculatorWindow : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    template <class Kind> Kind* Find(std::string_view name) const;
+    template <class Kind> Kind* Find(ControlName<Kind> name) const;
     void BindHandlers();
     void SetTabOrder();
     // Some window systems (X11) frame a window only once it is mapped, after

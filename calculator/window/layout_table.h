@@ -3,6 +3,7 @@
 #include "calculator/pictures/picture_control.h"
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -280,5 +281,98 @@ inline constexpr std::array<ControlRow, 34> CalculatorLayout{{
 // The slider settings shared by all three.
 inline constexpr int SliderPageSize = 2;
 inline constexpr int SliderTickFrequency = 5;
+
+// The row with this name, or rows.size() when there is none.
+constexpr std::size_t RowOf(std::span<const ControlRow> rows, std::string_view name)
+{
+    std::size_t index = 0;
+    while (index < rows.size() && rows[index].name != name)
+        ++index;
+    return index;
+}
+
+constexpr bool HasRow(std::span<const ControlRow> rows, std::string_view name, ControlKind kind)
+{
+    const std::size_t index = RowOf(rows, name);
+    return index < rows.size() && rows[index].kind == kind;
+}
+
+// Whether a control of this kind raises the event the handler takes.
+constexpr bool TakesHandler(ControlKind kind, Handler handler)
+{
+    switch (handler) {
+    case Handler::None:
+        return true;
+    case Handler::PanelDiagonalSliderMoved:
+    case Handler::FocalLengthSliderMoved:
+    case Handler::DistanceSliderMoved:
+        return kind == ControlKind::Slider;
+    case Handler::DistanceEdited:
+        return kind == ControlKind::Edit;
+    case Handler::ComputeClicked:
+    case Handler::InchesToCmClicked:
+    case Handler::CmToInchesClicked:
+        return kind == ControlKind::Button;
+    }
+    return false;
+}
+
+// The rules a layout table keeps, so that building the window never looks
+// for a row it cannot find.
+enum class LayoutFault {
+    None,
+    UnnamedRow,
+    DuplicateName,
+    ParentNotAnEarlierGroupBox, // a control is built inside a group box built before it
+    LabelForOnNoLabel,
+    LabelForNamesNoOtherRow,
+    HandlerOnWrongKind,
+};
+
+struct LayoutCheck {
+    LayoutFault fault = LayoutFault::None;
+    std::size_t row = 0;
+
+    constexpr bool operator==(const LayoutCheck&) const = default;
+};
+
+// The first rule the table breaks, with the row that breaks it.
+constexpr LayoutCheck CheckLayout(std::span<const ControlRow> rows)
+{
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const ControlRow& row = rows[index];
+        if (row.name.empty())
+            return {LayoutFault::UnnamedRow, index};
+        if (RowOf(rows, row.name) != index)
+            return {LayoutFault::DuplicateName, index};
+        if (!row.parent.empty()) {
+            const std::size_t parent = RowOf(rows, row.parent);
+            if (parent >= index || rows[parent].kind != ControlKind::GroupBox)
+                return {LayoutFault::ParentNotAnEarlierGroupBox, index};
+        }
+        if (!row.labelFor.empty()) {
+            if (row.kind != ControlKind::Label)
+                return {LayoutFault::LabelForOnNoLabel, index};
+            const std::size_t named = RowOf(rows, row.labelFor);
+            if (named == rows.size() || named == index)
+                return {LayoutFault::LabelForNamesNoOtherRow, index};
+        }
+        if (!TakesHandler(row.kind, row.handler))
+            return {LayoutFault::HandlerOnWrongKind, index};
+    }
+    return {};
+}
+
+// Fails to compile when a table breaks a rule; the compiler's message names
+// the fault and the row.
+template <LayoutFault Fault, std::size_t Row> constexpr bool LayoutRulesHold()
+{
+    static_assert(Fault == LayoutFault::None,
+                  "the layout table breaks a rule: the fault and the row are named above");
+    return true;
+}
+
+inline constexpr LayoutCheck CalculatorLayoutCheck = CheckLayout(CalculatorLayout);
+static_assert(LayoutRulesHold<CalculatorLayoutCheck.fault, CalculatorLayoutCheck.row>());
 
 } // namespace skarvel

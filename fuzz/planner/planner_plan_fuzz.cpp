@@ -22,7 +22,7 @@ namespace {
 using namespace skarvel::planner;
 
 // Long sweeps are cut short: the rows beyond are made the same way.
-constexpr std::size_t kMaxFuzzedRows = 200;
+constexpr std::size_t MaxFuzzedRows = 200;
 
 void Require(bool holds, const char* what)
 {
@@ -108,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Request& request = *parsed.request;
     if (request.sweep)
-        request.sweep->rows = std::min(request.sweep->rows, kMaxFuzzedRows);
+        request.sweep->rows = std::min(request.sweep->rows, MaxFuzzedRows);
 
     if (const auto failed = FirstFailedStep(request)) {
         Require(!failed->result.problems.empty(), "no solution without a problem");

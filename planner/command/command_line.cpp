@@ -47,7 +47,7 @@ struct OptionRow {
     Field field = Field::Givens;
 };
 
-constexpr std::array kOptions = {
+constexpr std::array Options = {
     OptionRow{"help", ValueKind::None, Target::Help},
     OptionRow{"version", ValueKind::None, Target::Version},
     OptionRow{"panel-diagonal", ValueKind::Length, Target::PanelDiagonal},
@@ -75,9 +75,9 @@ constexpr std::array kOptions = {
 
 const OptionRow* FindOption(std::string_view name)
 {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(),
-                                    [&](const OptionRow& row) { return row.name == name; });
-    return found == kOptions.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(Options.begin(), Options.end(), [&](const OptionRow& row) { return row.name == name; });
+    return found == Options.end() ? nullptr : &*found;
 }
 
 const OptionRow* FindGeometric(std::string_view name)
@@ -212,7 +212,7 @@ class Reader {
             return Bad(UsageErrorKind::BadSweepRange);
         // A little slack so that 250..500:10 ends at 500 in spite of rounding.
         const double steps = std::floor((*to.value - *from.value) / *step.value * (1.0 + 1e-12));
-        if (!(steps < static_cast<double>(kMaxSweepRows)))
+        if (!(steps < static_cast<double>(MaxSweepRows)))
             return Bad(UsageErrorKind::TooManySweepRows);
         request_.sweep =
             Sweep{row->field, *from.value, *to.value, *step.value, static_cast<std::size_t>(steps) + 1};
@@ -246,16 +246,16 @@ ParsedCommandLine Failed(UsageErrorKind kind, std::string_view option)
 
 std::string_view OptionName(Field field)
 {
-    const auto found = std::find_if(kOptions.begin(), kOptions.end(), [&](const OptionRow& row) {
+    const auto found = std::find_if(Options.begin(), Options.end(), [&](const OptionRow& row) {
         return row.target == Target::Given && row.field == field;
     });
-    return found == kOptions.end() ? std::string_view() : found->name;
+    return found == Options.end() ? std::string_view() : found->name;
 }
 
 std::vector<std::string_view> OptionNames()
 {
     std::vector<std::string_view> names;
-    for (const OptionRow& row : kOptions)
+    for (const OptionRow& row : Options)
         names.push_back(row.name);
     return names;
 }
@@ -263,7 +263,7 @@ std::vector<std::string_view> OptionNames()
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
 {
     Request request;
-    std::bitset<kOptions.size()> seen;
+    std::bitset<Options.size()> seen;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument.size() < 3 || argument.substr(0, 2) != "--")
@@ -275,7 +275,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         const OptionRow* row = FindOption(name);
         if (!row)
             return Failed(UsageErrorKind::UnknownOption, option);
-        const std::size_t rowIndex = static_cast<std::size_t>(row - kOptions.data());
+        const std::size_t rowIndex = static_cast<std::size_t>(row - Options.data());
         if (seen[rowIndex])
             return Failed(UsageErrorKind::RepeatedOption, option);
         seen[rowIndex] = true;

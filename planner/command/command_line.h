@@ -17,7 +17,7 @@ namespace skarvel::planner {
 
 enum class Format : unsigned char { Text, Json, Csv };
 
-inline constexpr std::size_t kMaxSweepRows = 1'000'000;
+inline constexpr std::size_t MaxSweepRows = 1'000'000;
 
 // A table over one given geometric value: from, from + step, ... up to to.
 struct Sweep {

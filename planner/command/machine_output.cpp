@@ -11,7 +11,7 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr std::array kGroups = {Group::Room, Group::Pixel, Group::Seating, Group::Focus, Group::Light};
+constexpr std::array Groups = {Group::Room, Group::Pixel, Group::Seating, Group::Focus, Group::Light};
 
 void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
 {
@@ -45,7 +45,7 @@ void AppendJsonSolutions(std::string& out, const PlanResult& result)
         const Solution& solution = result.Solutions()[index];
         out += index == 0 ? "{" : ",{";
         AppendJsonKeys(out, solution, Group::Solution);
-        for (const Group group : kGroups) {
+        for (const Group group : Groups) {
             if (!HasGroup(solution, group))
                 continue;
             out += ",\"";

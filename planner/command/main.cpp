@@ -20,8 +20,8 @@ namespace {
 
 using namespace skarvel::planner;
 
-constexpr int kExitNoSolution = 1;
-constexpr int kExitUsage = 2;
+constexpr int ExitNoSolution = 1;
+constexpr int ExitUsage = 2;
 
 void Print(std::FILE* file, const QString& text)
 {
@@ -60,7 +60,7 @@ int ReportNoSolution(const Request& request, const FailedStep& failed, const QLo
                                 ? message
                                 : Source(problem.field) + QStringLiteral(": ") + message));
     }
-    return kExitNoSolution;
+    return ExitNoSolution;
 }
 
 // Everything that speaks to the user: usage errors, help, the version, no
@@ -73,7 +73,7 @@ int Speak(int argc, char** argv, const ParsedCommandLine& parsed, const std::opt
     InstallPlannerTranslation(application, locale);
     if (!parsed.request) {
         PrintError(UsageErrorText(parsed.error));
-        return kExitUsage;
+        return ExitUsage;
     }
     const Request& request = *parsed.request;
     if (request.help) {

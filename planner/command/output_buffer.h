@@ -13,7 +13,7 @@ class OutputBuffer {
   public:
     explicit OutputBuffer(std::function<void(std::string_view)> write) : write_(std::move(write))
     {
-        text_.reserve(kFlushSize + 4096);
+        text_.reserve(FlushSize + 4096);
     }
     OutputBuffer(const OutputBuffer&) = delete;
     OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -23,7 +23,7 @@ class OutputBuffer {
     // Hands the text on once enough has gathered.
     void Pass()
     {
-        if (text_.size() >= kFlushSize)
+        if (text_.size() >= FlushSize)
             Flush();
     }
     void Flush()
@@ -34,7 +34,7 @@ class OutputBuffer {
     }
 
   private:
-    static constexpr std::size_t kFlushSize = 1 << 16;
+    static constexpr std::size_t FlushSize = 1 << 16;
     std::function<void(std::string_view)> write_;
     std::string text_;
 };

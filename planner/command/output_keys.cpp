@@ -27,7 +27,7 @@ Value FromLamp(const Solution& s, double ScreenLight::*member)
     return s.light ? From(s.light->fromLamp, member) : std::nullopt;
 }
 
-constexpr std::array kKeys = {
+constexpr std::array Keys = {
     OutputKey{Group::Solution, "focal_length_cm", "cm",
               [](const Solution& s) { return Value(s.focalLength); }},
     OutputKey{Group::Solution, "panel_lens_cm", "cm", [](const Solution& s) { return Value(s.panelLens); }},
@@ -90,13 +90,13 @@ constexpr std::array kKeys = {
 
 std::span<const OutputKey> OutputKeys()
 {
-    return kKeys;
+    return Keys;
 }
 
 std::string_view GroupName(Group group)
 {
-    constexpr std::array<std::string_view, 6> kNames = {"", "room", "pixel", "seating", "focus", "light"};
-    return kNames[static_cast<std::size_t>(group)];
+    constexpr std::array<std::string_view, 6> Names = {"", "room", "pixel", "seating", "focus", "light"};
+    return Names[static_cast<std::size_t>(group)];
 }
 
 } // namespace skarvel::planner

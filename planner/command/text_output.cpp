@@ -11,7 +11,7 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr double kCentimetresPerInch = 2.54;
+constexpr double CentimetresPerInch = 2.54;
 
 QString Translated(const char* text)
 {
@@ -48,7 +48,7 @@ class Table {
     }
     void AddDiagonal(const char* label, double value)
     {
-        Add(label, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / kCentimetresPerInch)));
+        Add(label, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / CentimetresPerInch)));
     }
     void AddHeading(const QString& heading) { lines_.push_back({heading, {}, {}}); }
 
@@ -166,21 +166,21 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                << QCoreApplication::translate("Planner", "D in")
                << QCoreApplication::translate("Planner", "W cm")
                << QCoreApplication::translate("Planner", "H cm");
-    constexpr int kWidth = 11;
+    constexpr int Width = 11;
     QString line;
     for (const QString& name : header)
-        line += name.rightJustified(kWidth);
+        line += name.rightJustified(Width);
     Append(out, line + QLatin1Char('\n'));
     for (std::size_t row = 0; row < request.sweep->rows; ++row) {
         const PlanResult result = SolveStep(request, row);
         for (const Solution& s : result.Solutions()) {
             QList<double> values = {s.focalLength, s.panelLens, s.lensScreen, s.panelScreen, s.magnification};
             if (s.picture)
-                values << s.picture->diagonal << s.picture->diagonal / kCentimetresPerInch << s.picture->width
+                values << s.picture->diagonal << s.picture->diagonal / CentimetresPerInch << s.picture->width
                        << s.picture->height;
             line.clear();
             for (const double value : values)
-                line += locale.toString(value, 'f', 2).rightJustified(kWidth);
+                line += locale.toString(value, 'f', 2).rightJustified(Width);
             Append(out, line + QLatin1Char('\n'));
         }
         out.Pass();

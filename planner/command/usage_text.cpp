@@ -51,7 +51,7 @@ QString UsageErrorText(const UsageError& error)
             .arg(option, value);
     case UsageErrorKind::TooManySweepRows:
         return QCoreApplication::translate("Planner", "%1 \"%2\": more than %3 rows")
-            .arg(option, value, QLocale().toString(static_cast<int>(kMaxSweepRows)));
+            .arg(option, value, QLocale().toString(static_cast<int>(MaxSweepRows)));
     case UsageErrorKind::UnexpectedArgument:
         return QCoreApplication::translate("Planner",
                                            "unexpected argument \"%1\": every value follows its option")

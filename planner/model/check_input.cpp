@@ -67,7 +67,7 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
     std::size_t count = 0;
     std::optional<Field> firstSize;
     bool valuesUsable = true;
-    for (std::size_t index = 0; index < kGeometricCount; ++index) {
+    for (std::size_t index = 0; index < GeometricCount; ++index) {
         const auto& value = input.given[index];
         if (!value)
             continue;

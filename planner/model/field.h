@@ -32,8 +32,8 @@ enum class Field : unsigned char {
     Givens,
 };
 
-inline constexpr std::size_t kGeometricCount = 8;
-inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::Givens) + 1;
+inline constexpr std::size_t GeometricCount = 8;
+inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::Givens) + 1;
 
 constexpr std::size_t IndexOf(Field field)
 {
@@ -41,7 +41,7 @@ constexpr std::size_t IndexOf(Field field)
 }
 constexpr bool IsGeometric(Field field)
 {
-    return IndexOf(field) < kGeometricCount;
+    return IndexOf(field) < GeometricCount;
 }
 constexpr bool IsPictureSize(Field field)
 {

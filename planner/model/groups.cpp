@@ -8,11 +8,11 @@
 namespace skarvel::planner {
 namespace {
 
-const double kTanArcMinute = std::tan(std::numbers::pi / (180.0 * 60.0));
-const double kTan15Degrees = std::tan(std::numbers::pi / 12.0);
-const double kTan20Degrees = std::tan(std::numbers::pi / 9.0);
-constexpr double kCandelaPerFootLambert = 3.4263;
-constexpr double kSquareCentimetresPerSquareMetre = 10000.0;
+const double TanArcMinute = std::tan(std::numbers::pi / (180.0 * 60.0));
+const double Tan15Degrees = std::tan(std::numbers::pi / 12.0);
+const double Tan20Degrees = std::tan(std::numbers::pi / 9.0);
+constexpr double CandelaPerFootLambert = 3.4263;
+constexpr double SquareCentimetresPerSquareMetre = 10000.0;
 
 RoomResult RoomFor(const Room& room, double f, const std::optional<double>& panelDiagonal)
 {
@@ -35,14 +35,14 @@ LightResult LightFor(const PlanInput& input, const PictureSize& picture)
 {
     const LightPath& path = input.lightPath;
     const double passed = path.optics * path.panel * path.lens;
-    const double area = picture.width * picture.height / kSquareCentimetresPerSquareMetre;
+    const double area = picture.width * picture.height / SquareCentimetresPerSquareMetre;
     LightResult light;
     if (input.lampLumens) {
         ScreenLight screen;
         screen.lumens = *input.lampLumens * passed;
         screen.illuminance = screen.lumens / area;
         screen.luminance = screen.illuminance * path.screenGain / std::numbers::pi;
-        screen.footLamberts = screen.luminance / kCandelaPerFootLambert;
+        screen.footLamberts = screen.luminance / CandelaPerFootLambert;
         light.fromLamp = screen;
     }
     if (input.targetLuminance)
@@ -71,11 +71,11 @@ void AddGroups(const PlanInput& input, Solution& solution)
     const double cosineSquared = 1.0 / (1.0 + tangent * tangent);
     solution.cornerFallOff = cosineSquared * cosineSquared;
     solution.seating =
-        SeatingResult{picture.width / (2.0 * kTan15Degrees), picture.width / (2.0 * kTan20Degrees)};
+        SeatingResult{picture.width / (2.0 * Tan15Degrees), picture.width / (2.0 * Tan20Degrees)};
     if (input.resolution) {
         const double pitch = panelWidth / input.resolution->columns;
         const double onScreen = pitch * v;
-        solution.pixel = PixelResult{pitch, onScreen, onScreen / kTanArcMinute};
+        solution.pixel = PixelResult{pitch, onScreen, onScreen / TanArcMinute};
         if (input.fNumber) {
             const double panelSide = *input.fNumber * pitch * (1.0 + 1.0 / v);
             solution.focus = FocusResult{panelSide, panelSide * v * v};

@@ -18,10 +18,10 @@ namespace skarvel::planner {
 // Documented defaults of the light path: illumination optics (condenser,
 // Fresnel lenses, reflector), the LCD panel with its polarisers, the
 // projection lens, and a matte white screen.
-inline constexpr double kDefaultOpticsTransmission = 0.5;
-inline constexpr double kDefaultPanelTransmission = 0.06;
-inline constexpr double kDefaultLensTransmission = 0.9;
-inline constexpr double kDefaultScreenGain = 1.0;
+inline constexpr double DefaultOpticsTransmission = 0.5;
+inline constexpr double DefaultPanelTransmission = 0.06;
+inline constexpr double DefaultLensTransmission = 0.9;
+inline constexpr double DefaultScreenGain = 1.0;
 
 // Picture width to height, 4:3 unless chosen otherwise.
 struct Aspect {
@@ -41,15 +41,15 @@ struct Room {
 };
 
 struct LightPath {
-    double optics = kDefaultOpticsTransmission;
-    double panel = kDefaultPanelTransmission;
-    double lens = kDefaultLensTransmission;
-    double screenGain = kDefaultScreenGain;
+    double optics = DefaultOpticsTransmission;
+    double panel = DefaultPanelTransmission;
+    double lens = DefaultLensTransmission;
+    double screenGain = DefaultScreenGain;
 };
 
 struct PlanInput {
     // Indexed by the geometric fields; exactly two must hold a value.
-    std::array<std::optional<double>, kGeometricCount> given{};
+    std::array<std::optional<double>, GeometricCount> given{};
     std::optional<double> panelDiagonal;
     Aspect aspect;
     std::optional<Resolution> resolution;

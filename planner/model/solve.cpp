@@ -113,7 +113,7 @@ PlanResult Solve(const PlanInput& input)
 
     Known known[2]{};
     std::size_t found = 0;
-    for (std::size_t index = 0; index < kGeometricCount; ++index) {
+    for (std::size_t index = 0; index < GeometricCount; ++index) {
         if (const auto& value = input.given[index]) {
             const auto field = static_cast<Field>(index);
             known[found++] = IsPictureSize(field)

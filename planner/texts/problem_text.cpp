@@ -17,7 +17,7 @@ QString Number(const QLocale& locale, double value)
     return locale.toString(value, 'g', 6);
 }
 
-constexpr std::array<const char*, kFieldCount> kFieldNames = {
+constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "focal length"),
     QT_TRANSLATE_NOOP("Planner", "panel to lens"),
     QT_TRANSLATE_NOOP("Planner", "lens to screen"),
@@ -45,7 +45,7 @@ constexpr std::array<const char*, kFieldCount> kFieldNames = {
 
 QString FieldText(Field field)
 {
-    return Translated(kFieldNames[IndexOf(field)]);
+    return Translated(FieldNames[IndexOf(field)]);
 }
 
 QString ProblemText(const Problem& problem, const QLocale& locale)

@@ -38,6 +38,17 @@ QPen CurvePen(const QColor& colour, Qt::PenStyle style)
     return pen;
 }
 
+// Dashes of five line widths with gaps of one, as round-capped dashes look,
+// but with flat ends: a round cap on every dash made painting the curve
+// several times slower.
+QPen DashedCurvePen(const QColor& colour)
+{
+    QPen pen(colour, CurveWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern({5.0, 1.0});
+    pen.setCosmetic(true);
+    return pen;
+}
+
 double Highest(const QList<QPointF>& points)
 {
     return std::max_element(points.cbegin(), points.cend(),
@@ -87,6 +98,9 @@ PlanChart::PlanChart(QWidget* parent)
 {
     setObjectName(QStringLiteral("planChart"));
     setRenderHint(QPainter::Antialiasing);
+    // The view's background brush covers every part painted, so the
+    // viewport need not fill it first.
+    viewport()->setAutoFillBackground(false);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     pictureSize_->setObjectName(QStringLiteral("pictureSizeSeries"));
     panelLens_->setObjectName(QStringLiteral("panelLensSeries"));
@@ -124,6 +138,10 @@ PlanChart::PlanChart(QWidget* parent)
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0.0);
         axis->setTitleFont(axis->labelsFont());
+        // The labels are short numbers that always fit; measuring each one
+        // for shortening was most of the time a keystroke takes when the
+        // axes move.
+        axis->setTruncateLabels(false);
     }
     // The right axis's ticks fall between the left one's: one grid is enough.
     panelLensAxis_->setGridLineVisible(false);
@@ -263,7 +281,7 @@ void PlanChart::ApplyColours()
     }
     // The two curves differ in dash as well as colour.
     pictureSize_->setPen(CurvePen(highlight, Qt::SolidLine));
-    panelLens_->setPen(CurvePen(link, Qt::DashLine));
+    panelLens_->setPen(DashedCurvePen(link));
     QColor shade = highlight;
     shade.setAlpha(RoomShadeAlpha);
     room_->setBrush(shade);

@@ -115,10 +115,10 @@ PlanReading ReadPlan(const FormState& state)
     if (const auto room = reader.Both(Input::RoomNear, Input::RoomFar))
         input.room = Room{room->first, room->second};
     input.lampLumens = reader.Optional(Input::LampLumens);
-    input.lightPath.optics = reader.Required(Input::OpticsTransmission).value_or(kDefaultOpticsTransmission);
-    input.lightPath.panel = reader.Required(Input::PanelTransmission).value_or(kDefaultPanelTransmission);
-    input.lightPath.lens = reader.Required(Input::LensTransmission).value_or(kDefaultLensTransmission);
-    input.lightPath.screenGain = reader.Required(Input::ScreenGain).value_or(kDefaultScreenGain);
+    input.lightPath.optics = reader.Required(Input::OpticsTransmission).value_or(DefaultOpticsTransmission);
+    input.lightPath.panel = reader.Required(Input::PanelTransmission).value_or(DefaultPanelTransmission);
+    input.lightPath.lens = reader.Required(Input::LensTransmission).value_or(DefaultLensTransmission);
+    input.lightPath.screenGain = reader.Required(Input::ScreenGain).value_or(DefaultScreenGain);
     input.targetLuminance = reader.Optional(Input::TargetLuminance);
     reading.problems = reader.TakeProblems();
     return reading;

@@ -2,6 +2,7 @@
 
 #include "common/delivery.h"
 #include "planner/window/drawn_plan.h"
+#include "planner/window/field_frame_style.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
@@ -15,9 +16,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -108,6 +111,7 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     // The drawings take the height the results leave; the results' long
     // figures wrap, so they take the height their width needs.
     auto* const resultsBox = new QGroupBox(tr("Results"), views);
+    resultsBox->setObjectName(QStringLiteral("resultsBox"));
     auto* const resultsLayout = new QVBoxLayout(resultsBox);
     results_ = new ResultsView(resultsBox);
     resultsLayout->addWidget(results_);
@@ -122,12 +126,25 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
 
     BuildMenus();
     resize(DefaultSize.boundedTo(screen()->availableGeometry().size() - QSize(0, FrameAllowance)));
+    UseFieldFrameStyle();
     connect(form_, &PlanForm::Edited, this, [this] { Deliver([this] { OnEdited(); }); });
     SetPath({});
     Recompute();
 }
 
 PlannerWindow::~PlannerWindow() = default;
+
+// The style is made after every widget, so that the window deletes it after
+// the fields that use it. A combo box draws its own field's frame.
+void PlannerWindow::UseFieldFrameStyle()
+{
+    auto* const style = new FieldFrameStyle;
+    style->setParent(this);
+    for (QLineEdit* const edit : form_->findChildren<QLineEdit*>()) {
+        if (!qobject_cast<QComboBox*>(edit->parentWidget()))
+            edit->setStyle(style);
+    }
+}
 
 // The shortcuts are written out: some desktops bind no key to Save As or Quit.
 void PlannerWindow::BuildMenus()

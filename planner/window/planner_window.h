@@ -47,6 +47,7 @@ class PlannerWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void UseFieldFrameStyle();
     void BuildMenus();
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                        void (PlannerWindow::*handler)());

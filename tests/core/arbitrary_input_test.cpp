@@ -1,8 +1,8 @@
 // Random texts and values: every result is a value or one of the specified
 // errors, and where the C library is exact too the two agree.
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/number_text.h"
-#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -12,19 +12,17 @@
 #include <random>
 #include <string>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::SameExtended;
 
 constexpr int Rounds = 20000;
 
 std::string RandomText(std::mt19937_64& random)
 {
-    static const std::string alphabet = "0123456789012345678901234567890123456789..eE+-- ,$xXaF\t";
+    static const std::string Alphabet = "0123456789012345678901234567890123456789..eE+-- ,$xXaF\t";
     std::string text(random() % 24, ' ');
     for (char& c : text)
-        c = random() % 50 == 0 ? static_cast<char>(random()) : alphabet[random() % alphabet.size()];
+        c = random() % 50 == 0 ? static_cast<char>(random()) : Alphabet[random() % Alphabet.size()];
     return text;
 }
 
@@ -73,7 +71,7 @@ TEST(ArbitraryInput, DecimalTextsGiveAValueOrOverflow)
             const ParsedDecimal parsed = ParseDecimal(text);
             EXPECT_LE(parsed.errorPosition, text.size() + 1) << '"' << text << '"';
             if (parsed.errorPosition == 0 && IsExactlyRoundedDecimal(text)) {
-                EXPECT_TRUE(SameExtended(parsed.value, std::strtold(text.c_str(), nullptr)))
+                EXPECT_TRUE(SameValue(parsed.value, std::strtold(text.c_str(), nullptr)))
                     << '"' << text << '"';
             }
         } catch (const EOverflow&) {
@@ -139,4 +137,4 @@ TEST(ArbitraryInput, FormattedValuesReadBack)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -2,25 +2,22 @@
 #include "core/errors.h"
 #include "core/float_unit.h"
 #include "core/projection.h"
+#include "tests/core/start_figures.h"
+#include "tests/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
-
-// The start values' figures as a freshly started program computes them.
-const std::array<std::string, ResultLabelCount> StartFigures = {
-    "244.73 cm", "34.77",     "9.63",      "195.78 cm", "110.13 cm",
-    "146.84 cm", "195.78 cm", "224.63 cm", "244.73 cm",
-};
 
 struct FaultCase {
     std::string name;
@@ -28,38 +25,54 @@ struct FaultCase {
     std::string errorClass;
 };
 
-TEST(CheckedMath, ClassifiesFaultsAndLeavesAFreshFloatUnit)
+// Zero, kept out of constant folding.
+Extended Zero()
 {
-    volatile Extended zero = 0.0L; // kept out of constant folding
-    const std::vector<FaultCase> cases = {
-        {"1/0", [&] { return Div(1.0L, zero); }, "EZeroDivide"},
-        {"-1/-0", [&] { return Div(-1.0L, -zero); }, "EZeroDivide"},
-        {"0/0", [&] { return Div(zero, zero); }, "EInvalidOp"},
-        {"inf-inf", [] { return Sub(Infinity, Infinity); }, "EInvalidOp"},
-        {"-inf+inf", [] { return Add(-Infinity, Infinity); }, "EInvalidOp"},
-        {"0*inf", [&] { return Mul(zero, Infinity); }, "EInvalidOp"},
-        {"inf/inf", [] { return Div(Infinity, Infinity); }, "EInvalidOp"},
-        {"sqrt(-1)", [] { return Sqrt(-1.0L); }, "EInvalidOp"},
-        {"signalling NaN", [] { return Add(std::numeric_limits<Extended>::signaling_NaN(), 1.0L); },
-         "EInvalidOp"},
-        {"(1e2500)^2", [] { return Mul(1e2500L, 1e2500L); }, "EOverflow"},
-        {"max+max", [] { return Add(LDBL_MAX, LDBL_MAX); }, "EOverflow"},
-        {"max/0.5", [] { return Div(LDBL_MAX, 0.5L); }, "EOverflow"},
-    };
-    for (const FaultCase& c : cases) {
-        try {
-            const Extended result = c.operation();
-            ADD_FAILURE() << c.name << " gave " << result;
-        } catch (const EMathError& error) {
-            EXPECT_EQ(error.ClassName(), c.errorClass) << c.name;
-        }
-        EXPECT_TRUE(FloatUnitIsClean()) << "after " << c.name;
-        EXPECT_EQ(Project("25.4", "31.5", "335", 0).figures.texts, StartFigures) << "after " << c.name;
-    }
+    volatile Extended zero = 0.0L;
+    return zero;
 }
+
+const FaultCase FaultCases[] = {
+    {"1/0", [] { return Div(1.0L, Zero()); }, "EZeroDivide"},
+    {"-1/-0", [] { return Div(-1.0L, -Zero()); }, "EZeroDivide"},
+    {"0/0", [] { return Div(Zero(), Zero()); }, "EInvalidOp"},
+    {"inf-inf", [] { return Sub(Infinity, Infinity); }, "EInvalidOp"},
+    {"-inf+inf", [] { return Add(-Infinity, Infinity); }, "EInvalidOp"},
+    {"0*inf", [] { return Mul(Zero(), Infinity); }, "EInvalidOp"},
+    {"inf/inf", [] { return Div(Infinity, Infinity); }, "EInvalidOp"},
+    {"sqrt(-1)", [] { return Sqrt(-1.0L); }, "EInvalidOp"},
+    {"signalling NaN", [] { return Add(std::numeric_limits<Extended>::signaling_NaN(), 1.0L); },
+     "EInvalidOp"},
+    {"(1e2500)^2", [] { return Mul(1e2500L, 1e2500L); }, "EOverflow"},
+    {"max+max", [] { return Add(LDBL_MAX, LDBL_MAX); }, "EOverflow"},
+    {"max/0.5", [] { return Div(LDBL_MAX, 0.5L); }, "EOverflow"},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CheckedMathFaults : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(CheckedMathFaults, ClassifiesTheFaultAndLeavesAFreshFloatUnit)
+{
+    try {
+        const Extended result = GetParam().operation();
+        ADD_FAILURE() << "gave " << result;
+    } catch (const EMathError& error) {
+        EXPECT_EQ(error.ClassName(), GetParam().errorClass);
+    }
+    EXPECT_TRUE(FloatUnitIsClean());
+    EXPECT_EQ(Project("25.4", "31.5", "335", 0).figures.texts, StartFigures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CheckedMathFaults, ::testing::ValuesIn(FaultCases),
+                         [](const auto& row) { return NumberedName(row.index, row.param.name); });
 
 TEST(CheckedMath, UnderflowInfinitiesAndQuietNansAreNoFaults)
 {
+    ResetFloatUnit(); // whatever the tests before left behind
     const struct {
         std::string name;
         Extended result, expected;
@@ -79,4 +92,4 @@ TEST(CheckedMath, UnderflowInfinitiesAndQuietNansAreNoFaults)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

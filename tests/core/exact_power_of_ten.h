@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace skarvel::testing {
+namespace skarvel::test {
 
 // The extended value nearest 10^n (n >= 0), ties to even.
 inline Extended NearestPowerOfTen(int n)
@@ -53,4 +53,4 @@ inline Extended NearestPowerOfTen(int n)
     return std::ldexp(static_cast<Extended>(significand), static_cast<int>(exponent));
 }
 
-} // namespace skarvel::testing
+} // namespace skarvel::test

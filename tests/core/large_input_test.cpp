@@ -1,7 +1,7 @@
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/number_text.h"
 #include "core/projection.h"
-#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,8 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::SameExtended;
 
 constexpr std::size_t Megabyte = 1 << 20;
 
@@ -36,7 +34,7 @@ TEST(LargeInput, MegabyteDecimalTextsGiveAValueOrOverflow)
     };
     for (const auto& c : cases) {
         const ParsedDecimal parsed = ParseDecimal(c.text);
-        EXPECT_TRUE(SameExtended(parsed.value, c.value)) << c.name << " gave " << parsed.value;
+        EXPECT_TRUE(SameValue(parsed.value, c.value)) << c.name << " gave " << parsed.value;
         EXPECT_EQ(parsed.errorPosition, c.errorPosition) << c.name;
     }
     EXPECT_THROW(ParseDecimal(std::string(Megabyte, '1')), EOverflow);
@@ -69,4 +67,4 @@ TEST(LargeInput, MegabyteEditTextsRaiseTheirError)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -1,17 +1,17 @@
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/number_text.h"
-#include "tests/core/same_extended.h"
+#include "tests/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::SameExtended;
 
 constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
 
@@ -21,56 +21,65 @@ struct ParseCase {
     std::size_t errorPosition;
 };
 
-TEST(ParseDecimal, GivesValueAndErrorPosition)
+const ParseCase ParseCases[] = {
+    {"25.4", 25.4L, 0},
+    {"25.40", 25.4L, 0},
+    {"0.1", 0.1L, 0},
+    {"25,4", 25.0L, 3},
+    {"", 0.0L, 1},
+    {"   ", 0.0L, 4},
+    {"abc", 0.0L, 1},
+    {" 12", 12.0L, 0},
+    {"12 ", 12.0L, 3},
+    {"31.5 ", 315.0L, 5},
+    {"1.5.3", 15.0L, 4},
+    {"1.5,3", 15.0L, 4},
+    {"-2.5x", 25.0L, 5},
+    {"-2.5", -2.5L, 0},
+    {"-0", -0.0L, 0},
+    {"1e3", 1000.0L, 0},
+    {"1E-2", 0.01L, 0},
+    {"1e+2", 100.0L, 0},
+    {"+.5", 0.5L, 0},
+    {"5.", 5.0L, 0},
+    {".", 0.0L, 0},
+    {"e5", 0.0L, 0},
+    {"1e", 1.0L, 3},
+    {"1e-", 1.0L, 4},
+    {"1e+x", 1.0L, 4},
+    {"12.5e1x", 125.0L, 7},
+    {"$10", 0.0L, 1},
+    {"- 5", 0.0L, 2},
+    {"-", 0.0L, 2},
+    {"+", 0.0L, 2},
+    {"  -", 0.0L, 4},
+    {"\t5", 0.0L, 1}, // only the space is a blank
+    {"5\t", 5.0L, 2},
+    {"1e6000", Infinity, 0},
+    {"-1e6000", -Infinity, 0},
+    {"1e-6000", 0.0L, 0},
+    {"-1e-6000", -0.0L, 0},
+    {"1e5000x", 1.0L, 7}, // unreadable: never scaled, so no overflow
+    // The accumulator rounds twice per digit (correctly rounded: ...66b8p+72).
+    {"64970035786441904847969", 0xd.c2085ed9c4366b7p+72L, 0},
+};
+
+void PrintTo(const ParseCase& c, std::ostream* out)
 {
-    const std::vector<ParseCase> cases = {
-        {"25.4", 25.4L, 0},
-        {"25.40", 25.4L, 0},
-        {"0.1", 0.1L, 0},
-        {"25,4", 25.0L, 3},
-        {"", 0.0L, 1},
-        {"   ", 0.0L, 4},
-        {"abc", 0.0L, 1},
-        {" 12", 12.0L, 0},
-        {"12 ", 12.0L, 3},
-        {"31.5 ", 315.0L, 5},
-        {"1.5.3", 15.0L, 4},
-        {"1.5,3", 15.0L, 4},
-        {"-2.5x", 25.0L, 5},
-        {"-2.5", -2.5L, 0},
-        {"-0", -0.0L, 0},
-        {"1e3", 1000.0L, 0},
-        {"1E-2", 0.01L, 0},
-        {"1e+2", 100.0L, 0},
-        {"+.5", 0.5L, 0},
-        {"5.", 5.0L, 0},
-        {".", 0.0L, 0},
-        {"e5", 0.0L, 0},
-        {"1e", 1.0L, 3},
-        {"1e-", 1.0L, 4},
-        {"1e+x", 1.0L, 4},
-        {"12.5e1x", 125.0L, 7},
-        {"$10", 0.0L, 1},
-        {"- 5", 0.0L, 2},
-        {"-", 0.0L, 2},
-        {"+", 0.0L, 2},
-        {"  -", 0.0L, 4},
-        {"\t5", 0.0L, 1}, // only the space is a blank
-        {"5\t", 5.0L, 2},
-        {"1e6000", Infinity, 0},
-        {"-1e6000", -Infinity, 0},
-        {"1e-6000", 0.0L, 0},
-        {"-1e-6000", -0.0L, 0},
-        {"1e5000x", 1.0L, 7}, // unreadable: never scaled, so no overflow
-        // The accumulator rounds twice per digit (correctly rounded: ...66b8p+72).
-        {"64970035786441904847969", 0xd.c2085ed9c4366b7p+72L, 0},
-    };
-    for (const ParseCase& c : cases) {
-        const ParsedDecimal parsed = ParseDecimal(c.text);
-        EXPECT_TRUE(SameExtended(parsed.value, c.value)) << '"' << c.text << "\" gave " << parsed.value;
-        EXPECT_EQ(parsed.errorPosition, c.errorPosition) << '"' << c.text << '"';
-    }
+    *out << '"' << c.text << '"';
 }
+
+class ParseDecimalTexts : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseDecimalTexts, GivesValueAndErrorPosition)
+{
+    const ParsedDecimal parsed = ParseDecimal(GetParam().text);
+    EXPECT_TRUE(SameValue(parsed.value, GetParam().value)) << "gave " << parsed.value;
+    EXPECT_EQ(parsed.errorPosition, GetParam().errorPosition);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalTexts, ::testing::ValuesIn(ParseCases),
+                         [](const auto& row) { return NumberedName(row.index, row.param.text); });
 
 TEST(ParseDecimal, ValueBeyondTheRangeOverflows)
 {
@@ -95,8 +104,8 @@ TEST(NormaliseDecimalComma, ReplacesTheFirstCommaOnly)
 
 TEST(ReadDecimal, ReadsWholeTextsAndRejectsTheRestByName)
 {
-    EXPECT_TRUE(SameExtended(ReadDecimal("-2.5"), -2.5L));
-    EXPECT_TRUE(SameExtended(ReadDecimal(" 1e3"), 1000.0L));
+    EXPECT_TRUE(SameValue(ReadDecimal("-2.5"), -2.5L));
+    EXPECT_TRUE(SameValue(ReadDecimal(" 1e3"), 1000.0L));
     const std::string unreadable[] = {"", "   ", "-", "abc", "31.5 ", "-2.5x", "1.5.3", "25,4", "1e"};
     for (const std::string& text : unreadable) {
         try {
@@ -113,4 +122,4 @@ TEST(ReadDecimal, ReadsWholeTextsAndRejectsTheRestByName)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

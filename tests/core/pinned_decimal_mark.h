@@ -2,7 +2,7 @@
 
 #include "core/regional_settings.h"
 
-namespace skarvel::testing {
+namespace skarvel::test {
 
 // Sets RegionalDecimalMark for one scope and puts the previous one back.
 class PinnedDecimalMark {
@@ -16,4 +16,4 @@ class PinnedDecimalMark {
     char saved_;
 };
 
-} // namespace skarvel::testing
+} // namespace skarvel::test

@@ -1,18 +1,15 @@
 #include "core/errors.h"
+#include "core/extended_format.h"
 #include "core/power_of_ten.h"
 #include "tests/core/exact_power_of_ten.h"
-#include "tests/core/same_extended.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::NearestPowerOfTen;
-using testing::SameExtended;
 
 std::vector<int> TablePowers()
 {
@@ -30,7 +27,7 @@ std::vector<int> TablePowers()
 TEST(PowerOfTen, TableEntriesAreTheNearestExtendedValues)
 {
     for (const int n : TablePowers())
-        EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1.0L, n), NearestPowerOfTen(n))) << "10^" << n;
+        EXPECT_TRUE(SameValue(ScaleByPowerOfTen(1.0L, n), NearestPowerOfTen(n))) << "10^" << n;
 }
 
 struct StepCase {
@@ -59,30 +56,30 @@ TEST(PowerOfTen, ScalesByUpToThreeRoundedFactorsInOrder)
         Extended expected = c.value;
         for (const int power : c.factors)
             expected = c.n > 0 ? expected * NearestPowerOfTen(power) : expected / NearestPowerOfTen(power);
-        EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(c.value, c.n), expected))
+        EXPECT_TRUE(SameValue(ScaleByPowerOfTen(c.value, c.n), expected))
             << c.value << " scaled by 10^" << c.n;
     }
-    EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1.0L, 33), 0xc.5371912364ce306p+106L));
-    EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(1.0L, -30), 0xa.2425ff75e14fc31p-103L));
+    EXPECT_TRUE(SameValue(ScaleByPowerOfTen(1.0L, 33), 0xc.5371912364ce306p+106L));
+    EXPECT_TRUE(SameValue(ScaleByPowerOfTen(1.0L, -30), 0xa.2425ff75e14fc31p-103L));
 }
 
 TEST(PowerOfTen, FromPower5120OnGivesInfinityOrZeroWithoutError)
 {
-    constexpr Extended infinity = std::numeric_limits<Extended>::infinity();
+    constexpr Extended Infinity = std::numeric_limits<Extended>::infinity();
     const struct {
         Extended value;
         std::int64_t n;
         Extended expected;
     } cases[] = {
-        {1.0L, 5120, infinity},
-        {1e-4900L, 5120, infinity},
-        {1.0L, std::numeric_limits<std::int64_t>::max(), infinity},
+        {1.0L, 5120, Infinity},
+        {1e-4900L, 5120, Infinity},
+        {1.0L, std::numeric_limits<std::int64_t>::max(), Infinity},
         {1.0L, -5120, 0.0L},
         {1e4900L, -5120, 0.0L},
         {1.0L, std::numeric_limits<std::int64_t>::min(), 0.0L},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(SameExtended(ScaleByPowerOfTen(c.value, c.n), c.expected)) << c.value << " by 10^" << c.n;
+        EXPECT_TRUE(SameValue(ScaleByPowerOfTen(c.value, c.n), c.expected)) << c.value << " by 10^" << c.n;
 }
 
 TEST(PowerOfTen, BeyondTheRangeOverflowsAndBelowItUnderflowsQuietly)
@@ -94,4 +91,4 @@ TEST(PowerOfTen, BeyondTheRangeOverflowsAndBelowItUnderflowsQuietly)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

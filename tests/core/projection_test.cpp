@@ -1,15 +1,18 @@
 #include "core/errors.h"
 #include "core/number_text.h"
 #include "core/projection.h"
+#include "tests/core/start_figures.h"
+#include "tests/named_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 using enum ResultLabel;
@@ -46,8 +49,7 @@ TEST(Projection, GivesTheNineFigures)
                              "3.00 cm", "4.00 cm", "4.59 cm", "5.00 cm"};
     const Figures small169 = {"4.59 cm", "4.00",    "1.00",    "4.00 cm", "2.25 cm",
                               "2.25 cm", "3.00 cm", "4.59 cm", "3.75 cm"};
-    const Figures start43 = {"244.73 cm", "34.77",     "9.63",      "195.78 cm", "110.13 cm",
-                             "146.84 cm", "195.78 cm", "224.63 cm", "244.73 cm"};
+    const Figures& start43 = StartFigures;
     const Figures start169 = {"224.63 cm", "34.77",     "9.63",      "195.78 cm", "110.13 cm",
                               "110.13 cm", "146.84 cm", "224.63 cm", "183.55 cm"};
     // f > b: negative g, V and D; widths and heights stay positive.
@@ -100,62 +102,79 @@ struct FaultCase {
     std::string message;
 };
 
-// A fault raises before the write it would give; the writes before it stand.
-// Project, which normalises the texts itself, raises the same error.
-TEST(Projection, FaultsStopAtTheFailingStep)
+const std::string ZeroDivide = "Floating point division by zero";
+const std::string Overflow = "Floating point overflow";
+
+std::string NotFloat(const std::string& text)
 {
-    const std::string zeroDivide = "Floating point division by zero";
-    const std::string overflow = "Floating point overflow";
-    const auto notFloat = [](const std::string& text) {
-        return "'" + text + "' is not a valid floating point value";
-    };
-    const std::vector<FaultCase> cases = {
-        {{"5", "4", "4", 0}, {}, "EZeroDivide", zeroDivide},
-        {{"5", "0", "4", 0}, {}, "EZeroDivide", zeroDivide},
-        {{"5", "2", "0", 1}, {}, "EZeroDivide", zeroDivide},
-        {{"5", "1e6000", "1e6000", 0}, {}, "EZeroDivide", zeroDivide},
-        {{"5", "1e-4940", "4", 0}, {}, "EOverflow", overflow},
-        {{"5", "1e5000", "4", 0}, {}, "EOverflow", overflow},
-        {{"1e2500", "2", "4", 0},
-         {ObjectDistance, Magnification, PictureDiagonal, Diagonal4x3},
-         "EOverflow",
-         overflow},
-        {{"1e2500", "2", "4", 1}, {ObjectDistance, Magnification}, "EOverflow", overflow},
-        // Texts not read whole are rejected by name, f first, then b, then d.
-        {{"5", "31.5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},
-        {{"5", "31,5 ", "335", 0}, {}, "EConvertError", notFloat("31.5 ")},
-        {{"5", "", "4", 0}, {}, "EConvertError", notFloat("")},
-        {{"5", "2", "-", 0}, {}, "EConvertError", notFloat("-")},
-        {{"-2.5x", "2", "4", 0}, {}, "EConvertError", notFloat("-2.5x")},
-        {{"1,5,3", "2", "4", 0}, {}, "EConvertError", notFloat("1.5,3")},
-        {{"z", "x", "y", 0}, {}, "EConvertError", notFloat("x")},
-        {{"z", "2", "y", 0}, {}, "EConvertError", notFloat("y")},
-    };
-    const auto expectFault = [](const FaultCase& c, const std::function<void()>& run, const char* entry) {
-        try {
-            run();
-            ADD_FAILURE() << entry << ' ' << c.in << " raised nothing";
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.ClassName(), c.errorClass) << entry << ' ' << c.in;
-            EXPECT_EQ(error.Message(), c.message) << entry << ' ' << c.in;
-        }
-    };
-    for (const FaultCase& c : cases) {
-        std::vector<ResultLabel> written;
-        expectFault(
-            c,
-            [&] {
-                ComputeFigures(
-                    NormaliseDecimalComma(c.in.panel), NormaliseDecimalComma(c.in.focal),
-                    NormaliseDecimalComma(c.in.distance), c.in.formatIndex,
-                    [&written](ResultLabel label, const std::string&) { written.push_back(label); });
-            },
-            "ComputeFigures");
-        EXPECT_EQ(written, c.writtenBefore) << c.in;
-        expectFault(
-            c, [&] { Project(c.in.panel, c.in.focal, c.in.distance, c.in.formatIndex); }, "Project");
+    return "'" + text + "' is not a valid floating point value";
+}
+
+const FaultCase FaultCases[] = {
+    {{"5", "4", "4", 0}, {}, "EZeroDivide", ZeroDivide},
+    {{"5", "0", "4", 0}, {}, "EZeroDivide", ZeroDivide},
+    {{"5", "2", "0", 1}, {}, "EZeroDivide", ZeroDivide},
+    {{"5", "1e6000", "1e6000", 0}, {}, "EZeroDivide", ZeroDivide},
+    {{"5", "1e-4940", "4", 0}, {}, "EOverflow", Overflow},
+    {{"5", "1e5000", "4", 0}, {}, "EOverflow", Overflow},
+    {{"1e2500", "2", "4", 0},
+     {ObjectDistance, Magnification, PictureDiagonal, Diagonal4x3},
+     "EOverflow",
+     Overflow},
+    {{"1e2500", "2", "4", 1}, {ObjectDistance, Magnification}, "EOverflow", Overflow},
+    // Texts not read whole are rejected by name, f first, then b, then d.
+    {{"5", "31.5 ", "335", 0}, {}, "EConvertError", NotFloat("31.5 ")},
+    {{"5", "31,5 ", "335", 0}, {}, "EConvertError", NotFloat("31.5 ")},
+    {{"5", "", "4", 0}, {}, "EConvertError", NotFloat("")},
+    {{"5", "2", "-", 0}, {}, "EConvertError", NotFloat("-")},
+    {{"-2.5x", "2", "4", 0}, {}, "EConvertError", NotFloat("-2.5x")},
+    {{"1,5,3", "2", "4", 0}, {}, "EConvertError", NotFloat("1.5,3")},
+    {{"z", "x", "y", 0}, {}, "EConvertError", NotFloat("x")},
+    {{"z", "2", "y", 0}, {}, "EConvertError", NotFloat("y")},
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out)
+{
+    *out << c.in;
+}
+
+void ExpectFault(const FaultCase& c, const std::function<void()>& run)
+{
+    try {
+        run();
+        ADD_FAILURE() << "raised nothing";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.ClassName(), c.errorClass);
+        EXPECT_EQ(error.Message(), c.message);
     }
 }
 
+class ProjectionFaults : public ::testing::TestWithParam<FaultCase> {};
+
+// A fault raises before the write it would give; the writes before it stand.
+// Project, which normalises the texts itself, raises the same error.
+TEST_P(ProjectionFaults, StopAtTheFailingStep)
+{
+    const FaultCase& c = GetParam();
+    std::vector<ResultLabel> written;
+    {
+        SCOPED_TRACE("ComputeFigures");
+        ExpectFault(c, [&] {
+            ComputeFigures(NormaliseDecimalComma(c.in.panel), NormaliseDecimalComma(c.in.focal),
+                           NormaliseDecimalComma(c.in.distance), c.in.formatIndex,
+                           [&written](ResultLabel label, const std::string&) { written.push_back(label); });
+        });
+    }
+    EXPECT_EQ(written, c.writtenBefore);
+    SCOPED_TRACE("Project");
+    ExpectFault(c, [&] { Project(c.in.panel, c.in.focal, c.in.distance, c.in.formatIndex); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ProjectionFaults, ::testing::ValuesIn(FaultCases), [](const auto& row) {
+    const Inputs& in = row.param.in;
+    return NumberedName(row.index,
+                        in.panel + ' ' + in.focal + ' ' + in.distance + ' ' + std::to_string(in.formatIndex));
+});
+
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 // Sets one environment variable (or removes it) for one scope.
@@ -117,4 +117,4 @@ TEST(RegionalSettings, DecimalMarkIsTheLocalesTextWhenOneAsciiCharacterOtherwise
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using testing::PinnedDecimalMark;
 
 TEST(Units, InchFactorIsTheExtendedValueNearest254)
 {
@@ -107,4 +105,4 @@ TEST(Units, ConversionErrors)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

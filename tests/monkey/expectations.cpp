@@ -2,7 +2,7 @@
 
 #include "calculator/window/calculator_window.h"
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 namespace {
 
@@ -76,4 +76,4 @@ Expectation ExpectKey(const CalculatorWindow& form, const QWidget* focus, int ke
     return {};
 }
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

@@ -9,7 +9,7 @@ class CalculatorWindow;
 class SliderControl;
 } // namespace skarvel
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 // Whether a gesture ends with a calculation: the last thing it runs.
 enum class Computes {
@@ -37,4 +37,4 @@ int BoxesPerNotification(const CalculatorWindow& form, const SliderControl* slid
 Expectation ExpectKey(const CalculatorWindow& form, const QWidget* focus, int key,
                       Qt::KeyboardModifiers modifiers);
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

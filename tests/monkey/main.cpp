@@ -94,7 +94,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     clock.start();
-    skarvel::monkey::Monkey monkey(*form, options.seed);
+    skarvel::test::Monkey monkey(*form, options.seed);
     const long firstHalf = options.actions / 2;
     bool held = monkey.Run(firstHalf);
     if (held) {

@@ -2,14 +2,13 @@
 
 #include "calculator/window/calculator_window.h"
 #include "calculator/window/layout_table.h"
+#include "tests/calculator/window/slider_parts.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -17,7 +16,7 @@
 #include <iostream>
 #include <stdexcept>
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 namespace {
 
@@ -67,29 +66,6 @@ Keystroke KeystrokeFor(char32_t character)
     if (character < 0x10000)
         return {QChar(static_cast<char16_t>(character)).toUpper().unicode(), text, {}};
     return {static_cast<int>(character), text, {}};
-}
-
-QStyleOptionSlider SliderOption(const QSlider& slider)
-{
-    QStyleOptionSlider option;
-    option.initFrom(&slider);
-    option.subControls = QStyle::SC_None;
-    option.orientation = slider.orientation();
-    option.minimum = slider.minimum();
-    option.maximum = slider.maximum();
-    option.sliderPosition = slider.sliderPosition();
-    option.sliderValue = slider.value();
-    option.singleStep = slider.singleStep();
-    option.pageStep = slider.pageStep();
-    option.tickPosition = slider.tickPosition();
-    option.tickInterval = slider.tickInterval();
-    return option;
-}
-
-QRect SliderPart(const QSlider& slider, QStyle::SubControl part)
-{
-    const QStyleOptionSlider option = SliderOption(slider);
-    return slider.style()->subControlRect(QStyle::CC_Slider, &option, part, &slider);
 }
 
 std::string BoxKind(const std::string& text)
@@ -464,4 +440,4 @@ void Monkey::ChooseFormat()
              std::to_string(combo->ItemIndex()) + " and shows " + Abbreviated(combo->Text()));
 }
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

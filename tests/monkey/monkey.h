@@ -17,7 +17,7 @@ class CalculatorWindow;
 class SliderControl;
 } // namespace skarvel
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 // Drives the real calculator window with a seeded random sequence of user
 // actions, each made of real key and mouse events, and checks the window's
@@ -71,4 +71,4 @@ class Monkey {
     std::deque<std::string> recent_; // the last gestures, for the report
 };
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 namespace {
 
@@ -113,4 +113,4 @@ QString RandomSource::Text(int maxLength)
     return text;
 }
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

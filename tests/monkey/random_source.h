@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 // The monkey's one source of chance. Built on mt19937_64, whose output the
 // C++ standard fixes, and on our own reductions (not <random>'s
@@ -38,4 +38,4 @@ class RandomSource {
     std::mt19937_64 engine_;
 };
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

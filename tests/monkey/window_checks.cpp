@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string_view>
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 namespace {
 
@@ -207,4 +207,4 @@ GestureVerdict CheckAfterGesture(const CalculatorWindow& form, const WindowState
     return verdict;
 }
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

@@ -13,7 +13,7 @@ namespace skarvel {
 class CalculatorWindow;
 }
 
-namespace skarvel::monkey {
+namespace skarvel::test {
 
 // A box the window showed, with what was wrong with it at that moment.
 struct ShownBox {
@@ -61,4 +61,4 @@ GestureVerdict CheckAfterGesture(const CalculatorWindow& form, const WindowState
 // written as \u{...}.
 std::string Abbreviated(const std::string& utf8, std::size_t keep = 60);
 
-} // namespace skarvel::monkey
+} // namespace skarvel::test

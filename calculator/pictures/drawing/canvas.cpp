@@ -133,7 +133,7 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
     const std::vector<QPointF> points(corners);
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](QPointF a, QPointF b) { return a.y() < b.y(); });
-    constexpr double kSlack = 1e-9;
+    constexpr double Slack = 1e-9;
     // At a whole scale a design pixel centre at c covers the image pixels
     // s*c to s*c + s - 1; at a fractional one, like every stroke, the
     // ImageWidth(1) pixels from round(s*c). Each image row is cut at the
@@ -142,10 +142,10 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
     const bool whole = s == std::floor(s);
     const int extra = ImageWidth(1) - 1;
     const auto firstPixel = [&](double design) {
-        return whole ? static_cast<int>(std::ceil(s * design - kSlack)) : ImageCoordinate(design);
+        return whole ? static_cast<int>(std::ceil(s * design - Slack)) : ImageCoordinate(design);
     };
     const auto lastPixel = [&](double design) {
-        return (whole ? static_cast<int>(std::floor(s * design + kSlack)) : ImageCoordinate(design)) + extra;
+        return (whole ? static_cast<int>(std::floor(s * design + Slack)) : ImageCoordinate(design)) + extra;
     };
     const int firstRow = firstPixel(low->y());
     const int lastRow = lastPixel(high->y());
@@ -156,7 +156,7 @@ void Canvas::FillConvex(std::initializer_list<QPointF> corners)
         for (std::size_t i = 0; i < points.size(); ++i) {
             const QPointF a = points[i];
             const QPointF b = points[(i + 1) % points.size()];
-            if (y < std::min(a.y(), b.y()) - kSlack || y > std::max(a.y(), b.y()) + kSlack) {
+            if (y < std::min(a.y(), b.y()) - Slack || y > std::max(a.y(), b.y()) + Slack) {
                 continue;
             }
             if (a.y() == b.y()) {

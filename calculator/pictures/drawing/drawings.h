@@ -7,7 +7,7 @@
 namespace skarvel::drawing {
 
 // The face colour the pictures are drawn on; the window uses the same.
-inline const QColor kPictureBackground(236, 233, 216);
+inline const QColor PictureBackground(236, 233, 216);
 
 // The pictures are drawn at `scale` times their size (any scale from 1 up):
 // the same design, every line and word drawn at that resolution.

@@ -19,7 +19,7 @@ struct Diagonal {
 
 // Dimension lines and their perpendicular ticks, 26 pixels long. Each line is
 // broken by a blank gap for its result label.
-constexpr Box kStrokes[] = {
+constexpr Box Strokes[] = {
     // 16:9 width, above the rectangle; gap x 171..262
     {65, 30, 170, 30},
     {263, 30, 422, 30},
@@ -42,12 +42,12 @@ constexpr Box kStrokes[] = {
     {417, 457, 417, 482},
 };
 
-constexpr Box kRectangles[] = {
+constexpr Box Rectangles[] = {
     {64, 57, 423, 189},  // 16:9
     {66, 204, 420, 447}, // 4:3
 };
 
-constexpr Diagonal kDiagonals[] = {
+constexpr Diagonal Diagonals[] = {
     {{73, 182}, {181, 144}, {279, 110}, {417, 63}},  // 16:9
     {{74, 441}, {183, 367}, {278, 302}, {414, 210}}, // 4:3
 };
@@ -56,14 +56,14 @@ constexpr Diagonal kDiagonals[] = {
 
 QImage DrawFormatDiagram(double scale)
 {
-    Canvas canvas(500, 600, kPictureBackground, scale);
-    for (const Box& box : kStrokes) {
+    Canvas canvas(500, 600, PictureBackground, scale);
+    for (const Box& box : Strokes) {
         canvas.Fill(box.x0, box.y0, box.x1, box.y1);
     }
-    for (const Box& box : kRectangles) {
+    for (const Box& box : Rectangles) {
         canvas.Frame(box.x0, box.y0, box.x1, box.y1, 3);
     }
-    for (const Diagonal& diagonal : kDiagonals) {
+    for (const Diagonal& diagonal : Diagonals) {
         canvas.Line(diagonal.tipA, diagonal.endA);
         canvas.Line(diagonal.endB, diagonal.tipB);
         canvas.OpenArrowhead(diagonal.tipA, diagonal.tipB, 10, 22);

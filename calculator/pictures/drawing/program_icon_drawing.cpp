@@ -15,19 +15,19 @@ namespace {
 
 // The sixteen colours of the icon: transparent, then fifteen of the classic
 // sixteen-colour palette (white is not needed).
-const QList<QRgb> kIconColours = {
+const QList<QRgb> IconColours = {
     qRgba(0, 0, 0, 0),   qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),
     qRgb(128, 128, 0),   qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128),
     qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),
     qRgb(255, 255, 0),   qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255),
 };
 
-const QColor kBrightRed(255, 0, 0);
+const QColor BrightRed(255, 0, 0);
 
 // Three bright red triangles fanning out to the right, like light leaving a
 // lens; corners through pixel centres of the 32 x 32 grid.
 using Triangle = std::array<QPointF, 3>;
-constexpr std::array<Triangle, 3> kTriangles{{
+constexpr std::array<Triangle, 3> Triangles{{
     {{{1, 12}, {30, 0}, {30, 9}}},
     {{{1, 16}, {30, 12}, {30, 20}}},
     {{{1, 20}, {30, 23}, {30, 31}}},
@@ -37,14 +37,14 @@ constexpr std::array<Triangle, 3> kTriangles{{
 // pixels of its edges. As outlines: each triangle through the pixel centres
 // (0.5 in from the pixel edges), widened by half a pixel all round with
 // rounded corners.
-constexpr double kCentreOffset = 0.5;
-constexpr double kOutlineWidth = 1.0;
+constexpr double CentreOffset = 0.5;
+constexpr double OutlineWidth = 1.0;
 
 QPolygonF Outline(const Triangle& triangle)
 {
     QPolygonF outline;
     for (const QPointF corner : triangle) {
-        outline << corner + QPointF(kCentreOffset, kCentreOffset);
+        outline << corner + QPointF(CentreOffset, CentreOffset);
     }
     return outline;
 }
@@ -52,11 +52,11 @@ QPolygonF Outline(const Triangle& triangle)
 QImage ToSixteenColours(const QImage& drawn)
 {
     QImage indexed(drawn.size(), QImage::Format_Indexed8);
-    indexed.setColorTable(kIconColours);
+    indexed.setColorTable(IconColours);
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
             const QRgb pixel = drawn.pixel(x, y);
-            const qsizetype index = qAlpha(pixel) == 0 ? 0 : kIconColours.indexOf(pixel);
+            const qsizetype index = qAlpha(pixel) == 0 ? 0 : IconColours.indexOf(pixel);
             if (index < 0) {
                 throw std::logic_error("icon pixel outside the sixteen colours");
             }
@@ -71,8 +71,8 @@ QImage ToSixteenColours(const QImage& drawn)
 QImage DrawProgramIcon()
 {
     Canvas canvas(32, 32, Qt::transparent);
-    canvas.SetInk(kBrightRed);
-    for (const Triangle& triangle : kTriangles) {
+    canvas.SetInk(BrightRed);
+    for (const Triangle& triangle : Triangles) {
         canvas.FillConvex({triangle[0], triangle[1], triangle[2]});
         // Its edges too, as in the outlined theme icon: where a tip is thinner
         // than a pixel no pixel centre lies inside it, and the edges join the
@@ -91,9 +91,9 @@ QImage DrawThemeIcon(int size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 32.0, size / 32.0);
-    painter.setPen(QPen(kBrightRed, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(kBrightRed);
-    for (const Triangle& triangle : kTriangles) {
+    painter.setPen(QPen(BrightRed, OutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(BrightRed);
+    for (const Triangle& triangle : Triangles) {
         painter.drawPolygon(Outline(triangle));
     }
     painter.end();
@@ -106,8 +106,8 @@ QByteArray ThemeIconSvg()
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
         "  <g fill=\"#ff0000\" stroke=\"#ff0000\" stroke-width=\"" +
-        QByteArray::number(kOutlineWidth) + "\" stroke-linejoin=\"round\">\n";
-    for (const Triangle& triangle : kTriangles) {
+        QByteArray::number(OutlineWidth) + "\" stroke-linejoin=\"round\">\n";
+    for (const Triangle& triangle : Triangles) {
         QByteArray points;
         for (const QPointF corner : Outline(triangle)) {
             points += (points.isEmpty() ? "" : " ") + QByteArray::number(corner.x()) + "," +

@@ -15,7 +15,7 @@ struct Segment {
 };
 
 // Strokes of one or two pixels, as filled boxes with inclusive corners.
-constexpr Box kStrokes[] = {
+constexpr Box Strokes[] = {
     {6, 200, 48, 201},    // base: top edge, overhanging each side by one pixel
     {7, 219, 47, 220},    // base: bottom edge
     {7, 200, 8, 220},     // base: left edge
@@ -43,7 +43,7 @@ constexpr Box kStrokes[] = {
 };
 
 // Light rays from the head to the screen's corners.
-constexpr Segment kRays[] = {
+constexpr Segment Rays[] = {
     {{31, 156}, {324, 14}},
     {{31, 156}, {220, 71}},
     {{33, 162}, {220, 181}},
@@ -51,7 +51,7 @@ constexpr Segment kRays[] = {
 };
 
 // 1-pixel lines; the screen's slanted edges are two of them side by side.
-constexpr Segment kLines[] = {
+constexpr Segment Lines[] = {
     {{220, 71}, {324, 14}},   // screen: top edge
     {{220, 72}, {324, 15}},   //
     {{220, 181}, {324, 251}}, // screen: bottom edge
@@ -65,17 +65,17 @@ constexpr Segment kLines[] = {
 
 QImage DrawSetupSketch(double scale)
 {
-    Canvas canvas(362, 286, kPictureBackground, scale);
+    Canvas canvas(362, 286, PictureBackground, scale);
 
     // Rays first: the screen's outline is drawn over their ends.
-    for (const Segment& ray : kRays) {
+    for (const Segment& ray : Rays) {
         canvas.DashedLine(ray.from, ray.to, 12, 8);
     }
-    for (const Box& box : kStrokes) {
+    for (const Box& box : Strokes) {
         canvas.Fill(box.x0, box.y0, box.x1, box.y1);
     }
     canvas.Frame(13, 203, 39, 207, 1); // slot
-    for (const Segment& line : kLines) {
+    for (const Segment& line : Lines) {
         canvas.Line(line.from, line.to);
     }
     canvas.HeavyLine({20, 164}, {30, 154}, 2); // head: rising stroke, x 20..31, y 154..165

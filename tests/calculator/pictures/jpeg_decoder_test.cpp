@@ -129,13 +129,13 @@ std::size_t FindMarker(const Bytes& bytes, unsigned char marker)
     return 0;
 }
 
-constexpr unsigned char kSof0 = 0xC0;
-constexpr unsigned char kSos = 0xDA;
+constexpr unsigned char Sof0 = 0xC0;
+constexpr unsigned char Sos = 0xDA;
 
 // Frame header layout after the marker: length (2), precision (1), height (2), width (2).
 void SetFrameField(Bytes& bytes, std::size_t offset, int value, int size)
 {
-    const std::size_t at = FindMarker(bytes, kSof0) + offset;
+    const std::size_t at = FindMarker(bytes, Sof0) + offset;
     if (size == 1) {
         bytes[at] = static_cast<unsigned char>(value);
     } else {
@@ -150,7 +150,7 @@ std::string Outcome(const std::function<void()>& work)
     try {
         work();
     } catch (const EJPEG& error) {
-        EXPECT_STREQ(error.ClassName(), "EJPEG");
+        EXPECT_EQ(error.ClassName(), "EJPEG");
         return error.Message();
     }
     return "no error";
@@ -170,14 +170,13 @@ TEST(JpegDecoder, UndecodableStreamsRaiseTheLibrarysMessageNumber)
         {"not a JPEG stream", [] { return Bytes{'G', 'I', 'F', '8', '9', 'a', 0, 0}; }, JERR_NO_SOI},
         {"start of image only", [&] { return Bytes(diagram.begin(), diagram.begin() + 2); }, JERR_NO_IMAGE},
         {"cut before the frame header",
-         [&] { return Bytes(diagram.begin(), diagram.begin() + FindMarker(diagram, kSof0)); }, JERR_NO_IMAGE},
+         [&] { return Bytes(diagram.begin(), diagram.begin() + FindMarker(diagram, Sof0)); }, JERR_NO_IMAGE},
         {"cut before the scan header",
-         [&] { return Bytes(diagram.begin(), diagram.begin() + FindMarker(diagram, kSos)); },
-         JERR_SOF_NO_SOS},
+         [&] { return Bytes(diagram.begin(), diagram.begin() + FindMarker(diagram, Sos)); }, JERR_SOF_NO_SOS},
         {"lossless process",
          [&] {
              Bytes bytes = diagram;
-             bytes[FindMarker(bytes, kSof0) + 1] = 0xC3;
+             bytes[FindMarker(bytes, Sof0) + 1] = 0xC3;
              return bytes;
          },
          JERR_SOF_UNSUPPORTED},
@@ -198,7 +197,7 @@ TEST(JpegDecoder, UndecodableStreamsRaiseTheLibrarysMessageNumber)
         {"wider than the largest side",
          [&] {
              Bytes bytes = diagram;
-             SetFrameField(bytes, 7, kLargestJpegSide + 1, 2);
+             SetFrameField(bytes, 7, LargestJpegSide + 1, 2);
              return bytes;
          },
          JERR_IMAGE_TOO_BIG},
@@ -209,7 +208,7 @@ TEST(JpegDecoder, UndecodableStreamsRaiseTheLibrarysMessageNumber)
              return bytes;
          },
          JERR_IMAGE_TOO_BIG},
-        {"no quantisation tables", [&] { return WithoutSegments(diagram, kDefineQuantisationTables); },
+        {"no quantisation tables", [&] { return WithoutSegments(diagram, DefineQuantisationTables); },
          JERR_NO_QUANT_TABLE, true},
     };
     for (const Case& c : cases) {

@@ -32,6 +32,6 @@ inline Bytes WithoutSegments(const Bytes& bytes, unsigned char marker)
     return kept;
 }
 
-inline constexpr unsigned char kDefineQuantisationTables = 0xDB;
+inline constexpr unsigned char DefineQuantisationTables = 0xDB;
 
 } // namespace skarvel::test

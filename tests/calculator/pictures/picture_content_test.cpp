@@ -72,34 +72,34 @@ struct Region {
     QRect box;
 };
 
-constexpr Picture kSketch = Picture::SetupSketch;
-constexpr Picture kDiagram = Picture::FormatDiagram;
+constexpr Picture Sketch = Picture::SetupSketch;
+constexpr Picture Diagram = Picture::FormatDiagram;
 
 TEST(PictureContent, BlankOutsideTheDrawingInTheGapsAndUnderTheLabels)
 {
     const Region blank[] = {
-        {"sketch above the drawn bounds", kSketch, Box(0, 0, 361, 13)},
-        {"sketch below the drawn bounds", kSketch, Box(0, 275, 361, 285)},
-        {"sketch left of the drawn bounds", kSketch, Box(0, 0, 5, 285)},
-        {"sketch right of the drawn bounds", kSketch, Box(325, 0, 361, 285)},
-        {"projection distance, break left of the word", kSketch, Box(98, 262, 109, 268)},
-        {"projection distance, break right of the word", kSketch, Box(226, 262, 239, 268)},
-        {"diagram above the drawn bounds", kDiagram, Box(0, 0, 499, 16)},
-        {"diagram left of the drawn bounds", kDiagram, Box(0, 0, 63, 599)},
-        {"diagram right of the drawn bounds", kDiagram, Box(463, 0, 499, 599)},
-        {"diagram rows 483 to 599", kDiagram, Box(0, 483, 499, 599)},
-        {"16:9 width gap", kDiagram, Box(171, 17, 262, 43)},
-        {"16:9 height gap", kDiagram, Box(435, 86, 462, 158)},
-        {"4:3 height gap", kDiagram, Box(431, 299, 462, 357)},
-        {"4:3 width gap", kDiagram, Box(193, 456, 280, 482)},
+        {"sketch above the drawn bounds", Sketch, Box(0, 0, 361, 13)},
+        {"sketch below the drawn bounds", Sketch, Box(0, 275, 361, 285)},
+        {"sketch left of the drawn bounds", Sketch, Box(0, 0, 5, 285)},
+        {"sketch right of the drawn bounds", Sketch, Box(325, 0, 361, 285)},
+        {"projection distance, break left of the word", Sketch, Box(98, 262, 109, 268)},
+        {"projection distance, break right of the word", Sketch, Box(226, 262, 239, 268)},
+        {"diagram above the drawn bounds", Diagram, Box(0, 0, 499, 16)},
+        {"diagram left of the drawn bounds", Diagram, Box(0, 0, 63, 599)},
+        {"diagram right of the drawn bounds", Diagram, Box(463, 0, 499, 599)},
+        {"diagram rows 483 to 599", Diagram, Box(0, 483, 499, 599)},
+        {"16:9 width gap", Diagram, Box(171, 17, 262, 43)},
+        {"16:9 height gap", Diagram, Box(435, 86, 462, 158)},
+        {"4:3 height gap", Diagram, Box(431, 299, 462, 357)},
+        {"4:3 width gap", Diagram, Box(193, 456, 280, 482)},
         // Each result label is 13 rows tall; the widths are the widest texts
         // that still cover only background.
-        {"Label13", kDiagram, Box(192, 24, 192 + 71 - 1, 36)},
-        {"Label16", kDiagram, Box(208, 461, 208 + 73 - 1, 473)},
-        {"Label17", kDiagram, Box(200, 120, 200 + 221 - 1, 132)},
-        {"Label18", kDiagram, Box(208, 328, 208 + 210 - 1, 340)},
-        {"Label14", kDiagram, Box(432, 104, 499, 116)},
-        {"Label15", kDiagram, Box(432, 328, 499, 340)},
+        {"Label13", Diagram, Box(192, 24, 192 + 71 - 1, 36)},
+        {"Label16", Diagram, Box(208, 461, 208 + 73 - 1, 473)},
+        {"Label17", Diagram, Box(200, 120, 200 + 221 - 1, 132)},
+        {"Label18", Diagram, Box(208, 328, 208 + 210 - 1, 340)},
+        {"Label14", Diagram, Box(432, 104, 499, 116)},
+        {"Label15", Diagram, Box(432, 328, 499, 340)},
     };
     for (const double scale : PictureScales) {
         for (const Region& region : blank) {
@@ -124,7 +124,7 @@ TEST(PictureContent, DiagonalGapsAreBlank)
         for (const Gap& gap : gaps) {
             for (double t = 0.05; t <= 0.95; t += 0.01) {
                 const QPoint point = gap.between.pointAt(t).toPoint();
-                EXPECT_EQ(FirstNonBackground(Decoded(kDiagram, scale), ImageBox(QRect(point, point), scale)),
+                EXPECT_EQ(FirstNonBackground(Decoded(Diagram, scale), ImageBox(QRect(point, point), scale)),
                           "")
                     << gap.name << ", " << NameOf(scale);
             }
@@ -135,58 +135,58 @@ TEST(PictureContent, DiagonalGapsAreBlank)
 TEST(PictureContent, SolidStrokesAreDark)
 {
     const Region strokes[] = {
-        {"base top edge, overhanging", kSketch, Box(6, 200, 48, 201)},
-        {"base bottom edge", kSketch, Box(7, 219, 47, 220)},
-        {"base left edge", kSketch, Box(7, 200, 8, 220)},
-        {"base right edge", kSketch, Box(46, 200, 47, 220)},
-        {"slot top", kSketch, Box(13, 203, 39, 203)},
-        {"slot bottom", kSketch, Box(13, 207, 39, 207)},
-        {"slot left", kSketch, Box(13, 203, 13, 207)},
-        {"slot right", kSketch, Box(39, 203, 39, 207)},
-        {"vent 20", kSketch, Box(20, 211, 20, 218)},
-        {"vent 22", kSketch, Box(22, 211, 22, 218)},
-        {"vent 24", kSketch, Box(24, 211, 24, 218)},
-        {"vent 26", kSketch, Box(26, 211, 26, 218)},
-        {"vent 28", kSketch, Box(28, 211, 28, 218)},
-        {"vent 30", kSketch, Box(30, 211, 30, 218)},
-        {"left foot", kSketch, Box(10, 221, 12, 222)},
-        {"right foot", kSketch, Box(42, 221, 44, 222)},
-        {"arm", kSketch, Box(9, 166, 10, 199)},
-        {"head stroke", kSketch, Box(9, 166, 22, 167)},
-        {"lens, left side", kSketch, Box(20, 168, 20, 176)},
-        {"lens, lower side", kSketch, Box(20, 176, 36, 176)},
-        {"focal-length arrowhead, upright leg", kSketch, Box(30, 177, 30, 182)},
-        {"focal-length arrowhead, level leg", kSketch, Box(30, 177, 36, 177)},
-        {"screen left edge", kSketch, Box(220, 71, 221, 181)},
-        {"screen right edge", kSketch, Box(323, 14, 324, 251)},
-        {"projection distance, left part", kSketch, Box(22, 265, 97, 265)},
-        {"projection distance, right part", kSketch, Box(240, 265, 323, 265)},
-        {"projection distance, left tick", kSketch, Box(22, 258, 22, 273)},
-        {"projection distance, right tick", kSketch, Box(323, 258, 323, 274)},
-        {"16:9 rectangle top", kDiagram, Box(64, 57, 423, 59)},
-        {"16:9 rectangle bottom", kDiagram, Box(64, 187, 423, 189)},
-        {"16:9 rectangle left", kDiagram, Box(64, 57, 66, 189)},
-        {"16:9 rectangle right", kDiagram, Box(421, 57, 423, 189)},
-        {"16:9 width, left part", kDiagram, Box(65, 30, 170, 30)},
-        {"16:9 width, right part", kDiagram, Box(263, 30, 422, 30)},
-        {"16:9 width, left tick", kDiagram, Box(65, 17, 65, 42)},
-        {"16:9 width, right tick", kDiagram, Box(422, 18, 422, 43)},
-        {"16:9 height, upper part", kDiagram, Box(449, 56, 449, 85)},
-        {"16:9 height, lower part", kDiagram, Box(447, 159, 447, 188)},
-        {"16:9 height, upper tick", kDiagram, Box(437, 56, 462, 56)},
-        {"16:9 height, lower tick", kDiagram, Box(435, 188, 460, 188)},
-        {"4:3 rectangle top", kDiagram, Box(66, 204, 420, 206)},
-        {"4:3 rectangle bottom", kDiagram, Box(66, 445, 420, 447)},
-        {"4:3 rectangle left", kDiagram, Box(66, 204, 68, 447)},
-        {"4:3 rectangle right", kDiagram, Box(418, 204, 420, 447)},
-        {"4:3 height, upper part", kDiagram, Box(447, 204, 447, 298)},
-        {"4:3 height, lower part", kDiagram, Box(443, 358, 443, 445)},
-        {"4:3 height, upper tick", kDiagram, Box(435, 204, 460, 204)},
-        {"4:3 height, lower tick", kDiagram, Box(431, 445, 456, 445)},
-        {"4:3 width, left part", kDiagram, Box(67, 469, 192, 469)},
-        {"4:3 width, right part", kDiagram, Box(281, 469, 417, 469)},
-        {"4:3 width, left tick", kDiagram, Box(67, 456, 67, 481)},
-        {"4:3 width, right tick", kDiagram, Box(417, 457, 417, 482)},
+        {"base top edge, overhanging", Sketch, Box(6, 200, 48, 201)},
+        {"base bottom edge", Sketch, Box(7, 219, 47, 220)},
+        {"base left edge", Sketch, Box(7, 200, 8, 220)},
+        {"base right edge", Sketch, Box(46, 200, 47, 220)},
+        {"slot top", Sketch, Box(13, 203, 39, 203)},
+        {"slot bottom", Sketch, Box(13, 207, 39, 207)},
+        {"slot left", Sketch, Box(13, 203, 13, 207)},
+        {"slot right", Sketch, Box(39, 203, 39, 207)},
+        {"vent 20", Sketch, Box(20, 211, 20, 218)},
+        {"vent 22", Sketch, Box(22, 211, 22, 218)},
+        {"vent 24", Sketch, Box(24, 211, 24, 218)},
+        {"vent 26", Sketch, Box(26, 211, 26, 218)},
+        {"vent 28", Sketch, Box(28, 211, 28, 218)},
+        {"vent 30", Sketch, Box(30, 211, 30, 218)},
+        {"left foot", Sketch, Box(10, 221, 12, 222)},
+        {"right foot", Sketch, Box(42, 221, 44, 222)},
+        {"arm", Sketch, Box(9, 166, 10, 199)},
+        {"head stroke", Sketch, Box(9, 166, 22, 167)},
+        {"lens, left side", Sketch, Box(20, 168, 20, 176)},
+        {"lens, lower side", Sketch, Box(20, 176, 36, 176)},
+        {"focal-length arrowhead, upright leg", Sketch, Box(30, 177, 30, 182)},
+        {"focal-length arrowhead, level leg", Sketch, Box(30, 177, 36, 177)},
+        {"screen left edge", Sketch, Box(220, 71, 221, 181)},
+        {"screen right edge", Sketch, Box(323, 14, 324, 251)},
+        {"projection distance, left part", Sketch, Box(22, 265, 97, 265)},
+        {"projection distance, right part", Sketch, Box(240, 265, 323, 265)},
+        {"projection distance, left tick", Sketch, Box(22, 258, 22, 273)},
+        {"projection distance, right tick", Sketch, Box(323, 258, 323, 274)},
+        {"16:9 rectangle top", Diagram, Box(64, 57, 423, 59)},
+        {"16:9 rectangle bottom", Diagram, Box(64, 187, 423, 189)},
+        {"16:9 rectangle left", Diagram, Box(64, 57, 66, 189)},
+        {"16:9 rectangle right", Diagram, Box(421, 57, 423, 189)},
+        {"16:9 width, left part", Diagram, Box(65, 30, 170, 30)},
+        {"16:9 width, right part", Diagram, Box(263, 30, 422, 30)},
+        {"16:9 width, left tick", Diagram, Box(65, 17, 65, 42)},
+        {"16:9 width, right tick", Diagram, Box(422, 18, 422, 43)},
+        {"16:9 height, upper part", Diagram, Box(449, 56, 449, 85)},
+        {"16:9 height, lower part", Diagram, Box(447, 159, 447, 188)},
+        {"16:9 height, upper tick", Diagram, Box(437, 56, 462, 56)},
+        {"16:9 height, lower tick", Diagram, Box(435, 188, 460, 188)},
+        {"4:3 rectangle top", Diagram, Box(66, 204, 420, 206)},
+        {"4:3 rectangle bottom", Diagram, Box(66, 445, 420, 447)},
+        {"4:3 rectangle left", Diagram, Box(66, 204, 68, 447)},
+        {"4:3 rectangle right", Diagram, Box(418, 204, 420, 447)},
+        {"4:3 height, upper part", Diagram, Box(447, 204, 447, 298)},
+        {"4:3 height, lower part", Diagram, Box(443, 358, 443, 445)},
+        {"4:3 height, upper tick", Diagram, Box(435, 204, 460, 204)},
+        {"4:3 height, lower tick", Diagram, Box(431, 445, 456, 445)},
+        {"4:3 width, left part", Diagram, Box(67, 469, 192, 469)},
+        {"4:3 width, right part", Diagram, Box(281, 469, 417, 469)},
+        {"4:3 width, left tick", Diagram, Box(67, 456, 67, 481)},
+        {"4:3 width, right tick", Diagram, Box(417, 457, 417, 482)},
     };
     for (const double scale : PictureScales) {
         for (const Region& stroke : strokes) {
@@ -220,16 +220,16 @@ TEST(PictureContent, SlantedLinesAndArrowTipsAreDark)
         QLineF line;
     };
     const Slanted lines[] = {
-        {"head, rising stroke", kSketch, QLineF(20, 165, 31, 154)},
-        {"screen top edge", kSketch, QLineF(220, 71, 324, 14)},
-        {"screen bottom edge", kSketch, QLineF(220, 181, 324, 251)},
-        {"diagonal arrow, lower part from its tip", kSketch, QLineF(224, 178, 239, 157)},
-        {"diagonal arrow, upper part to its tip", kSketch, QLineF(290, 70, 318, 26)},
-        {"focal-length pointer to its tip", kSketch, QLineF(58, 200, 30, 177)},
-        {"16:9 diagonal, lower part from its tip", kDiagram, QLineF(73, 182, 181, 144)},
-        {"16:9 diagonal, upper part to its tip", kDiagram, QLineF(279, 110, 417, 63)},
-        {"4:3 diagonal, lower part from its tip", kDiagram, QLineF(74, 441, 183, 367)},
-        {"4:3 diagonal, upper part to its tip", kDiagram, QLineF(278, 302, 414, 210)},
+        {"head, rising stroke", Sketch, QLineF(20, 165, 31, 154)},
+        {"screen top edge", Sketch, QLineF(220, 71, 324, 14)},
+        {"screen bottom edge", Sketch, QLineF(220, 181, 324, 251)},
+        {"diagonal arrow, lower part from its tip", Sketch, QLineF(224, 178, 239, 157)},
+        {"diagonal arrow, upper part to its tip", Sketch, QLineF(290, 70, 318, 26)},
+        {"focal-length pointer to its tip", Sketch, QLineF(58, 200, 30, 177)},
+        {"16:9 diagonal, lower part from its tip", Diagram, QLineF(73, 182, 181, 144)},
+        {"16:9 diagonal, upper part to its tip", Diagram, QLineF(279, 110, 417, 63)},
+        {"4:3 diagonal, lower part from its tip", Diagram, QLineF(74, 441, 183, 367)},
+        {"4:3 diagonal, upper part to its tip", Diagram, QLineF(278, 302, 414, 210)},
     };
     for (const double scale : PictureScales) {
         for (const Slanted& slanted : lines) {
@@ -254,12 +254,12 @@ TEST(PictureContent, ArrowheadsHaveTwoLegs)
         QPointF towards;
     };
     const Arrowhead heads[] = {
-        {"sketch diagonal, lower tip", kSketch, {224, 178}, {239, 157}},
-        {"sketch diagonal, upper tip", kSketch, {318, 26}, {290, 70}},
-        {"16:9 diagonal, lower tip", kDiagram, {73, 182}, {417, 63}},
-        {"16:9 diagonal, upper tip", kDiagram, {417, 63}, {73, 182}},
-        {"4:3 diagonal, lower tip", kDiagram, {74, 441}, {414, 210}},
-        {"4:3 diagonal, upper tip", kDiagram, {414, 210}, {74, 441}},
+        {"sketch diagonal, lower tip", Sketch, {224, 178}, {239, 157}},
+        {"sketch diagonal, upper tip", Sketch, {318, 26}, {290, 70}},
+        {"16:9 diagonal, lower tip", Diagram, {73, 182}, {417, 63}},
+        {"16:9 diagonal, upper tip", Diagram, {417, 63}, {73, 182}},
+        {"4:3 diagonal, lower tip", Diagram, {74, 441}, {414, 210}},
+        {"4:3 diagonal, upper tip", Diagram, {414, 210}, {74, 441}},
     };
     for (const double scale : PictureScales) {
         for (const Arrowhead& head : heads) {
@@ -297,7 +297,7 @@ TEST(PictureContent, LightRaysAreDashed)
             const int steps = static_cast<int>(ray.length() * 0.8);
             for (int i = 0; i < steps; ++i) {
                 const QPointF point = ray.pointAt(i / ray.length());
-                if (DarkNear(Decoded(kSketch, scale), point, scale)) {
+                if (DarkNear(Decoded(Sketch, scale), point, scale)) {
                     ++dark;
                     run = 0;
                 } else {
@@ -335,10 +335,10 @@ TEST(PictureContent, WordsFillTheirBoxes)
         QRect around; // the word's surroundings, free of other drawing
     };
     const Word words[] = {
-        {"Brennweite", kSketch, Box(59, 198, 125, 208), Box(59, 195, 128, 213)},
-        {"Projektionsabstand", kSketch, Box(110, 259, 225, 272), Box(100, 255, 235, 277)},
-        {"16:9", kDiagram, Box(78, 75, 119, 90), Box(70, 65, 130, 100)},
-        {"4:3", kDiagram, Box(87, 222, 115, 237), Box(75, 212, 125, 245)},
+        {"Brennweite", Sketch, Box(59, 198, 125, 208), Box(59, 195, 128, 213)},
+        {"Projektionsabstand", Sketch, Box(110, 259, 225, 272), Box(100, 255, 235, 277)},
+        {"16:9", Diagram, Box(78, 75, 119, 90), Box(70, 65, 130, 100)},
+        {"4:3", Diagram, Box(87, 222, 115, 237), Box(75, 212, 125, 245)},
     };
     for (const double scale : PictureScales) {
         const int reach = Reach(scale);
@@ -362,7 +362,7 @@ TEST(PictureContent, DiagonaleRunsAlongTheArrowInGrey)
 {
     for (const double scale : PictureScales) {
         SCOPED_TRACE(NameOf(scale));
-        const QImage& sketch = Decoded(kSketch, scale);
+        const QImage& sketch = Decoded(Sketch, scale);
         const QRect around = ImageBox(Box(242, 72, 289, 155), scale); // between the arrow's two parts
         const QRect ink = InkBox(sketch, around, [](QColor pixel) { return !IsBackground(pixel); });
         const QPointF centre = ImagePoint({263.5, 115.5}, scale);
@@ -417,7 +417,7 @@ TEST(PictureContent, EveryScaleIsDrawnNotEnlarged)
                 differing += IsDark(drawn.pixelColor(x, y)) != IsDark(enlarged.pixelColor(x, y));
             }
         }
-        EXPECT_GT(differing, 500) << (picture == kSketch ? "set-up sketch" : "format diagram") << ", "
+        EXPECT_GT(differing, 500) << (picture == Sketch ? "set-up sketch" : "format diagram") << ", "
                                   << NameOf(scale) << ": " << differing;
     }
 }
@@ -433,12 +433,12 @@ TEST(PictureContent, OnePixelStrokesAreEquallyWideAtEveryScale)
         QRect box; // design pixels: a 1-pixel horizontal or vertical stroke
     };
     const Stroke strokes[] = {
-        {"projection distance, left part", kSketch, Box(30, 265, 90, 265)},
-        {"projection distance, left tick", kSketch, Box(22, 259, 22, 263)},
-        {"16:9 width, right part", kDiagram, Box(270, 30, 410, 30)},
-        {"16:9 height, upper part", kDiagram, Box(449, 62, 449, 80)},
-        {"4:3 width, left part", kDiagram, Box(75, 469, 185, 469)},
-        {"4:3 height, lower part", kDiagram, Box(443, 365, 443, 440)},
+        {"projection distance, left part", Sketch, Box(30, 265, 90, 265)},
+        {"projection distance, left tick", Sketch, Box(22, 259, 22, 263)},
+        {"16:9 width, right part", Diagram, Box(270, 30, 410, 30)},
+        {"16:9 height, upper part", Diagram, Box(449, 62, 449, 80)},
+        {"4:3 width, left part", Diagram, Box(75, 469, 185, 469)},
+        {"4:3 height, lower part", Diagram, Box(443, 365, 443, 440)},
     };
     for (const double scale : PictureScales) {
         const int width = std::max(1, static_cast<int>(std::lround(scale)));

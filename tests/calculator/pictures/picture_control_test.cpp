@@ -57,11 +57,11 @@ TEST(PictureControl, KnowsItsSizeAtOnceAndDecodesAtTheFirstPaint)
         PictureControl control(c.picture, &window);
         control.setGeometry(QRect(QPoint(0, 0), c.control));
 
-        EXPECT_EQ(control.pictureSize(), c.size);
-        EXPECT_FALSE(control.isDecoded());
+        EXPECT_EQ(control.PictureSize(), c.size);
+        EXPECT_FALSE(control.IsDecoded());
 
         const QImage shown = window.grab().toImage();
-        ASSERT_TRUE(control.isDecoded());
+        ASSERT_TRUE(control.IsDecoded());
         const QImage decoded = DecodeJpeg(PictureBytes(c.picture));
         for (int y = 0; y < c.control.height(); ++y) {
             for (int x = 0; x < c.control.width(); ++x) {
@@ -73,17 +73,16 @@ TEST(PictureControl, KnowsItsSizeAtOnceAndDecodesAtTheFirstPaint)
         }
 
         // Kept: later paints draw the same decoded picture.
-        const qint64 kept = control.image().cacheKey();
+        const qint64 kept = control.Image().cacheKey();
         window.grab();
-        EXPECT_EQ(control.image().cacheKey(), kept);
+        EXPECT_EQ(control.Image().cacheKey(), kept);
     }
 }
 
 TEST(PictureControl, APictureThatFailsToDecodeIsReportedOnceAndPaintsNothing)
 {
     // Without quantisation tables the header still reads; decoding fails.
-    const Bytes bytes =
-        WithoutSegments(CopyOf(PictureBytes(Picture::SetupSketch)), kDefineQuantisationTables);
+    const Bytes bytes = WithoutSegments(CopyOf(PictureBytes(Picture::SetupSketch)), DefineQuantisationTables);
     reportedErrors.clear();
     SetErrorReporter(RecordCurrentException);
     QWidget window;
@@ -93,8 +92,8 @@ TEST(PictureControl, APictureThatFailsToDecodeIsReportedOnceAndPaintsNothing)
     window.setPalette(palette);
     window.resize(400, 300);
     PictureControl control(bytes, &window);
-    EXPECT_EQ(control.pictureSize(), QSize(362, 286));
-    control.resize(control.pictureSize());
+    EXPECT_EQ(control.PictureSize(), QSize(362, 286));
+    control.resize(control.PictureSize());
 
     // Every paint after the first leaves the failed picture alone: one
     // report, not one per paint, and the window's colour shows.
@@ -103,8 +102,8 @@ TEST(PictureControl, APictureThatFailsToDecodeIsReportedOnceAndPaintsNothing)
         EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::red)) << "paint " << paint;
     }
     EXPECT_EQ(reportedErrors, std::vector<std::string>{"JPEG error #" + std::to_string(JERR_NO_QUANT_TABLE)});
-    EXPECT_FALSE(control.isDecoded());
-    EXPECT_TRUE(control.image().isNull());
+    EXPECT_FALSE(control.IsDecoded());
+    EXPECT_TRUE(control.Image().isNull());
     EXPECT_EQ(reportedErrors.size(), 1u);
     SetErrorReporter(nullptr);
 }

@@ -17,7 +17,7 @@ namespace skarvel::test {
 namespace {
 
 // Where the format diagram's top-left pixel lies in the window's client area.
-const QPoint kDiagramOrigin(344, 184);
+const QPoint DiagramOrigin(344, 184);
 
 PictureControl* PictureOf(const CalculatorWindow& form, const char* name)
 {
@@ -29,11 +29,11 @@ TEST(PicturesInTheWindow, DecodedOnlyAtTheFirstPaint)
     CalculatorWindow form;
     for (const char* name : {"Image1", "Image2"}) {
         ASSERT_NE(PictureOf(form, name), nullptr) << name;
-        EXPECT_FALSE(PictureOf(form, name)->isDecoded()) << name;
+        EXPECT_FALSE(PictureOf(form, name)->IsDecoded()) << name;
     }
     form.grab();
     for (const char* name : {"Image1", "Image2"}) {
-        EXPECT_TRUE(PictureOf(form, name)->isDecoded()) << name;
+        EXPECT_TRUE(PictureOf(form, name)->IsDecoded()) << name;
     }
 }
 
@@ -44,7 +44,7 @@ TEST(PicturesInTheWindow, EachResultLabelLiesInItsGapForAFiveDigitFigure)
     for (const test::LabelGap& gap : test::LabelGaps) {
         LabelControl* const label = form.Label(gap.label);
         label->SetText("123.45 cm");
-        const QRect inDiagram = label->geometry().translated(-kDiagramOrigin);
+        const QRect inDiagram = label->geometry().translated(-DiagramOrigin);
         EXPECT_TRUE(gap.room.contains(inDiagram))
             << label->objectName().toStdString() << " at " << inDiagram.x() << ", " << inDiagram.y() << ", "
             << inDiagram.width() << " x " << inDiagram.height();

@@ -14,17 +14,17 @@
 namespace skarvel::test {
 
 // The pictures' flat background.
-inline const QColor kBackground(236, 233, 216);
+inline const QColor Background(236, 233, 216);
 
 // How far a decoded background pixel may stray from the flat colour in any
 // channel: compression ringing next to a black line stays within this.
-inline constexpr int kBackgroundTolerance = 12;
+inline constexpr int BackgroundTolerance = 12;
 
 inline bool IsBackground(QColor pixel)
 {
-    return std::abs(pixel.red() - kBackground.red()) <= kBackgroundTolerance &&
-           std::abs(pixel.green() - kBackground.green()) <= kBackgroundTolerance &&
-           std::abs(pixel.blue() - kBackground.blue()) <= kBackgroundTolerance;
+    return std::abs(pixel.red() - Background.red()) <= BackgroundTolerance &&
+           std::abs(pixel.green() - Background.green()) <= BackgroundTolerance &&
+           std::abs(pixel.blue() - Background.blue()) <= BackgroundTolerance;
 }
 
 // Black ink after compression.
@@ -46,30 +46,26 @@ inline std::string Describe(QPoint point, QColor pixel)
            std::to_string(pixel.blue()) + ")";
 }
 
-// The first pixel of `box` that is not background, or nothing.
-inline std::string FirstNonBackground(const QImage& image, QRect box)
+// The first pixel of `box`, row by row, whose colour is not `wanted`, or nothing.
+template <class Wanted> std::string FirstPixelNot(const QImage& image, QRect box, Wanted wanted)
 {
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
-            if (!IsBackground(image.pixelColor(x, y))) {
+            if (!wanted(image.pixelColor(x, y)))
                 return Describe({x, y}, image.pixelColor(x, y));
-            }
         }
     }
     return {};
 }
 
-// The first pixel of `box` that is not dark, or nothing.
+inline std::string FirstNonBackground(const QImage& image, QRect box)
+{
+    return FirstPixelNot(image, box, IsBackground);
+}
+
 inline std::string FirstNonDark(const QImage& image, QRect box)
 {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        for (int x = box.left(); x <= box.right(); ++x) {
-            if (!IsDark(image.pixelColor(x, y))) {
-                return Describe({x, y}, image.pixelColor(x, y));
-            }
-        }
-    }
-    return {};
+    return FirstPixelNot(image, box, IsDark);
 }
 
 // FNV-1a over the picture's pixel bytes, row by row, without row padding.

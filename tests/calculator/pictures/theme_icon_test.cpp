@@ -20,7 +20,7 @@
 namespace skarvel::test {
 namespace {
 
-const QString kThemeDirectory = QStringLiteral(SKARVEL_ICON_THEME_DIRECTORY);
+const QString ThemeDirectory = QStringLiteral(SKARVEL_ICON_THEME_DIRECTORY);
 
 QImage ProgramIconImage()
 {
@@ -74,7 +74,7 @@ std::string DiffersFromDesign(const QImage& icon)
 TEST(ThemeIcon, EverySizeIsTheDesignInRedOnTransparent)
 {
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = kThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
+        const QString path = ThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
         QImage icon(path);
         ASSERT_FALSE(icon.isNull()) << path.toStdString();
         EXPECT_EQ(icon.size(), QSize(size, size)) << path.toStdString();
@@ -135,7 +135,7 @@ TEST(ThemeIcon, EveryIconIsThreeWholeTriangles)
 {
     std::vector<std::pair<std::string, QImage>> icons{{"program icon", ProgramIconImage()}};
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = kThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
+        const QString path = ThemeDirectory + QStringLiteral("/%1x%1/apps/skarvel.png").arg(size);
         icons.emplace_back(path.toStdString(), QImage(path).convertToFormat(QImage::Format_ARGB32));
     }
     for (const auto& [name, icon] : icons) {
@@ -151,7 +151,7 @@ TEST(ThemeIcon, EveryIconIsThreeWholeTriangles)
 // view box. Drawn here from the file's own numbers, it is the design too.
 TEST(ThemeIcon, TheScalableIconIsTheDesign)
 {
-    QFile file(kThemeDirectory + QStringLiteral("/scalable/apps/skarvel.svg"));
+    QFile file(ThemeDirectory + QStringLiteral("/scalable/apps/skarvel.svg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     QXmlStreamReader svg(&file);
     QString viewBox;

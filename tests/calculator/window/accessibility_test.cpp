@@ -12,10 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using Accessibility = WindowTest;
 
@@ -62,7 +60,7 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
         {"Image2", "Formatdiagramm", QAccessible::Graphic},
     };
     for (const Named& expected : named) {
-        QAccessibleInterface* const control = InterfaceOf(form->Control(expected.control));
+        QAccessibleInterface* const control = InterfaceOf(form_->Control(expected.control));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->text(QAccessible::Name), QString::fromUtf8(expected.name)) << expected.control;
         EXPECT_EQ(control->role(), expected.role) << expected.control;
@@ -70,15 +68,15 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
     // Qt names a combo box by its text on this system and leaves its name to
     // the caption label beside it, "Format :", which labels it; elsewhere the
     // combo's own name, "Format", is read.
-    QWidget* const combo = form->Control("ComboBox1");
+    QWidget* const combo = form_->Control("ComboBox1");
     EXPECT_EQ(combo->accessibleName(), "Format");
-    const auto labelled = InterfaceOf(form->Control("Label3"))->relations(QAccessible::Labelled);
+    const auto labelled = InterfaceOf(form_->Control("Label3"))->relations(QAccessible::Labelled);
     ASSERT_EQ(labelled.size(), 1);
     EXPECT_EQ(labelled.front().first, InterfaceOf(combo));
 
     // And no control of the window goes without a name.
     for (const ControlRow& row : CalculatorLayout) {
-        QAccessibleInterface* const control = InterfaceOf(form->Control(row.name));
+        QAccessibleInterface* const control = InterfaceOf(form_->Control(row.name));
         ASSERT_NE(control, nullptr);
         EXPECT_FALSE(control->text(QAccessible::Name).trimmed().isEmpty()) << row.name;
     }
@@ -86,16 +84,16 @@ TEST_F(Accessibility, EveryControlHasAGermanName)
 
 TEST_F(Accessibility, AResultLabelGivesItsFigureAsValueAndDescription)
 {
-    LabelControl* const label = form->Label(ResultLabel::ObjectDistance);
+    LabelControl* const label = form_->Label(ResultLabel::ObjectDistance);
     QAccessibleInterface* const control = InterfaceOf(label);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->text(QAccessible::Value), "");
 
-    form->computeButton->Click();
+    form_->computeButton->Click();
     const FigureTexts figures = Figures();
     ASSERT_EQ(figures, Expected(0));
     for (std::size_t index = 0; index < ResultLabelCount; ++index) {
-        QAccessibleInterface* const result = InterfaceOf(form->Label(static_cast<ResultLabel>(index)));
+        QAccessibleInterface* const result = InterfaceOf(form_->Label(static_cast<ResultLabel>(index)));
         ASSERT_NE(result, nullptr);
         const QString figure = QString::fromStdString(figures.texts[index]);
         EXPECT_FALSE(figure.isEmpty()) << index;
@@ -105,7 +103,7 @@ TEST_F(Accessibility, AResultLabelGivesItsFigureAsValueAndDescription)
     // The name stays the figure's, whatever the label shows.
     EXPECT_EQ(control->text(QAccessible::Name), "Objektweite");
     // A caption has no separate value.
-    QAccessibleInterface* const caption = InterfaceOf(form->Control("Label9"));
+    QAccessibleInterface* const caption = InterfaceOf(form_->Control("Label9"));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->text(QAccessible::Value), "");
 }
@@ -117,9 +115,9 @@ TEST_F(Accessibility, SlidersExposeTheirValueAndTakeNewOnes)
         int min, max, start;
     };
     const Slider sliders[] = {
-        {form->panelDiagonalSlider, 1, 500, 254},
-        {form->focalLengthSlider, 1, 500, 315},
-        {form->distanceSlider, 51, 1000, 335},
+        {form_->panelDiagonalSlider, 1, 500, 254},
+        {form_->focalLengthSlider, 1, 500, 315},
+        {form_->distanceSlider, 51, 1000, 335},
     };
     for (const Slider& expected : sliders) {
         QAccessibleInterface* const control = InterfaceOf(expected.slider);
@@ -132,18 +130,18 @@ TEST_F(Accessibility, SlidersExposeTheirValueAndTakeNewOnes)
     }
 
     // A key press moves the value that is read.
-    QAccessibleValueInterface* const diagonal = InterfaceOf(form->panelDiagonalSlider)->valueInterface();
-    form->panelDiagonalSlider->setFocus();
-    QTest::keyClick(form->panelDiagonalSlider, Qt::Key_Right);
+    QAccessibleValueInterface* const diagonal = InterfaceOf(form_->panelDiagonalSlider)->valueInterface();
+    form_->panelDiagonalSlider->setFocus();
+    QTest::keyClick(form_->panelDiagonalSlider, Qt::Key_Right);
     EXPECT_EQ(diagonal->currentValue().toInt(), 255);
 
     // A value set by assistive technology moves the slider as the user would:
     // the edit follows and the figures are computed.
     diagonal->setCurrentValue(300);
-    EXPECT_EQ(form->panelDiagonalSlider->Position(), 300);
-    EXPECT_EQ(form->panelDiagonalEdit->Text(), MillimetreSliderText(300));
+    EXPECT_EQ(form_->panelDiagonalSlider->Position(), 300);
+    EXPECT_EQ(form_->panelDiagonalEdit->Text(), MillimetreSliderText(300));
     EXPECT_EQ(Figures(), Expected(0));
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -22,7 +22,7 @@
 #include <optional>
 #include <string>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 TEST(ApplicationIdentity, TitleDesktopNameAndIcon)
@@ -167,4 +167,4 @@ TEST(SessionBus, NoAddressAndNoUserBusMeansNoBusAtAll)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

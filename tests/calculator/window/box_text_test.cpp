@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 const QString Open = QChar(0x2068);  // first strong isolate
@@ -175,4 +175,4 @@ TEST(FittedBoxText, KeepsWhatFitsAndCutsTheRestWhole)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

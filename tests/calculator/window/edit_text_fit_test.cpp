@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 using test::WindowTest;
@@ -76,7 +76,7 @@ TEST_F(EditTextFit, EverySliderTextAndPlausibleTypedNumberShowsWhole)
         {"Edit3", Plus(distanceTexts, {"99999", "12345", "0400", "33.5", "33,5"})},
     };
     for (const Case& c : cases) {
-        auto* const edit = dynamic_cast<EditControl*>(form->Control(c.edit));
+        auto* const edit = dynamic_cast<EditControl*>(form_->Control(c.edit));
         ASSERT_NE(edit, nullptr) << c.edit;
         edit->SetChangeHandler({}); // each text stays as it is written
         for (const std::string& text : c.texts) {
@@ -102,4 +102,4 @@ TEST_F(EditTextFit, EverySliderTextAndPlausibleTypedNumberShowsWhole)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -26,10 +26,8 @@
 #include <regex>
 #include <stdexcept>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::BoxRecorder;
 
 class EAbortKind : public EAbort {
   public:
@@ -343,4 +341,4 @@ TEST(DefaultMessageBoxPresenter, FitsAnyTextOnTheScreenWithItsOkButton)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

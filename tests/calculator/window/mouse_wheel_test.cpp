@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 using test::WindowTest;
@@ -64,11 +64,11 @@ TEST_F(MouseWheel, SlidersMoveOneLinePerNotchWithOneHandlerRunEach)
     for (const Slider& s : sliders) {
         for (const WheelCase& c : WheelCases) {
             OpenWindow();
-            auto* const slider = dynamic_cast<SliderControl*>(form->Control(s.name));
+            auto* const slider = dynamic_cast<SliderControl*>(form_->Control(s.name));
             int runs = 0;
             slider->SetChangeHandler([&] {
                 ++runs;
-                (form.get()->*s.handler)();
+                (form_.get()->*s.handler)();
             });
             const int start = slider->Position();
             for (const int angle : c.angles)
@@ -86,17 +86,17 @@ TEST_F(MouseWheel, SlidersMoveOneLinePerNotchWithOneHandlerRunEach)
 TEST_F(MouseWheel, OneNotchAtAnErrorPositionIsOneBox)
 {
     // The focal length equal to the distance one line below the slider.
-    Write(form->focalLengthEdit, "334");
-    Turn(form->distanceSlider, 120);
-    EXPECT_EQ(form->distanceSlider->Position(), 334);
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"Floating point division by zero."});
+    Write(form_->focalLengthEdit, "334");
+    Turn(form_->distanceSlider, 120);
+    EXPECT_EQ(form_->distanceSlider->Position(), 334);
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"Floating point division by zero."});
 }
 
 TEST_F(MouseWheel, TheFormatBoxStepsOneItemPerNotch)
 {
     for (const WheelCase& c : WheelCases) {
         OpenWindow();
-        ComboControl* const combo = form->formatCombo;
+        ComboControl* const combo = form_->formatCombo;
         combo->SetItemIndex(c.lines < 0 ? 1 : 0);
         const int start = combo->ItemIndex();
         for (const int angle : c.angles)
@@ -108,14 +108,14 @@ TEST_F(MouseWheel, TheFormatBoxStepsOneItemPerNotch)
     // With no item selected, a notch either way chooses the first item; small
     // steps choose nothing before they add up to a notch.
     OpenWindow();
-    Paste(form->formatCombo, "5");
+    Paste(form_->formatCombo, "5");
     for (const int angle : Repeated(7, -15))
-        Turn(form->formatCombo, angle);
-    EXPECT_EQ(form->formatCombo->ItemIndex(), -1);
-    Turn(form->formatCombo, -15);
-    EXPECT_EQ(form->formatCombo->ItemIndex(), 0);
-    EXPECT_TRUE(boxes.boxes.empty());
+        Turn(form_->formatCombo, angle);
+    EXPECT_EQ(form_->formatCombo->ItemIndex(), -1);
+    Turn(form_->formatCombo, -15);
+    EXPECT_EQ(form_->formatCombo->ItemIndex(), 0);
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -31,10 +31,8 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::Box;
 
 qreal ExpectedScale()
 {
@@ -83,12 +81,12 @@ class ScreenScale : public ::testing::Test {
   protected:
     void SetUp() override
     {
-        form = std::make_unique<CalculatorWindow>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form_ = std::make_unique<CalculatorWindow>();
+        form_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form_.get()));
         // Painted once both pictures are decoded; then the X server has it.
         for (int wait = 0;
-             wait < 100 && !(PictureNamed("Image1")->isDecoded() && PictureNamed("Image2")->isDecoded());
+             wait < 100 && !(PictureNamed("Image1")->IsDecoded() && PictureNamed("Image2")->IsDecoded());
              ++wait)
             QTest::qWait(50);
         Settle();
@@ -98,42 +96,42 @@ class ScreenScale : public ::testing::Test {
 
     PictureControl* PictureNamed(const char* name) const
     {
-        return dynamic_cast<PictureControl*>(form->Control(name));
+        return dynamic_cast<PictureControl*>(form_->Control(name));
     }
 
     // The window's client area as the X server shows it, in device pixels.
     QImage Screenshot() const
     {
         const QImage shot =
-            form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            form_->screen()->grabWindow(form_->winId()).toImage().convertToFormat(QImage::Format_RGB32);
         const QString directory = qEnvironmentVariable("SKARVEL_SCREENSHOT_DIRECTORY");
         if (!directory.isEmpty())
-            shot.save(QStringLiteral("%1/window_at_scale_%2.png").arg(directory).arg(scale));
+            shot.save(QStringLiteral("%1/window_at_scale_%2.png").arg(directory).arg(scale_));
         return shot;
     }
 
     // A control's rectangle in the window, in layout pixels.
     QRect InWindow(const QWidget* control) const
     {
-        return QRect(control->mapTo(form.get(), QPoint(0, 0)), control->size());
+        return QRect(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
     }
 
     // The device pixels wholly inside a rectangle of layout pixels, and those
     // it touches.
     QRect Inside(QRect logical) const
     {
-        const int left = static_cast<int>(std::ceil(logical.left() * scale));
-        const int top = static_cast<int>(std::ceil(logical.top() * scale));
-        const int right = static_cast<int>(std::floor((logical.right() + 1) * scale)) - 1;
-        const int bottom = static_cast<int>(std::floor((logical.bottom() + 1) * scale)) - 1;
+        const int left = static_cast<int>(std::ceil(logical.left() * scale_));
+        const int top = static_cast<int>(std::ceil(logical.top() * scale_));
+        const int right = static_cast<int>(std::floor((logical.right() + 1) * scale_)) - 1;
+        const int bottom = static_cast<int>(std::floor((logical.bottom() + 1) * scale_)) - 1;
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
     QRect Touched(QRect logical) const
     {
-        const int left = static_cast<int>(std::floor(logical.left() * scale));
-        const int top = static_cast<int>(std::floor(logical.top() * scale));
-        const int right = static_cast<int>(std::ceil((logical.right() + 1) * scale)) - 1;
-        const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * scale)) - 1;
+        const int left = static_cast<int>(std::floor(logical.left() * scale_));
+        const int top = static_cast<int>(std::floor(logical.top() * scale_));
+        const int right = static_cast<int>(std::ceil((logical.right() + 1) * scale_)) - 1;
+        const int bottom = static_cast<int>(std::ceil((logical.bottom() + 1) * scale_)) - 1;
         return QRect(QPoint(left, top), QPoint(right, bottom));
     }
 
@@ -142,7 +140,7 @@ class ScreenScale : public ::testing::Test {
     {
         std::vector<QRect> rects;
         for (const ControlRow& row : CalculatorLayout) {
-            const QWidget* const control = form->Control(row.name);
+            const QWidget* const control = form_->Control(row.name);
             if (control != except && row.kind != ControlKind::Picture && row.kind != ControlKind::GroupBox)
                 rects.push_back(InWindow(control));
         }
@@ -166,15 +164,15 @@ class ScreenScale : public ::testing::Test {
         return {};
     }
 
-    const qreal scale = ExpectedScale();
-    std::unique_ptr<CalculatorWindow> form;
+    const qreal scale_ = ExpectedScale();
+    std::unique_ptr<CalculatorWindow> form_;
 };
 
 TEST_F(ScreenScale, TheWindowIsExactlyScaleTimesItsSize)
 {
-    EXPECT_EQ(form->devicePixelRatioF(), scale);
-    EXPECT_EQ(form->size(), QSize(861, 672)); // in the layout's pixels
-    EXPECT_EQ(Screenshot().size(), (QSizeF(861, 672) * scale).toSize());
+    EXPECT_EQ(form_->devicePixelRatioF(), scale_);
+    EXPECT_EQ(form_->size(), QSize(861, 672)); // in the layout's pixels
+    EXPECT_EQ(Screenshot().size(), (QSizeF(861, 672) * scale_).toSize());
 }
 
 // The picture pixels a box of design pixels covers at a scale, as the
@@ -208,12 +206,12 @@ TEST_F(ScreenScale, PicturesShowTheirRenditionForTheScalePixelForPixel)
         SCOPED_TRACE(area.control);
         PictureControl* const control = PictureNamed(area.control);
         ASSERT_NE(control, nullptr);
-        ASSERT_EQ(control->renditionScale(), scale);
-        const QImage drawn = DecodeJpeg(PictureBytes(area.picture, scale));
-        ASSERT_EQ(drawn.size(), (QSizeF(control->pictureSize()) * scale).toSize());
-        const QPointF origin = QPointF(control->pos()) * scale;
+        ASSERT_EQ(control->RenditionScale(), scale_);
+        const QImage drawn = DecodeJpeg(PictureBytes(area.picture, scale_));
+        ASSERT_EQ(drawn.size(), (QSizeF(control->PictureSize()) * scale_).toSize());
+        const QPointF origin = QPointF(control->pos()) * scale_;
         ASSERT_EQ(origin, QPointF(origin.toPoint())); // on a whole device pixel at these scales
-        const QRect pixels = PictureBox(area.box, scale);
+        const QRect pixels = PictureBox(area.box, scale_);
         int dark = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             for (int x = pixels.left(); x <= pixels.right(); ++x) {
@@ -226,7 +224,7 @@ TEST_F(ScreenScale, PicturesShowTheirRenditionForTheScalePixelForPixel)
                     << ", " << seen.green() << ", " << seen.blue() << ")";
             }
         }
-        EXPECT_GT(dark, 20 * scale * scale); // the area holds some of the drawing
+        EXPECT_GT(dark, 20 * scale_ * scale_); // the area holds some of the drawing
     }
 }
 
@@ -241,7 +239,7 @@ TEST_F(ScreenScale, GroupBoxesHaveTheClassicFrameAndNoFill)
         if (row.kind != ControlKind::GroupBox)
             continue;
         SCOPED_TRACE(std::string(row.name));
-        const auto* const box = dynamic_cast<GroupBoxControl*>(form->Control(row.name));
+        const auto* const box = dynamic_cast<GroupBoxControl*>(form_->Control(row.name));
         ASSERT_NE(box, nullptr);
         const QRect outer = InWindow(box);
         const int line = outer.top() + DesignOf(FontRole::Form).lineHeight / 2;
@@ -268,8 +266,8 @@ TEST_F(ScreenScale, GroupBoxesHaveTheClassicFrameAndNoFill)
                  along <= (level ? side.to.x() : side.to.y()); ++along) {
                 // Some device pixel across the line at the middle of this layout pixel is shadow.
                 const QPoint middle(
-                    static_cast<int>(std::floor(((level ? along : side.from.x()) + 0.5) * scale)),
-                    static_cast<int>(std::floor(((level ? side.from.y() : along) + 0.5) * scale)));
+                    static_cast<int>(std::floor(((level ? along : side.from.x()) + 0.5) * scale_)),
+                    static_cast<int>(std::floor(((level ? side.from.y() : along) + 0.5) * scale_)));
                 const QRect across = Touched(
                     QRect(level ? QPoint(along, side.from.y()) : QPoint(side.from.x(), along), QSize(1, 1)));
                 bool shadow = false;
@@ -303,7 +301,7 @@ TEST_F(ScreenScale, GroupBoxesHaveTheClassicFrameAndNoFill)
 TEST_F(ScreenScale, SlidersPaintNoBackgroundOfTheirOwn)
 {
     for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
-        QWidget* const slider = form->Control(name);
+        QWidget* const slider = form_->Control(name);
         QPalette palette = slider->palette();
         palette.setColor(QPalette::Window, Qt::red);
         slider->setPalette(palette);
@@ -312,7 +310,7 @@ TEST_F(ScreenScale, SlidersPaintNoBackgroundOfTheirOwn)
     Settle();
     const QImage shot = Screenshot();
     for (const char* name : {"TrackBar1", "TrackBar2", "TrackBar3"}) {
-        const QRect pixels = Inside(InWindow(form->Control(name)));
+        const QRect pixels = Inside(InWindow(form_->Control(name)));
         int red = 0;
         int face = 0;
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
@@ -333,9 +331,9 @@ TEST_F(ScreenScale, SlidersPaintNoBackgroundOfTheirOwn)
 // button's frame; the combo box's text clear of its arrow.
 TEST_F(ScreenScale, TextsKeepInsideTheirDesignedBoxes)
 {
-    form->ComputeAndShowFigures();
-    form->formatCombo->SetItemIndex(1);        // "16:9", the wider item
-    form->formatCombo->lineEdit()->deselect(); // in black, not white on the selection colour
+    form_->ComputeAndShowFigures();
+    form_->formatCombo->SetItemIndex(1);        // "16:9", the wider item
+    form_->formatCombo->lineEdit()->deselect(); // in black, not white on the selection colour
     Settle();
     const QImage shot = Screenshot();
 
@@ -343,8 +341,8 @@ TEST_F(ScreenScale, TextsKeepInsideTheirDesignedBoxes)
         if (row.kind != ControlKind::Label || row.text.empty())
             continue;
         SCOPED_TRACE(std::string(row.name) + " \"" + std::string(row.text) + "\"");
-        QWidget* const label = form->Control(row.name);
-        const QRect designed(label->mapTo(form.get(), QPoint(0, 0)),
+        QWidget* const label = form_->Control(row.name);
+        const QRect designed(label->mapTo(form_.get(), QPoint(0, 0)),
                              QSize(row.geometry.width, row.geometry.height));
         // Its neighbours in the same rows, or the least gap where there is none.
         int before = designed.left() - LeastGap - 1;
@@ -370,7 +368,7 @@ TEST_F(ScreenScale, TextsKeepInsideTheirDesignedBoxes)
 
     // Button captions: the ink keeps clear of the frame.
     for (const char* name : {"Button1", "Button2", "Button3"}) {
-        const QRect button = InWindow(form->Control(name));
+        const QRect button = InWindow(form_->Control(name));
         const QRect room = Touched(button.adjusted(ButtonTextInset, 0, -ButtonTextInset, 0));
         const QRect pixels = Inside(button);
         int ink = 0;
@@ -389,7 +387,7 @@ TEST_F(ScreenScale, TextsKeepInsideTheirDesignedBoxes)
 
     // The combo box's text stands as far from the arrow as from the field's
     // left edge.
-    ComboControl* const combo = form->formatCombo;
+    ComboControl* const combo = form_->formatCombo;
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = true;
@@ -419,9 +417,9 @@ TEST_F(ScreenScale, TextsKeepInsideTheirDesignedBoxes)
 
 TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
 {
-    const QPoint diagram = form->Control("Image2")->pos();
+    const QPoint diagram = form_->Control("Image2")->pos();
     for (const test::LabelGap& gap : test::LabelGaps) {
-        LabelControl* const label = form->Label(gap.label);
+        LabelControl* const label = form_->Label(gap.label);
         label->SetText("123.45 cm");
         const QRect inDiagram = label->geometry().translated(-diagram);
         EXPECT_EQ(label->height(), 13);
@@ -429,8 +427,8 @@ TEST_F(ScreenScale, LabelsKeepTheirSizesAndStayInTheirGaps)
             << label->objectName().toStdString() << " at " << inDiagram.x() << ", " << inDiagram.y() << ", "
             << inDiagram.width() << " x " << inDiagram.height();
     }
-    EXPECT_EQ(form->Label(ResultLabel::PictureDiagonal)->height(), 32);
+    EXPECT_EQ(form_->Label(ResultLabel::PictureDiagonal)->height(), 32);
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 using test::WindowTest;
@@ -77,16 +77,16 @@ TEST_F(TextChanges, AnUnchangedTextRunsNoHandler)
     };
     for (const Case& c : cases) {
         OpenWindow();
-        Paste(form->distanceEdit, "x");
-        ASSERT_EQ(boxes.Take(), std::vector<std::string>{"'x' is not a valid integer value."});
-        QTest::keyClick(form->distanceEdit, Qt::Key_Home);
-        c.act(form->distanceEdit);
-        EXPECT_EQ(form->distanceEdit->Text(), "x") << c.name;
-        EXPECT_TRUE(boxes.Take().empty()) << c.name;
+        Paste(form_->distanceEdit, "x");
+        ASSERT_EQ(boxes_.Take(), std::vector<std::string>{"'x' is not a valid integer value."});
+        QTest::keyClick(form_->distanceEdit, Qt::Key_Home);
+        c.act(form_->distanceEdit);
+        EXPECT_EQ(form_->distanceEdit->Text(), "x") << c.name;
+        EXPECT_TRUE(boxes_.Take().empty()) << c.name;
     }
     // A real change runs the handler again.
-    QTest::keyClicks(form->distanceEdit, "y");
-    EXPECT_EQ(boxes.Take(), std::vector<std::string>{"'xy' is not a valid integer value."});
+    QTest::keyClicks(form_->distanceEdit, "y");
+    EXPECT_EQ(boxes_.Take(), std::vector<std::string>{"'xy' is not a valid integer value."});
 }
 
 TEST_F(TextChanges, AnEditChangedFromOutsideRunsItsHandlerOnce)
@@ -105,30 +105,30 @@ TEST_F(TextChanges, AnEditChangedFromOutsideRunsItsHandlerOnce)
     for (const Writer& writer : OutsideWriters) {
         for (const Case& c : cases) {
             OpenWindow();
-            writer.write(form->distanceEdit, c.text);
-            EXPECT_EQ(form->distanceSlider->Position(), c.position) << writer.name << ": " << c.text;
-            EXPECT_EQ(form->distanceEdit->Text(), c.edit) << writer.name << ": " << c.text;
-            EXPECT_EQ(boxes.Take(), c.boxes) << writer.name << ": " << c.text;
+            writer.write(form_->distanceEdit, c.text);
+            EXPECT_EQ(form_->distanceSlider->Position(), c.position) << writer.name << ": " << c.text;
+            EXPECT_EQ(form_->distanceEdit->Text(), c.edit) << writer.name << ": " << c.text;
+            EXPECT_EQ(boxes_.Take(), c.boxes) << writer.name << ": " << c.text;
             if (c.boxes.empty()) {
                 EXPECT_EQ(Figures(), Expected(0)) << writer.name << ": " << c.text;
             }
             // What assistive technology reads back is what the edit holds.
-            QAccessibleTextInterface* const text = InterfaceOf(form->distanceEdit)->textInterface();
+            QAccessibleTextInterface* const text = InterfaceOf(form_->distanceEdit)->textInterface();
             EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.edit) << writer.name;
         }
     }
     // Insertions and deletions by assistive technology are changes too.
     OpenWindow();
     QAccessibleEditableTextInterface* const editable =
-        InterfaceOf(form->distanceEdit)->editableTextInterface();
+        InterfaceOf(form_->distanceEdit)->editableTextInterface();
     editable->insertText(0, "1");
-    EXPECT_EQ(form->distanceSlider->Position(), 1000);
-    EXPECT_EQ(form->distanceEdit->Text(), "1000");
+    EXPECT_EQ(form_->distanceSlider->Position(), 1000);
+    EXPECT_EQ(form_->distanceEdit->Text(), "1000");
     editable->deleteText(0, 1);
-    EXPECT_EQ(form->distanceSlider->Position(), 51);
-    EXPECT_EQ(form->distanceEdit->Text(), "51");
+    EXPECT_EQ(form_->distanceSlider->Position(), 51);
+    EXPECT_EQ(form_->distanceEdit->Text(), "51");
     EXPECT_EQ(Figures(), Expected(0));
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(TextChanges, TheFormatFieldChangedFromOutsideSelectsNoItem)
@@ -136,27 +136,27 @@ TEST_F(TextChanges, TheFormatFieldChangedFromOutsideSelectsNoItem)
     for (const Writer& writer : OutsideWriters) {
         for (const int start : {0, 1}) {
             OpenWindow();
-            ComboControl* const combo = form->formatCombo;
+            ComboControl* const combo = form_->formatCombo;
             combo->SetItemIndex(start);
             const QString other = combo->itemText(1 - start);
             writer.write(combo->lineEdit(), other);
             EXPECT_EQ(combo->Text(), other.toStdString()) << writer.name;
             EXPECT_EQ(combo->ItemIndex(), -1) << writer.name << " writes " << other.toStdString();
-            form->computeButton->click();
+            form_->computeButton->click();
             EXPECT_EQ(Figures(), Expected(-1)) << writer.name;
         }
     }
     // Never the 4:3 rule while the field shows "16:9".
     OpenWindow();
-    InterfaceOf(form->formatCombo->lineEdit())->editableTextInterface()->replaceText(0, 3, "16:9");
-    form->computeButton->click();
+    InterfaceOf(form_->formatCombo->lineEdit())->editableTextInterface()->replaceText(0, 3, "16:9");
+    form_->computeButton->click();
     EXPECT_NE(Figures(), Expected(0));
-    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST_F(TextChanges, AnItemChosenFromOutsideIsSelected)
 {
-    ComboControl* const combo = form->formatCombo;
+    ComboControl* const combo = form_->formatCombo;
     combo->setCurrentIndex(1);
     EXPECT_EQ(combo->ItemIndex(), 1);
     EXPECT_EQ(combo->Text(), "16:9");
@@ -166,4 +166,4 @@ TEST_F(TextChanges, AnItemChosenFromOutsideIsSelected)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

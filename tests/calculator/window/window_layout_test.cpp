@@ -8,37 +8,35 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
-
-using test::WindowTest;
 
 using WindowLayout = WindowTest;
 
 TEST_F(WindowLayout, TheWindowItself)
 {
-    EXPECT_EQ(form->objectName(), "Form1");
-    EXPECT_TRUE(form->windowTitle().startsWith("Skarvel 1.1   "));
-    EXPECT_EQ(form->size(), QSize(861, 672));
-    EXPECT_EQ(form->minimumSize(), form->maximumSize()); // not resizable
-    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_EQ(form_->objectName(), "Form1");
+    EXPECT_TRUE(form_->windowTitle().startsWith("Skarvel 1.1   "));
+    EXPECT_EQ(form_->size(), QSize(861, 672));
+    EXPECT_EQ(form_->minimumSize(), form_->maximumSize()); // not resizable
+    const Qt::WindowFlags flags = form_->windowFlags();
     EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(236, 233, 216));
-    EXPECT_EQ(form->palette().color(QPalette::Button), QColor(236, 233, 216));
-    EXPECT_EQ(form->font().family(), "Liberation Sans");
-    EXPECT_EQ(form->font().pixelSize(), 11);
+    EXPECT_EQ(form_->palette().color(QPalette::Window), QColor(236, 233, 216));
+    EXPECT_EQ(form_->palette().color(QPalette::Button), QColor(236, 233, 216));
+    EXPECT_EQ(form_->font().family(), "Liberation Sans");
+    EXPECT_EQ(form_->font().pixelSize(), 11);
 }
 
 TEST_F(WindowLayout, EveryControlAsTheTableSays)
 {
     for (const ControlRow& row : CalculatorLayout) {
         SCOPED_TRACE(std::string(row.name));
-        QWidget* const control = form->Control(row.name);
+        QWidget* const control = form_->Control(row.name);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->objectName(), ToQString(row.name));
-        QWidget* const parent = row.parent.empty() ? form.get() : form->Control(row.parent);
+        QWidget* const parent = row.parent.empty() ? form_.get() : form_->Control(row.parent);
         EXPECT_EQ(control->parentWidget(), parent);
         EXPECT_EQ(control->pos(), QPoint(row.geometry.left, row.geometry.top));
         const QSize tableSize(row.geometry.width, row.geometry.height);
@@ -64,7 +62,7 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
         case ControlKind::Picture: {
             const auto* const picture = dynamic_cast<PictureControl*>(control);
             ASSERT_NE(picture, nullptr);
-            EXPECT_EQ(picture->size(), row.autoSize ? picture->pictureSize() : tableSize);
+            EXPECT_EQ(picture->size(), row.autoSize ? picture->PictureSize() : tableSize);
             break;
         }
         case ControlKind::GroupBox: {
@@ -122,7 +120,7 @@ TEST_F(WindowLayout, EveryControlAsTheTableSays)
 
 TEST_F(WindowLayout, StackingPicturesUnderLabelsUnderWindowedControls)
 {
-    form->Label(ResultLabel::Width16x9)->SetText("123.45 cm");
+    form_->Label(ResultLabel::Width16x9)->SetText("123.45 cm");
     struct Case {
         QPoint at;
         const char* topmost;
@@ -135,9 +133,9 @@ TEST_F(WindowLayout, StackingPicturesUnderLabelsUnderWindowedControls)
         {{30, 60}, "TrackBar1"},
     };
     for (const Case& c : cases) {
-        QWidget* hit = form->childAt(c.at);
+        QWidget* hit = form_->childAt(c.at);
         // A control's own inner parts count as the control.
-        while (hit != nullptr && hit->parentWidget() != form.get() && hit->parentWidget() != nullptr &&
+        while (hit != nullptr && hit->parentWidget() != form_.get() && hit->parentWidget() != nullptr &&
                hit->objectName().isEmpty())
             hit = hit->parentWidget();
         ASSERT_NE(hit, nullptr) << c.topmost;
@@ -149,12 +147,12 @@ TEST_F(WindowLayout, StartState)
 {
     // Nothing is computed at start; showing selected the first format.
     for (std::size_t index = 0; index < ResultLabelCount; ++index)
-        EXPECT_EQ(form->Label(static_cast<ResultLabel>(index))->text(), "") << index;
-    EXPECT_EQ(form->formatCombo->ItemIndex(), 0);
-    EXPECT_EQ(form->formatCombo->Text(), "4:3");
-    EXPECT_EQ(QApplication::focusWidget(), form->panelDiagonalEdit);
-    EXPECT_EQ(form->panelDiagonalEdit->selectedText(), "25.40");
-    EXPECT_TRUE(boxes.boxes.empty());
+        EXPECT_EQ(form_->Label(static_cast<ResultLabel>(index))->text(), "") << index;
+    EXPECT_EQ(form_->formatCombo->ItemIndex(), 0);
+    EXPECT_EQ(form_->formatCombo->Text(), "4:3");
+    EXPECT_EQ(QApplication::focusWidget(), form_->panelDiagonalEdit);
+    EXPECT_EQ(form_->panelDiagonalEdit->selectedText(), "25.40");
+    EXPECT_TRUE(boxes_.boxes.empty());
 }
 
 TEST(WindowBeforeShow, ComboShowsItsNameWithNoItemAndNoHandlerHasRun)
@@ -167,4 +165,4 @@ TEST(WindowBeforeShow, ComboShowsItsNameWithNoItemAndNoHandlerHasRun)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace skarvel {
+namespace skarvel::test {
 namespace {
 
 TEST(CentredPosition, HalvesTheDifferenceTruncatingTowardZero)
@@ -26,4 +26,4 @@ TEST(CentredPosition, HalvesTheDifferenceTruncatingTowardZero)
 }
 
 } // namespace
-} // namespace skarvel
+} // namespace skarvel::test

@@ -48,7 +48,7 @@ TEST(PlannerCommandLine, SweepRowsEndAtTheLimit)
 {
     const auto atLimit = Parse({"--sweep", "magnification=1..1000000:1"});
     ASSERT_TRUE(atLimit.request);
-    EXPECT_EQ(atLimit.request->sweep->rows, planner::kMaxSweepRows);
+    EXPECT_EQ(atLimit.request->sweep->rows, planner::MaxSweepRows);
     const auto beyond = Parse({"--sweep", "magnification=0..1000000:1"});
     EXPECT_FALSE(beyond.request);
     EXPECT_EQ(beyond.error.kind, planner::UsageErrorKind::TooManySweepRows);

@@ -39,7 +39,7 @@ Finished RunPlan(const QStringList& arguments, const QString& language = QString
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-const QStringList kWorkedCase = {
+const QStringList WorkedCase = {
     "--panel-diagonal", "25.4", "--panel-resolution", "1024x768", "--focal-length", "31.5",
     "--f-number",       "4",    "--lens-screen",      "335",      "--room",         "300..450",
     "--lamp-lumens",    "10000"};
@@ -75,106 +75,106 @@ TEST_P(Commands, ExitWithTheirCodeAndSayWhy)
     }
 }
 
-const QString kGerman = QStringLiteral("de_DE.UTF-8");
-const QString kEnglish = QStringLiteral("en_US.UTF-8");
+const QString German = QStringLiteral("de_DE.UTF-8");
+const QString English = QStringLiteral("en_US.UTF-8");
 
 INSTANTIATE_TEST_SUITE_P(
     Planner, Commands,
     testing::Values(
         CommandCase{"WorkedCaseInEnglish",
-                    kWorkedCase,
-                    kEnglish,
+                    WorkedCase,
+                    English,
                     0,
                     {"Panel to lens", "34.77 cm", "244.73 cm (96.35 in)", "1.71 : 1", "± 0.88 mm",
                      "± 8.13 cm", "13.25 mm", "270 lm", "93.9 lx", "29.9 cd/m² (8.7 fL)", "78 %"}},
         CommandCase{"WorkedCaseInGerman",
-                    kWorkedCase,
-                    kGerman,
+                    WorkedCase,
+                    German,
                     0,
                     {"Panel–Objektiv", "34,77 cm", "244,73 cm", "Projektionsverhältnis", "1,71 : 1",
                      "± 8,13 cm", "Fokusweg im Raum", "13,25 mm", "29,9 cd/m²"}},
         CommandCase{"LensForAPictureInMetres",
                     {"--panel-diagonal", "10in", "--lens-screen", "3,5m", "--picture-diagonal", "250"},
-                    kEnglish,
+                    English,
                     0,
                     {"Focal length", "32.28 cm", "250.00 cm (98.43 in)"}},
         CommandCase{"BothSolutions",
                     {"--focal-length", "10", "--panel-screen", "45"},
-                    kEnglish,
+                    English,
                     0,
                     {"Solution 1 of 2 (enlarging)", "Solution 2 of 2 (reducing)", "30.00 cm", "0.50"}},
-        CommandCase{"Help", {"--help"}, kEnglish, 0, {"--panel-diagonal LEN", "--sweep NAME=FROM..TO:STEP"}},
-        CommandCase{"HelpInGerman", {"--help"}, kGerman, 0, {"Aufruf: skarvel-plan", "--room LEN..LEN"}},
-        CommandCase{"Version", {"--version"}, kEnglish, 0, {"skarvel-plan "}},
+        CommandCase{"Help", {"--help"}, English, 0, {"--panel-diagonal LEN", "--sweep NAME=FROM..TO:STEP"}},
+        CommandCase{"HelpInGerman", {"--help"}, German, 0, {"Aufruf: skarvel-plan", "--room LEN..LEN"}},
+        CommandCase{"Version", {"--version"}, English, 0, {"skarvel-plan "}},
         CommandCase{"ScreenTooClose",
                     {"--focal-length", "31.5", "--lens-screen", "30"},
-                    kEnglish,
+                    English,
                     1,
                     {"--lens-screen", "the screen must be farther from the lens than its focal length"}},
         CommandCase{"ScreenTooCloseInGerman",
                     {"--focal-length", "31,5", "--lens-screen", "30"},
-                    kGerman,
+                    German,
                     1,
                     {"Leinwand muss weiter vom Objektiv entfernt sein", "31,5 cm"}},
         CommandCase{"PanelAndScreenTooClose",
                     {"--focal-length", "31.5", "--panel-screen", "1m"},
-                    kEnglish,
+                    English,
                     1,
                     {"with f = 31.5 cm the panel and the screen must be at least 4f = 126 cm apart"}},
         CommandCase{"NegativeLength",
                     {"--focal-length", "-31.5", "--lens-screen", "335"},
-                    kEnglish,
+                    English,
                     1,
                     {"--focal-length", "greater than zero"}},
         CommandCase{"TwoPictureSizes",
                     {"--panel-diagonal", "25.4", "--picture-width", "200", "--magnification", "8"},
-                    kEnglish,
+                    English,
                     1,
                     {"--picture-width", "same quantity"}},
         CommandCase{"SizeWithoutPanel",
                     {"--focal-length", "31.5", "--picture-diagonal", "250"},
-                    kEnglish,
+                    English,
                     1,
                     {"needs the panel diagonal"}},
-        CommandCase{"OneGiven", {"--focal-length", "31.5"}, kEnglish, 1, {"exactly two", "given: 1"}},
+        CommandCase{"OneGiven", {"--focal-length", "31.5"}, English, 1, {"exactly two", "given: 1"}},
         CommandCase{"SweepThroughTheFocalLength",
                     {"--focal-length", "31.5", "--sweep", "lens-screen=20..100:10"},
-                    kEnglish,
+                    English,
                     1,
                     {"at lens-screen = 20", "focal length"}},
         CommandCase{
-            "UnknownUnit", {"--focal-length", "31.5ft"}, kEnglish, 2, {"--focal-length", "unknown unit"}},
-        CommandCase{"TwoDecimalMarks", {"--focal-length", "12,5,3"}, kEnglish, 2, {"not a number"}},
-        CommandCase{"Infinity", {"--lens-screen", "inf"}, kEnglish, 2, {"--lens-screen", "not a number"}},
-        CommandCase{"EmptyValue", {"--lens-screen="}, kEnglish, 2, {"empty"}},
+            "UnknownUnit", {"--focal-length", "31.5ft"}, English, 2, {"--focal-length", "unknown unit"}},
+        CommandCase{"TwoDecimalMarks", {"--focal-length", "12,5,3"}, English, 2, {"not a number"}},
+        CommandCase{"Infinity", {"--lens-screen", "inf"}, English, 2, {"--lens-screen", "not a number"}},
+        CommandCase{"EmptyValue", {"--lens-screen="}, English, 2, {"empty"}},
         CommandCase{"OptionTwice",
                     {"--focal-length", "31.5", "--focal-length", "40"},
-                    kEnglish,
+                    English,
                     2,
                     {"--focal-length", "more than once"}},
         CommandCase{"OptionTwiceInGerman",
                     {"--focal-length", "31.5", "--focal-length", "40"},
-                    kGerman,
+                    German,
                     2,
                     {"mehr als einmal"}},
-        CommandCase{"UnknownOption", {"--focal", "31.5"}, kEnglish, 2, {"unknown option --focal"}},
-        CommandCase{"MissingValue", {"--focal-length"}, kEnglish, 2, {"--focal-length needs a value"}},
-        CommandCase{"BadFormat", {"--format", "xml"}, kEnglish, 2, {"text, json or csv"}},
-        CommandCase{"BadSweepName", {"--sweep", "room=1..2:1"}, kEnglish, 2, {"NAME must be one of"}},
+        CommandCase{"UnknownOption", {"--focal", "31.5"}, English, 2, {"unknown option --focal"}},
+        CommandCase{"MissingValue", {"--focal-length"}, English, 2, {"--focal-length needs a value"}},
+        CommandCase{"BadFormat", {"--format", "xml"}, English, 2, {"text, json or csv"}},
+        CommandCase{"BadSweepName", {"--sweep", "room=1..2:1"}, English, 2, {"NAME must be one of"}},
         CommandCase{"TooLongASweep",
                     {"--focal-length", "1", "--sweep", "lens-screen=2..1000002:1"},
-                    kEnglish,
+                    English,
                     2,
                     {"more than 1,000,000 rows"}},
-        CommandCase{"StrayArgument", {"31.5"}, kEnglish, 2, {"unexpected argument"}}),
+        CommandCase{"StrayArgument", {"31.5"}, English, 2, {"unexpected argument"}}),
     [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
 TEST(PlannerCommand, JsonHoldsEveryGroupAsShortestNumbers)
 {
-    const Finished run = RunPlan(QStringList(kWorkedCase) << "--format"
-                                                          << "json"
-                                                          << "--target-luminance"
-                                                          << "50");
+    const Finished run = RunPlan(QStringList(WorkedCase) << "--format"
+                                                         << "json"
+                                                         << "--target-luminance"
+                                                         << "50");
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(run.out.toUtf8(), &error);
@@ -215,7 +215,7 @@ TEST(PlannerCommand, CsvSweepHasAHeaderAndOneRowPerStepWithPointDecimals)
 {
     const Finished run = RunPlan({"--panel-diagonal", "25,4", "--focal-length", "31,5", "--sweep",
                                   "lens-screen=250..500:10", "--format", "csv"},
-                                 kGerman);
+                                 German);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     QStringList lines = run.out.split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.takeLast(), QString());

@@ -16,8 +16,8 @@ using planner::Field;
 using planner::Problem;
 using planner::Reason;
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 struct ProblemCase {
     std::string name;
@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [](auto& in) { in.Give(Field::Magnification, 0); },
                     {{Field::Magnification, Reason::NotPositive, 0}}},
         ProblemCase{"InfiniteDistance",
-                    [](auto& in) { in.Give(Field::LensScreen, kInfinity); },
+                    [](auto& in) { in.Give(Field::LensScreen, Infinity); },
                     {{Field::LensScreen, Reason::NotFinite}}},
         ProblemCase{"NaNDistance",
-                    [](auto& in) { in.Give(Field::PanelLens, kNaN); },
+                    [](auto& in) { in.Give(Field::PanelLens, NaN); },
                     {{Field::PanelLens, Reason::NotFinite}}},
         ProblemCase{"TwoPictureSizes",
                     [](auto& in) {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                         in.aspect = {16, -9};
                         in.resolution = planner::Resolution{1024.5, 768};
                         in.fNumber = -4;
-                        in.lampLumens = kInfinity;
+                        in.lampLumens = Infinity;
                         in.lightPath = {1.5, 0, 0.9, 0};
                         in.targetLuminance = -1;
                     },

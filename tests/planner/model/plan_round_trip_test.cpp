@@ -17,20 +17,20 @@ namespace {
 
 using planner::Field;
 
-constexpr double kTolerance = 1e-12;
-constexpr std::array kSlots = {Field::FocalLength, Field::PanelLens, Field::LensScreen, Field::PanelScreen};
-constexpr std::array kSizes = {Field::Magnification, Field::PictureDiagonal, Field::PictureWidth,
-                               Field::PictureHeight};
+constexpr double Tolerance = 1e-12;
+constexpr std::array Slots = {Field::FocalLength, Field::PanelLens, Field::LensScreen, Field::PanelScreen};
+constexpr std::array Sizes = {Field::Magnification, Field::PictureDiagonal, Field::PictureWidth,
+                              Field::PictureHeight};
 
 // Every pair of the five slots, the size slot in each of its forms.
 std::vector<std::array<Field, 2>> AllPairs()
 {
     std::vector<std::array<Field, 2>> pairs;
-    for (std::size_t i = 0; i < kSlots.size(); ++i) {
-        for (std::size_t j = i + 1; j < kSlots.size(); ++j)
-            pairs.push_back({kSlots[i], kSlots[j]});
-        for (const Field size : kSizes)
-            pairs.push_back({kSlots[i], size});
+    for (std::size_t i = 0; i < Slots.size(); ++i) {
+        for (std::size_t j = i + 1; j < Slots.size(); ++j)
+            pairs.push_back({Slots[i], Slots[j]});
+        for (const Field size : Sizes)
+            pairs.push_back({Slots[i], size});
     }
     return pairs;
 }
@@ -71,11 +71,11 @@ TEST(PlannerRoundTrip, EveryPairGivesEveryValueBack)
             const planner::Solution& actual =
                 solutions.size() == 2 && (solutions[0].magnification > 1.0) != (v > 1.0) ? solutions[1]
                                                                                          : solutions[0];
-            for (std::size_t index = 0; index < planner::kGeometricCount; ++index) {
+            for (std::size_t index = 0; index < planner::GeometricCount; ++index) {
                 const auto field = static_cast<Field>(index);
                 const double want = *planner::ValueOf(expected, field);
                 const double got = *planner::ValueOf(actual, field);
-                EXPECT_LE(std::fabs(got - want), kTolerance * want)
+                EXPECT_LE(std::fabs(got - want), Tolerance * want)
                     << "sample " << sample << ", pair " << static_cast<int>(first) << "+"
                     << static_cast<int>(second) << ", field " << index << ": " << got << " instead of "
                     << want;

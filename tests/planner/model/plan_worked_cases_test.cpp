@@ -64,20 +64,20 @@ TEST_P(WorkedCases, GiveEveryValue)
     }
 }
 
-const Expected kTwoFold{10, 15, 30, 45, 2};
-const Expected kSketch{31.5, 34.76935749588139, 335, 369.76935749588137, 9.634920634920634};
+const Expected TwoFold{10, 15, 30, 45, 2};
+const Expected Sketch{31.5, 34.76935749588139, 335, 369.76935749588137, 9.634920634920634};
 
 INSTANTIATE_TEST_SUITE_P(
     Planner, WorkedCases,
     testing::Values(
         WorkedCase{
-            "FocalLengthAndPanelLens", {{Field::FocalLength, 10}, {Field::PanelLens, 15}}, 10, {kTwoFold}},
+            "FocalLengthAndPanelLens", {{Field::FocalLength, 10}, {Field::PanelLens, 15}}, 10, {TwoFold}},
         WorkedCase{
-            "FocalLengthAndLensScreen", {{Field::FocalLength, 10}, {Field::LensScreen, 30}}, 10, {kTwoFold}},
+            "FocalLengthAndLensScreen", {{Field::FocalLength, 10}, {Field::LensScreen, 30}}, 10, {TwoFold}},
         WorkedCase{"FocalLengthAndPanelScreenGivesBoth",
                    {{Field::FocalLength, 10}, {Field::PanelScreen, 45}},
                    10,
-                   {kTwoFold, {10, 30, 15, 45, 0.5}}},
+                   {TwoFold, {10, 30, 15, 45, 0.5}}},
         WorkedCase{"FocalLengthAndFourFocalLengthsGivesOne",
                    {{Field::FocalLength, 10}, {Field::PanelScreen, 40}},
                    10,
@@ -85,27 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"FocalLengthAndMagnification",
                    {{Field::FocalLength, 10}, {Field::Magnification, 2}},
                    10,
-                   {kTwoFold}},
+                   {TwoFold}},
         WorkedCase{"FocalLengthAndPictureDiagonal",
                    {{Field::FocalLength, 10}, {Field::PictureDiagonal, 20}},
                    10,
-                   {kTwoFold}},
+                   {TwoFold}},
         WorkedCase{
-            "PanelLensAndLensScreen", {{Field::PanelLens, 15}, {Field::LensScreen, 30}}, 10, {kTwoFold}},
+            "PanelLensAndLensScreen", {{Field::PanelLens, 15}, {Field::LensScreen, 30}}, 10, {TwoFold}},
         WorkedCase{
-            "PanelLensAndPanelScreen", {{Field::PanelLens, 15}, {Field::PanelScreen, 45}}, 10, {kTwoFold}},
+            "PanelLensAndPanelScreen", {{Field::PanelLens, 15}, {Field::PanelScreen, 45}}, 10, {TwoFold}},
         WorkedCase{
-            "PanelLensAndPictureWidth", {{Field::PanelLens, 15}, {Field::PictureWidth, 16}}, 10, {kTwoFold}},
+            "PanelLensAndPictureWidth", {{Field::PanelLens, 15}, {Field::PictureWidth, 16}}, 10, {TwoFold}},
         WorkedCase{
-            "LensScreenAndPanelScreen", {{Field::LensScreen, 30}, {Field::PanelScreen, 45}}, 10, {kTwoFold}},
+            "LensScreenAndPanelScreen", {{Field::LensScreen, 30}, {Field::PanelScreen, 45}}, 10, {TwoFold}},
         WorkedCase{"LensScreenAndPictureHeight",
                    {{Field::LensScreen, 30}, {Field::PictureHeight, 12}},
                    10,
-                   {kTwoFold}},
+                   {TwoFold}},
         WorkedCase{"PanelScreenAndMagnification",
                    {{Field::PanelScreen, 45}, {Field::Magnification, 2}},
                    10,
-                   {kTwoFold}},
+                   {TwoFold}},
         WorkedCase{"FiveFold", {{Field::PanelLens, 12}, {Field::LensScreen, 60}}, 10, {{10, 12, 60, 72, 5}}},
         WorkedCase{"ThreeFoldFromLengthAndSize",
                    {{Field::PanelScreen, 120}, {Field::PictureDiagonal, 75}},
@@ -114,11 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"TwentyFiveCentimetrePanelAtThreeMetres",
                    {{Field::FocalLength, 31.5}, {Field::LensScreen, 335}},
                    25.4,
-                   {kSketch}},
+                   {Sketch}},
         WorkedCase{"LensForAPictureOfTheSketchSize",
                    {{Field::LensScreen, 335}, {Field::PictureDiagonal, 244.7269841269841}},
                    25.4,
-                   {kSketch}}),
+                   {Sketch}}),
     [](const testing::TestParamInfo<WorkedCase>& row) { return row.param.name; });
 
 TEST(PlannerPanel, AspectSetsWidthAndHeight)

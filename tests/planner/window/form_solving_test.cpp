@@ -136,7 +136,7 @@ TEST_F(FormSolvingTest, FocalLengthAndPanelToScreenOfferBothAnswersTheEnlargingO
     QTest::mouseClick(reducing, Qt::LeftButton);
     EXPECT_EQ(Text("lensScreenEdit"), QStringLiteral("34.77"));
     EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("335.00"));
-    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_TRUE(window_->isWindowModified());
 
     // One answer again (L = 4f): the choice goes away.
     Type("panelScreenEdit", QStringLiteral("126"));
@@ -178,7 +178,7 @@ TEST_P(BadInputAtTheField, ShowsTheReasonThereAndGreysTheLastGoodFigures)
     EXPECT_EQ(throwRatio->text(), QStringLiteral("1.71 : 1"));
     EXPECT_FALSE(throwRatio->isEnabled());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_TRUE(prompts_->errors.empty());
 
     Type(bad.edit, QString::fromUtf8(bad.good));
     EXPECT_EQ(Message(bad.messageAt), QString());

@@ -43,7 +43,7 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
                                  : focus->objectName();
         visited << name;
         inLight = name == QStringLiteral("targetLuminanceEdit");
-        const QPoint at = focus->mapTo(window.get(), QPoint(0, 0));
+        const QPoint at = focus->mapTo(window_.get(), QPoint(0, 0));
         // Down the form, and left to right within a line.
         EXPECT_TRUE(at.y() > last.y() + 2 || (std::abs(at.y() - last.y()) <= 8 && at.x() > last.x()))
             << name.toStdString() << " after " << visited.value(visited.size() - 2).toStdString();
@@ -63,7 +63,7 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
 
 TEST_F(KeyboardTest, EveryControlHasANameForScreenReaders)
 {
-    for (QWidget* widget : window->findChildren<QWidget*>()) {
+    for (QWidget* widget : window_->findChildren<QWidget*>()) {
         // A scroll area's viewport is named by the scroll area.
         if (!widget->isVisible() || widget->focusPolicy() == Qt::NoFocus || qobject_cast<QMenuBar*>(widget) ||
             qobject_cast<QAbstractScrollArea*>(widget->parentWidget()))
@@ -85,13 +85,13 @@ TEST_F(KeyboardTest, EachMnemonicFocusesItsField)
 {
     // The menus take Alt+F and Alt+E.
     std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e')};
-    for (QLabel* label : window->findChildren<QLabel*>()) {
+    for (QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)
             continue;
         const QChar letter = label->text().at(amp + 1).toLower();
         EXPECT_TRUE(letters.insert(letter).second) << "Alt+" << QString(letter).toStdString() << " twice";
-        QTest::keyClick(window.get(), static_cast<Qt::Key>(letter.toUpper().unicode()), Qt::AltModifier);
+        QTest::keyClick(window_.get(), static_cast<Qt::Key>(letter.toUpper().unicode()), Qt::AltModifier);
         EXPECT_EQ(QApplication::focusWidget(),
                   label->buddy()->focusProxy() ? label->buddy()->focusProxy() : label->buddy())
             << label->text().toStdString();
@@ -134,7 +134,7 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
     EXPECT_TRUE(copied.contains(QStringLiteral("Lens to screen: 335"))) << copied.toStdString();
 
     const QTemporaryDir directory;
-    prompts->filesToSave.push_back(directory.filePath(QStringLiteral("room")));
+    prompts_->filesToSave.push_back(directory.filePath(QStringLiteral("room")));
     exportCsv->trigger();
     QFile table(directory.filePath(QStringLiteral("room.csv")));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
@@ -147,12 +147,12 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
     EXPECT_TRUE(lines[1].contains(",300,")) << lines[1].toStdString();
     EXPECT_TRUE(lines[151].contains(",450,")) << lines[151].toStdString();
 
-    prompts->filesToSave.push_back(directory.filePath(QStringLiteral("report")));
+    prompts_->filesToSave.push_back(directory.filePath(QStringLiteral("report")));
     Find<QAction>("exportPdfAction")->trigger();
     QFile report(directory.filePath(QStringLiteral("report.pdf")));
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(report.read(5) == "%PDF-");
-    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_TRUE(prompts_->errors.empty());
 }
 
 // The window in German, with the planner's German texts.
@@ -160,16 +160,16 @@ class GermanWindowTest : public PlannerWindowTest {
   protected:
     void SetUp() override
     {
-        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/planner_de.qm")));
-        QCoreApplication::installTranslator(&translator);
+        ASSERT_TRUE(translator_.load(QStringLiteral(":/i18n/planner_de.qm")));
+        QCoreApplication::installTranslator(&translator_);
         Open(QLocale(QLocale::German, QLocale::Germany));
     }
     void TearDown() override
     {
         PlannerWindowTest::TearDown();
-        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&translator_);
     }
-    QTranslator translator;
+    QTranslator translator_;
 };
 
 TEST_F(GermanWindowTest, ReadsBothDecimalMarksAndWritesGermanNumbersAndTexts)
@@ -190,10 +190,10 @@ TEST_F(GermanWindowTest, ReadsBothDecimalMarksAndWritesGermanNumbersAndTexts)
     Type("focalLengthEdit", QStringLiteral("400"));
     EXPECT_TRUE(Message("lensScreenEdit").startsWith(QStringLiteral("ergibt kein reelles Bild")))
         << Message("lensScreenEdit").toStdString();
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Unbenannt[*] – Skarvel Planer"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Unbenannt[*] – Skarvel Planer"));
     EXPECT_EQ(Name(Find<QWidget>("focalLengthLock")), QStringLiteral("Brennweite gegeben"));
     QStringList titles;
-    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+    for (const QGroupBox* box : window_->findChildren<QGroupBox*>())
         titles << box->title();
     titles.sort();
     EXPECT_EQ(titles,
@@ -205,7 +205,7 @@ TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
 {
     // The menus take Alt+D and Alt+B.
     std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b')};
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
+    for (const QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)
             continue;

@@ -24,20 +24,20 @@ namespace {
 
 class PlanFilesTest : public PlannerWindowTest {
   protected:
-    QString PathOf(const char* name) const { return directory.filePath(QString::fromLatin1(name)); }
+    QString PathOf(const char* name) const { return directory_.filePath(QString::fromLatin1(name)); }
 
     // Everything the user sees in the form, control by control.
     QStringList Snapshot() const
     {
         QStringList shown;
-        for (const QLineEdit* edit : window->findChildren<QLineEdit*>())
+        for (const QLineEdit* edit : window_->findChildren<QLineEdit*>())
             shown << edit->objectName() + QLatin1Char('=') + edit->text();
-        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        for (const QAbstractButton* button : window_->findChildren<QAbstractButton*>())
             shown << button->objectName() +
                          (button->isChecked() ? QStringLiteral(" on") : QStringLiteral(" off"));
-        for (const QComboBox* combo : window->findChildren<QComboBox*>())
+        for (const QComboBox* combo : window_->findChildren<QComboBox*>())
             shown << combo->objectName() + QLatin1Char('#') + QString::number(combo->currentIndex());
-        shown << window->windowTitle();
+        shown << window_->windowTitle();
         return shown;
     }
 
@@ -66,10 +66,10 @@ class PlanFilesTest : public PlannerWindowTest {
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
     {
         QWidget* const focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : window.get(), key, modifiers);
+        QTest::keyClick(focus ? focus : window_.get(), key, modifiers);
     }
 
-    QTemporaryDir directory;
+    QTemporaryDir directory_;
 };
 
 TEST_F(PlanFilesTest, SavedPlanOpensFieldForField)
@@ -77,26 +77,26 @@ TEST_F(PlanFilesTest, SavedPlanOpensFieldForField)
     TypeWorkedCase();
     ASSERT_EQ(Text("panelLensEdit"), QStringLiteral("3350.0"));
     ASSERT_EQ(Text("roomFarEdit"), QStringLiteral("4500"));
-    ASSERT_TRUE(window->isWindowModified());
+    ASSERT_TRUE(window_->isWindowModified());
     const QStringList typed = Snapshot();
 
-    prompts->filesToSave.push_back(PathOf("wohnzimmer"));
+    prompts_->filesToSave.push_back(PathOf("wohnzimmer"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(window->Path(), PathOf("wohnzimmer.skarvelplan"));
-    EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("wohnzimmer.skarvelplan[*] — Skarvel Planer"));
+    EXPECT_EQ(window_->Path(), PathOf("wohnzimmer.skarvelplan"));
+    EXPECT_FALSE(window_->isWindowModified());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("wohnzimmer.skarvelplan[*] — Skarvel Planer"));
     const QStringList saved = Snapshot();
 
     Press(Qt::Key_N);
     EXPECT_EQ(Text("focalLengthEdit"), QString());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Untitled[*] — Skarvel Planer"));
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Untitled[*] — Skarvel Planer"));
 
-    prompts->filesToOpen.push_back(PathOf("wohnzimmer.skarvelplan"));
+    prompts_->filesToOpen.push_back(PathOf("wohnzimmer.skarvelplan"));
     Press(Qt::Key_O);
     EXPECT_EQ(Snapshot(), saved);
-    EXPECT_FALSE(window->isWindowModified());
-    EXPECT_EQ(prompts->unsavedQuestions, 0);
-    EXPECT_TRUE(prompts->errors.empty());
+    EXPECT_FALSE(window_->isWindowModified());
+    EXPECT_EQ(prompts_->unsavedQuestions, 0);
+    EXPECT_TRUE(prompts_->errors.empty());
     // Apart from the title, the plan is as typed.
     EXPECT_EQ(Snapshot().mid(0, typed.size() - 1), typed.mid(0, typed.size() - 1));
 }
@@ -114,7 +114,7 @@ TEST_P(RefusedFiles, AreRefusedWithAMessageAndNothingChanged)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
     Type("lensScreenEdit", QStringLiteral("335"));
-    prompts->filesToSave.push_back(PathOf("good.skarvelplan"));
+    prompts_->filesToSave.push_back(PathOf("good.skarvelplan"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QFile good(PathOf("good.skarvelplan"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
@@ -125,15 +125,15 @@ TEST_P(RefusedFiles, AreRefusedWithAMessageAndNothingChanged)
 
     Type("lampLumensEdit", QStringLiteral("5000"));
     const QStringList before = Snapshot();
-    EXPECT_FALSE(window->OpenPath(PathOf("bad.skarvelplan")));
-    ASSERT_EQ(prompts->errors.size(), 1U);
-    EXPECT_TRUE(prompts->errors[0].contains(QString::fromUtf8(GetParam().message)))
-        << prompts->errors[0].toStdString();
-    EXPECT_TRUE(prompts->errors[0].startsWith(QStringLiteral("“bad.skarvelplan”")))
-        << prompts->errors[0].toStdString();
+    EXPECT_FALSE(window_->OpenPath(PathOf("bad.skarvelplan")));
+    ASSERT_EQ(prompts_->errors.size(), 1U);
+    EXPECT_TRUE(prompts_->errors[0].contains(QString::fromUtf8(GetParam().message)))
+        << prompts_->errors[0].toStdString();
+    EXPECT_TRUE(prompts_->errors[0].startsWith(QStringLiteral("“bad.skarvelplan”")))
+        << prompts_->errors[0].toStdString();
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(window->Path(), PathOf("good.skarvelplan"));
-    EXPECT_TRUE(window->isWindowModified());
+    EXPECT_EQ(window_->Path(), PathOf("good.skarvelplan"));
+    EXPECT_TRUE(window_->isWindowModified());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +165,7 @@ TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
     Type("lensScreenEdit", QStringLiteral("335"));
-    prompts->filesToSave.push_back(PathOf("plan.skarvelplan"));
+    prompts_->filesToSave.push_back(PathOf("plan.skarvelplan"));
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QFile file(PathOf("plan.skarvelplan"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -180,7 +180,7 @@ TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)
     if (child == 0) {
         const rlimit limit{64, 64};
         setrlimit(RLIMIT_FSIZE, &limit);
-        window->Save();
+        window_->Save();
         _exit(0);
     }
     int status = 0;
@@ -191,22 +191,22 @@ TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
     file.close();
-    prompts->unsavedChoices.push_back(UnsavedChoice::Discard);
+    prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
     Press(Qt::Key_N);
-    EXPECT_TRUE(window->OpenPath(PathOf("plan.skarvelplan")));
+    EXPECT_TRUE(window_->OpenPath(PathOf("plan.skarvelplan")));
     EXPECT_EQ(Text("lampLumensEdit"), QString());
 }
 
 TEST_F(PlanFilesTest, ASaveThatFailsSaysSoAndKeepsThePlanModified)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
-    prompts->filesToSave.push_back(PathOf("missing/plan.skarvelplan"));
+    prompts_->filesToSave.push_back(PathOf("missing/plan.skarvelplan"));
     Press(Qt::Key_S);
-    ASSERT_EQ(prompts->errors.size(), 1U);
+    ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(
-        prompts->errors[0].startsWith(QStringLiteral("The plan could not be saved as “plan.skarvelplan”")));
-    EXPECT_TRUE(window->isWindowModified());
-    EXPECT_EQ(window->Path(), QString());
+        prompts_->errors[0].startsWith(QStringLiteral("The plan could not be saved as “plan.skarvelplan”")));
+    EXPECT_TRUE(window_->isWindowModified());
+    EXPECT_EQ(window_->Path(), QString());
 }
 
 struct UnsavedCase {
@@ -221,14 +221,14 @@ class UnsavedChanges : public PlanFilesTest, public testing::WithParamInterface<
 TEST_P(UnsavedChanges, AreAskedAboutOnClose)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
-    prompts->unsavedChoices.push_back(GetParam().choice);
+    prompts_->unsavedChoices.push_back(GetParam().choice);
     if (GetParam().saves)
-        prompts->filesToSave.push_back(PathOf("plan.skarvelplan"));
+        prompts_->filesToSave.push_back(PathOf("plan.skarvelplan"));
     QTest::keyClick(Edit("focalLengthEdit"), Qt::Key_Q, Qt::ControlModifier);
-    EXPECT_EQ(prompts->unsavedQuestions, 1);
-    EXPECT_EQ(window->isVisible(), !GetParam().closes);
+    EXPECT_EQ(prompts_->unsavedQuestions, 1);
+    EXPECT_EQ(window_->isVisible(), !GetParam().closes);
     EXPECT_EQ(QFile::exists(PathOf("plan.skarvelplan")), GetParam().saves);
-    EXPECT_EQ(window->isWindowModified(), !GetParam().saves);
+    EXPECT_EQ(window_->isWindowModified(), !GetParam().saves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnsavedChanges,
@@ -253,8 +253,8 @@ TEST_F(PlanFilesTest, ANewPlanAsksForItsGivensWithoutMarkingThemWrong)
             EXPECT_TRUE(Edit(given)->accessibleDescription().contains(QStringLiteral("Required"))) << given;
         }
         EXPECT_EQ(Edit("panelLensEdit")->placeholderText(), QString());
-        EXPECT_FALSE(window->findChild<planner::SideView*>()->Plan().has_value());
-        EXPECT_FALSE(window->findChild<planner::PlanChart*>()->Plan().has_value());
+        EXPECT_FALSE(window_->findChild<planner::SideView*>()->Plan().has_value());
+        EXPECT_FALSE(window_->findChild<planner::PlanChart*>()->Plan().has_value());
         EXPECT_EQ(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("—"));
     };
     {
@@ -264,7 +264,7 @@ TEST_F(PlanFilesTest, ANewPlanAsksForItsGivensWithoutMarkingThemWrong)
 
     TypeWorkedCase();
     ASSERT_NE(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("—"));
-    prompts->unsavedChoices.push_back(UnsavedChoice::Discard);
+    prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
     Press(Qt::Key_N);
     {
         SCOPED_TRACE("after New");
@@ -281,17 +281,17 @@ TEST_F(PlanFilesTest, ANewPlanAsksForItsGivensWithoutMarkingThemWrong)
     Type("lensScreenEdit", QStringLiteral("335"));
     Type("focalLengthEdit", QStringLiteral("31.5"));
     EXPECT_EQ(Edit("lensScreenEdit")->placeholderText(), QString());
-    EXPECT_TRUE(window->findChild<planner::SideView*>()->Plan().has_value());
+    EXPECT_TRUE(window_->findChild<planner::SideView*>()->Plan().has_value());
 }
 
 TEST_F(PlanFilesTest, NewAsksOnlyWhenThereAreUnsavedChanges)
 {
     Press(Qt::Key_N);
-    EXPECT_EQ(prompts->unsavedQuestions, 0);
+    EXPECT_EQ(prompts_->unsavedQuestions, 0);
     Type("focalLengthEdit", QStringLiteral("31.5"));
-    prompts->unsavedChoices.push_back(UnsavedChoice::Cancel);
+    prompts_->unsavedChoices.push_back(UnsavedChoice::Cancel);
     Press(Qt::Key_N);
-    EXPECT_EQ(prompts->unsavedQuestions, 1);
+    EXPECT_EQ(prompts_->unsavedQuestions, 1);
     EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.5"));
 }
 

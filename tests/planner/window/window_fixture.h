@@ -75,34 +75,34 @@ class PlannerWindowTest : public testing::Test {
     void SetUp() override { Open(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
     void TearDown() override
     {
-        if (window) {
-            window->setWindowModified(false);
-            window->close();
+        if (window_) {
+            window_->setWindowModified(false);
+            window_->close();
         }
     }
 
     void Open(const QLocale& locale)
     {
         auto ownPrompts = std::make_unique<ScriptedPrompts>();
-        prompts = ownPrompts.get();
-        window = std::make_unique<planner::PlannerWindow>(locale, std::move(ownPrompts));
-        window->resize(1200, 900);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        prompts_ = ownPrompts.get();
+        window_ = std::make_unique<planner::PlannerWindow>(locale, std::move(ownPrompts));
+        window_->resize(1200, 900);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
 
     template <class Widget = QLineEdit> Widget* Find(const char* name) const
     {
-        auto* const widget = window->findChild<Widget*>(QString::fromLatin1(name));
+        auto* const widget = window_->findChild<Widget*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
     // A line edit, or the line edit of an editable combo box of that name.
     QLineEdit* Edit(const char* name) const
     {
-        if (auto* const combo = window->findChild<QComboBox*>(QString::fromLatin1(name)))
+        if (auto* const combo = window_->findChild<QComboBox*>(QString::fromLatin1(name)))
             return combo->lineEdit();
         return Find<QLineEdit>(name);
     }
@@ -123,7 +123,7 @@ class PlannerWindowTest : public testing::Test {
     QString Message(const char* editName) const
     {
         const QString name = QString::fromLatin1(editName) + QStringLiteral("Message");
-        auto* const label = window->findChild<QLabel*>(name);
+        auto* const label = window_->findChild<QLabel*>(name);
         return label && label->isVisible() ? label->text() : QString();
     }
 
@@ -131,12 +131,12 @@ class PlannerWindowTest : public testing::Test {
     {
         QString name = QString::fromLatin1(editName);
         name.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
-        auto* const lock = window->findChild<QAbstractButton*>(name);
+        auto* const lock = window_->findChild<QAbstractButton*>(name);
         return lock && lock->isChecked();
     }
 
-    std::unique_ptr<planner::PlannerWindow> window;
-    ScriptedPrompts* prompts = nullptr;
+    std::unique_ptr<planner::PlannerWindow> window_;
+    ScriptedPrompts* prompts_ = nullptr;
 };
 
 } // namespace skarvel::test

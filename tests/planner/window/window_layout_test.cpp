@@ -35,22 +35,22 @@ class WindowLayout : public PlannerWindowTest, public testing::WithParamInterfac
     void SetUp() override
     {
         if (!GetParam().translation.isEmpty()) {
-            ASSERT_TRUE(translator.load(GetParam().translation));
-            QCoreApplication::installTranslator(&translator);
+            ASSERT_TRUE(translator_.load(GetParam().translation));
+            QCoreApplication::installTranslator(&translator_);
         }
         Open(GetParam().locale);
     }
     void TearDown() override
     {
         PlannerWindowTest::TearDown();
-        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::removeTranslator(&translator_);
     }
-    QTranslator translator;
+    QTranslator translator_;
 };
 
 TEST_P(WindowLayout, TheWholeFormShowsWithoutScrollingBesideTheDrawings)
 {
-    window->resize(LaptopWindow);
+    window_->resize(LaptopWindow);
     QApplication::processEvents();
 
     auto* const scroll = Find<QScrollArea>("formScroll");
