@@ -579,14 +579,6 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Lichtstrom der Lampe, wahlweise</translation>
     </message>
     <message>
-        <source>Illumination optics</source>
-        <translation>Beleuchtungsoptik</translation>
-    </message>
-    <message>
-        <source>Share of the lamp&apos;s light the condenser and the Fresnel lenses pass on</source>
-        <translation>Anteil des Lampenlichts, den Kondensor und Fresnellinsen weitergeben</translation>
-    </message>
-    <message>
         <source>Panel</source>
         <translation>Panel</translation>
     </message>
@@ -629,6 +621,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Light</source>
         <translation>Licht</translation>
+    </message>
+    <message>
+        <source>Optics transmission</source>
+        <translation>Optik-Transmission</translation>
+    </message>
+    <message>
+        <source>Share of the lamp&apos;s light the illumination optics (condenser and Fresnel lenses) pass on</source>
+        <translation>Anteil des Lampenlichts, den die Beleuchtungsoptik (Kondensor und Fresnellinsen) weitergibt</translation>
+    </message>
+    <message>
+        <source>Panel transmission</source>
+        <translation>Panel-Transmission</translation>
+    </message>
+    <message>
+        <source>Lens transmission</source>
+        <translation>Objektiv-Transmission</translation>
     </message>
 </context>
 <context>
@@ -821,32 +829,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Geben Sie zwei Werte des Aufbaus ein, um das Diagramm zu sehen.</translation>
     </message>
     <message>
-        <source>magnification</source>
-        <translation>Vergrößerung</translation>
-    </message>
-    <message>
-        <source>picture diagonal</source>
-        <translation>Bilddiagonale</translation>
-    </message>
-    <message>
-        <source>panel to lens</source>
-        <translation>Panel–Objektiv</translation>
-    </message>
-    <message>
         <source>room</source>
         <translation>Raum</translation>
-    </message>
-    <message>
-        <source>lens to screen (%1)</source>
-        <translation>Objektiv–Leinwand (%1)</translation>
-    </message>
-    <message>
-        <source>picture diagonal (%1)</source>
-        <translation>Bilddiagonale (%1)</translation>
-    </message>
-    <message>
-        <source>panel to lens (%1)</source>
-        <translation>Panel–Objektiv (%1)</translation>
     </message>
     <message>
         <source>Chart of the picture diagonal and the panel distance over the screen distance</source>
@@ -887,6 +871,42 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>These are the last figures that had a solution.</source>
         <translation>Dies sind die letzten Werte, die eine Lösung hatten.</translation>
+    </message>
+    <message>
+        <source>magnification M</source>
+        <translation>Vergrößerung V</translation>
+    </message>
+    <message>
+        <source>picture diagonal D</source>
+        <translation>Bilddiagonale D</translation>
+    </message>
+    <message>
+        <source>panel to lens g</source>
+        <translation>Panel–Objektiv g</translation>
+    </message>
+    <message>
+        <source>lens to screen b (%1)</source>
+        <translation>Objektiv–Leinwand b (%1)</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>D (%1)</source>
+        <translation>D (%1)</translation>
+    </message>
+    <message>
+        <source>g (%1)</source>
+        <translation>g (%1)</translation>
+    </message>
+    <message>
+        <source>M: magnification (left), g: panel to lens (right), over b: lens to screen</source>
+        <translation>V: Vergrößerung (links), g: Panel–Objektiv (rechts), über b: Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>D: picture diagonal (left), g: panel to lens (right), over b: lens to screen</source>
+        <translation>D: Bilddiagonale (links), g: Panel–Objektiv (rechts), über b: Objektiv–Leinwand</translation>
     </message>
 </context>
 <context>
@@ -946,6 +966,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>%1. Problem: %2</source>
         <translation>%1. Problem: %2</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>erforderlich</translation>
+    </message>
+    <message>
+        <source>%1. Required: type a value.</source>
+        <translation>%1. Erforderlich: bitte einen Wert eingeben.</translation>
     </message>
 </context>
 <context>

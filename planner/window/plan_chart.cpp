@@ -2,6 +2,7 @@
 
 #include <QAreaSeries>
 #include <QEvent>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -114,7 +115,10 @@ PlanChart::PlanChart(QWidget* parent)
     plot->setBackgroundRoundness(0);
     plot->setMargins(QMargins(4, 4, 4, 4));
     plot->setLocalizeNumbers(true);
-    plot->legend()->setAlignment(Qt::AlignBottom);
+    plot->legend()->setAlignment(Qt::AlignTop);
+    // Titles in the labels' plain font and a legend without padding, so that
+    // the plot keeps the height.
+    plot->legend()->setContentsMargins(0, 0, 0, 0);
     plot->addAxis(lensScreenAxis_, Qt::AlignBottom);
     plot->addAxis(sizeAxis_, Qt::AlignLeft);
     plot->addAxis(panelLensAxis_, Qt::AlignRight);
@@ -133,6 +137,7 @@ PlanChart::PlanChart(QWidget* parent)
     for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
         axis->setTickAnchor(0.0);
+        axis->setTitleFont(axis->labelsFont());
         // The labels are short numbers that always fit; measuring each one
         // for shortening was most of the time a keystroke takes when the
         // axes move.
@@ -188,6 +193,7 @@ void PlanChart::Rebuild()
                  pictureSize_, panelLens_, roomUpper_, roomLower_, planPictureSize_, planPanelLens_})
             series->clear();
         chart()->setTitle(tr("Enter two set-up values to see the chart."));
+        ShowAxes(false);
         Describe();
         return;
     }
@@ -197,6 +203,7 @@ void PlanChart::Rebuild()
         ApplyTexts();
     if (!chart()->title().isEmpty())
         chart()->setTitle(QString());
+    ShowAxes(true);
 
     pictureSize_->replace(curves_.pictureSize);
     panelLens_->replace(curves_.panelLens);
@@ -223,16 +230,30 @@ void PlanChart::Rebuild()
     Describe();
 }
 
+// Without a plan the chart shows its hint alone: no empty axes, no legend.
+void PlanChart::ShowAxes(bool shown)
+{
+    QLegend* const legend = chart()->legend();
+    if (legend->isVisible() == shown)
+        return;
+    for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_})
+        axis->setVisible(shown);
+    legend->setVisible(shown);
+}
+
 void PlanChart::ApplyTexts()
 {
-    pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification") : tr("picture diagonal"));
-    panelLens_->setName(tr("panel to lens"));
+    // The upright axes are short: they carry the symbols, the legend the words.
+    pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification M") : tr("picture diagonal D"));
+    panelLens_->setName(tr("panel to lens g"));
     room_->setName(tr("room"));
-    lensScreenAxis_->setTitleText(tr("lens to screen (%1)").arg(unit_.symbol));
-    sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("magnification")
-                                                        : tr("picture diagonal (%1)").arg(unit_.symbol));
-    panelLensAxis_->setTitleText(tr("panel to lens (%1)").arg(unit_.symbol));
+    lensScreenAxis_->setTitleText(tr("lens to screen b (%1)").arg(unit_.symbol));
+    sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("M") : tr("D (%1)").arg(unit_.symbol));
+    panelLensAxis_->setTitleText(tr("g (%1)").arg(unit_.symbol));
     setAccessibleName(tr("Chart of the picture diagonal and the panel distance over the screen distance"));
+    setToolTip(curves_.sizeIsMagnification
+                   ? tr("M: magnification (left), g: panel to lens (right), over b: lens to screen")
+                   : tr("D: picture diagonal (left), g: panel to lens (right), over b: lens to screen"));
     chart()->setLocale(locale());
 }
 

@@ -50,6 +50,7 @@ class PlanChart : public QChartView {
 
   private:
     void Rebuild();
+    void ShowAxes(bool shown);
     void ApplyColours();
     void ApplyTexts();
     void Describe();

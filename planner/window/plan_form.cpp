@@ -38,11 +38,24 @@ int DecimalsOf(double centimetres)
 // A red that reads on light and dark backgrounds alike.
 const QColor MessageColour(0xc0, 0x1c, 0x28);
 
+// Fields side by side in each group, in reading order, so that the whole form
+// fits a laptop's screen; the set-up's seven fields stay one under another.
+constexpr std::array<int, 5> GroupColumns = {2, 2, 1, 2, 2};
+// A field's grid columns: label, lock, field, unit, and a gap before the next.
+constexpr int ColumnsPerField = 5;
+constexpr int GapBetweenFields = 12;
+// Fields beside others are as wide as their longest usual number.
+constexpr int ShortFieldCharacters = 8;
+// A little closer than the style's spacing, for the same reason.
+constexpr int RowSpacing = 4;
+constexpr int GroupSpacing = 4;
+
 } // namespace
 
 PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(FieldLocale(locale))
 {
     auto* const layout = new QVBoxLayout(this);
+    layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
     for (const InputGroup group :
          {InputGroup::Panel, InputGroup::Lens, InputGroup::SetUp, InputGroup::Room, InputGroup::Light})
@@ -74,8 +87,18 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
 {
     auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
     auto* const grid = new QGridLayout(box);
-    grid->setColumnStretch(2, 1);
-    int gridRow = 0;
+    grid->setVerticalSpacing(RowSpacing);
+    const int columns = GroupColumns[static_cast<std::size_t>(group)];
+    // Room for the digits and about a line's height for the frame and its padding.
+    const int shortWidth =
+        box->fontMetrics().horizontalAdvance(QString(ShortFieldCharacters, QLatin1Char('0'))) +
+        box->fontMetrics().height();
+    // A lone field grows with the form; fields side by side keep together on the left.
+    grid->setColumnStretch(columns == 1 ? 2 : columns * ColumnsPerField, 1);
+    for (int column = 0; column + 1 < columns; ++column)
+        grid->setColumnMinimumWidth(column * ColumnsPerField + 4, GapBetweenFields);
+    QHBoxLayout* resolutionLine = nullptr;
+    int place = 0;
     for (const InputRow& row : InputRows) {
         if (row.group != group)
             continue;
@@ -102,22 +125,27 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
             edits_[IndexOf(row.input)] = edit;
             field = edit;
         }
+        if (columns > 1 && field == edits_[IndexOf(row.input)])
+            field->setMaximumWidth(shortWidth);
         QLineEdit* const edit = edits_[IndexOf(row.input)];
         const Input input = row.input;
         connect(edit, &QLineEdit::textChanged, this,
                 [this, input] { Deliver([this, input] { OnTextChanged(input); }); });
 
-        // The resolution's rows share the line of its columns.
+        // The resolution's rows follow its columns on their line, before its unit.
         if (row.input == Input::PanelRows) {
-            auto* const line = static_cast<QHBoxLayout*>(grid->itemAtPosition(gridRow - 2, 2)->layout());
-            line->addWidget(new QLabel(QStringLiteral("×"), box));
-            line->addWidget(field, 1);
+            resolutionLine->addWidget(field);
+            resolutionLine->addWidget(unitLabels_[IndexOf(Input::PanelColumns)]);
+            resolutionLine->addStretch(1);
             messages_[IndexOf(input)] = messages_[IndexOf(Input::PanelColumns)];
             continue;
         }
+        const int gridRow = 2 * (place / columns);
+        const int first = ColumnsPerField * (place % columns);
+        ++place;
         auto* const labelWidget = new QLabel(label, box);
         labelWidget->setBuddy(field);
-        grid->addWidget(labelWidget, gridRow, 0);
+        grid->addWidget(labelWidget, gridRow, first);
         if (IsGeometric(input)) {
             auto* const lock = new QToolButton(box);
             lock->setCheckable(true);
@@ -132,19 +160,20 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
             locks_[IndexOf(input)] = lock;
             connect(lock, &QToolButton::clicked, this,
                     [this, input] { Deliver([this, input] { OnLockClicked(input); }); });
-            grid->addWidget(lock, gridRow, 1);
+            grid->addWidget(lock, gridRow, first + 1);
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
         }
+        grid->addWidget(field, gridRow, first + 2);
+        QWidget* const unit = MakeUnitWidget(input);
         if (row.input == Input::PanelColumns) {
-            auto* const line = new QHBoxLayout;
-            line->addWidget(field, 1);
-            grid->addLayout(line, gridRow, 2);
-        } else {
-            grid->addWidget(field, gridRow, 2);
+            resolutionLine = new QHBoxLayout;
+            resolutionLine->setSpacing(grid->horizontalSpacing());
+            resolutionLine->addWidget(new QLabel(QStringLiteral("×"), box));
+            grid->addLayout(resolutionLine, gridRow, first + 3, 1, 2);
+        } else if (unit) {
+            grid->addWidget(unit, gridRow, first + 3, Qt::AlignLeft);
         }
-        if (QWidget* const unit = MakeUnitWidget(input))
-            grid->addWidget(unit, gridRow, 3);
         auto* const message = new QLabel(box);
         message->setWordWrap(true);
         QPalette palette = message->palette();
@@ -153,9 +182,9 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
         message->setObjectName(QString::fromLatin1(row.objectName).append(QLatin1String("Message")));
         message->hide();
         messages_[IndexOf(input)] = message;
-        grid->addWidget(message, gridRow + 1, 0, 1, 4);
-        gridRow += 2;
+        grid->addWidget(message, gridRow + 1, first, 1, ColumnsPerField - 1);
     }
+    int gridRow = 2 * ((place + columns - 1) / columns);
     if (group == InputGroup::SetUp) {
         givensMessage_ = new QLabel(box);
         givensMessage_->setWordWrap(true);
@@ -164,7 +193,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
         palette.setColor(QPalette::WindowText, MessageColour);
         givensMessage_->setPalette(palette);
         givensMessage_->hide();
-        grid->addWidget(givensMessage_, gridRow++, 0, 1, 4);
+        grid->addWidget(givensMessage_, gridRow++, 0, 1, ColumnsPerField - 1);
         AddSolutionChoice(grid, gridRow);
     }
     layout->addWidget(box);
@@ -190,7 +219,7 @@ void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
     connect(solutionButtons_, &QButtonGroup::idClicked, this,
             [this](int chosen) { Deliver([this, chosen] { OnSolutionChosen(chosen); }); });
     solutionChoice_->hide();
-    grid->addWidget(solutionChoice_, row, 0, 1, 4);
+    grid->addWidget(solutionChoice_, row, 0, 1, ColumnsPerField - 1);
 }
 
 QWidget* PlanForm::MakeUnitWidget(Input input)
@@ -264,6 +293,7 @@ void PlanForm::SetState(const FormState& state)
             unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
         SetText(row.input, state[row.input]);
     }
+    typed_.fill(false);
     ClearMessages();
     ShowGivens();
 }
@@ -301,8 +331,14 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
 {
     stale_ = true;
     std::array<QString, InputCount> texts;
+    std::array<bool, InputCount> hints{};
     QString givensText;
     for (const FieldMessage& message : messages) {
+        // A new plan's empty fields are not mistakes yet: they ask for a value.
+        if (message.empty && message.input && !typed_[IndexOf(*message.input)]) {
+            hints[IndexOf(*message.input)] = true;
+            continue;
+        }
         QString& text = message.input ? texts[IndexOf(*message.input)] : givensText;
         if (!text.isEmpty())
             text += QLatin1Char('\n');
@@ -312,6 +348,7 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
     if (!texts[IndexOf(Input::PanelRows)].isEmpty() && texts[IndexOf(Input::PanelColumns)].isEmpty())
         texts[IndexOf(Input::PanelColumns)] = texts[IndexOf(Input::PanelRows)];
     for (const InputRow& row : InputRows) {
+        SetRequiredHint(row.input, hints[IndexOf(row.input)]);
         if (row.input != Input::PanelRows)
             SetMessage(row.input, texts[IndexOf(row.input)]);
     }
@@ -335,6 +372,7 @@ void PlanForm::OnTextChanged(Input input)
 {
     if (writing_)
         return;
+    typed_[IndexOf(input)] = true;
     // Typing into a given field makes it the given typed most recently.
     const bool wasComputed = IsGeometric(input) && !givens_.IsGiven(input);
     givens_.Touch(input);
@@ -453,6 +491,17 @@ void PlanForm::SetMessage(Input input, const QString& text)
         aspectCombo_->setAccessibleDescription(description);
 }
 
+void PlanForm::SetRequiredHint(Input input, bool shown)
+{
+    if (hinted_[IndexOf(input)] == shown)
+        return;
+    hinted_[IndexOf(input)] = shown;
+    QLineEdit* const edit = edits_[IndexOf(input)];
+    edit->setPlaceholderText(shown ? tr("required") : QString());
+    const QString description = FormText(RowOf(input).description);
+    edit->setAccessibleDescription(shown ? tr("%1. Required: type a value.").arg(description) : description);
+}
+
 void PlanForm::SetGivensMessage(const QString& text)
 {
     if (givensMessage_->text() == text)
@@ -464,6 +513,7 @@ void PlanForm::SetGivensMessage(const QString& text)
 void PlanForm::ClearMessages()
 {
     for (const InputRow& row : InputRows) {
+        SetRequiredHint(row.input, false);
         if (row.input != Input::PanelRows)
             SetMessage(row.input, {});
     }

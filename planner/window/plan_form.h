@@ -77,6 +77,8 @@ class PlanForm : public QWidget {
     void ShowGivens();
     void SetLook(Input input, Look look);
     void SetMessage(Input input, const QString& text);
+    // Shows "required" in an empty field the user has not typed in yet.
+    void SetRequiredHint(Input input, bool shown);
     void SetGivensMessage(const QString& text);
     void ClearMessages();
 
@@ -97,6 +99,10 @@ class PlanForm : public QWidget {
     std::array<QLabel*, InputCount> messages_{};
     std::array<Look, InputCount> looks_{};
     std::array<QString, InputCount> shownMessages_{};
+    // Fields the user typed in since the plan was made or opened: only
+    // these are marked when empty.
+    std::array<bool, InputCount> typed_{};
+    std::array<bool, InputCount> hinted_{};
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;

@@ -35,7 +35,7 @@ class Reader {
     {
         const ReadValue read = Number(input);
         if (read.empty)
-            Fail(input, TextErrorText(TextError::Empty));
+            FailEmpty(input);
         return read.value;
     }
 
@@ -49,7 +49,7 @@ class Reader {
         if (one.empty && two.empty)
             return std::nullopt;
         if (one.empty || two.empty) {
-            Fail(one.empty ? first : second, TextErrorText(TextError::Empty));
+            FailEmpty(one.empty ? first : second);
             return std::nullopt;
         }
         if (!one.value || !two.value)
@@ -66,6 +66,7 @@ class Reader {
     }
 
     void Fail(Input input, const QString& text) { problems_.push_back({input, text}); }
+    void FailEmpty(Input input) { problems_.push_back({input, TextErrorText(TextError::Empty), true}); }
     std::vector<FieldMessage> TakeProblems() { return std::move(problems_); }
 
   private:

@@ -32,6 +32,8 @@ struct FormState {
 struct FieldMessage {
     std::optional<Input> input;
     QString text;
+    // A required field left empty: shown as a hint until the user has typed there.
+    bool empty = false;
 };
 
 struct PlanReading {

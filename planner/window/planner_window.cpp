@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
@@ -33,6 +34,10 @@ namespace {
 const QString PlanSuffix = QStringLiteral("skarvelplan");
 const QString RecentKey = QStringLiteral("recentPlans");
 constexpr qsizetype MaxRecent = 8;
+// A new window shows the whole form on a laptop's 1366 × 768 screen, less a
+// panel and the window's frame; it may be made larger or smaller.
+constexpr QSize DefaultSize(1280, 680);
+constexpr int FrameAllowance = 40;
 
 QString PlanFilter()
 {
@@ -88,26 +93,30 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     formScroll->setMinimumWidth(form_->sizeHint().width() + 24);
 
-    auto* const views = new QSplitter(Qt::Vertical, this);
-    sideView_ = new SideView(views);
+    auto* const views = new QWidget(this);
+    auto* const viewsLayout = new QVBoxLayout(views);
+    viewsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* const drawings = new QSplitter(Qt::Vertical, views);
+    sideView_ = new SideView(drawings);
     sideView_->setObjectName(QStringLiteral("sideView"));
     sideView_->setLocale(locale_);
-    chart_ = new PlanChart(views);
+    chart_ = new PlanChart(drawings);
     chart_->setObjectName(QStringLiteral("planChart"));
     chart_->setLocale(locale_);
+    drawings->addWidget(sideView_);
+    drawings->addWidget(chart_);
+    drawings->setStretchFactor(0, 2);
+    drawings->setStretchFactor(1, 3);
+    chart_->setMinimumHeight(220);
+    // The drawings take the height the results leave; the results' long
+    // figures wrap, so they take the height their width needs.
     auto* const resultsBox = new QGroupBox(tr("Results"), views);
     resultsBox->setObjectName(QStringLiteral("resultsBox"));
     auto* const resultsLayout = new QVBoxLayout(resultsBox);
     results_ = new ResultsView(resultsBox);
     resultsLayout->addWidget(results_);
-    views->addWidget(sideView_);
-    views->addWidget(chart_);
-    views->addWidget(resultsBox);
-    // The drawings take the height the results leave.
-    chart_->setMinimumHeight(220);
-    views->setStretchFactor(0, 2);
-    views->setStretchFactor(1, 3);
-    views->setStretchFactor(2, 0);
+    viewsLayout->addWidget(drawings, 1);
+    viewsLayout->addWidget(resultsBox);
 
     auto* const split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(formScroll);
@@ -116,6 +125,7 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     setCentralWidget(split);
 
     BuildMenus();
+    resize(DefaultSize.boundedTo(screen()->availableGeometry().size() - QSize(0, FrameAllowance)));
     UseFieldFrameStyle();
     connect(form_, &PlanForm::Edited, this, [this] { Deliver([this] { OnEdited(); }); });
     SetPath({});
@@ -184,6 +194,7 @@ bool PlannerWindow::OpenPath(const QString& path)
     }
     form_->SetState(StateOf(*file.read.document, locale_));
     form_->SetChosenSolution(file.read.document->solution);
+    ClearViews();
     SetPath(QFileInfo(path).absoluteFilePath());
     SetModified(false);
     RememberRecent(path_);
@@ -244,6 +255,7 @@ void PlannerWindow::OnNew()
     if (!MaySetAside())
         return;
     form_->SetState(InitialState());
+    ClearViews();
     SetPath({});
     SetModified(false);
     Recompute();
@@ -374,6 +386,8 @@ void PlannerWindow::Recompute()
         form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, locale_)
                                                      : reading.problems);
         results_->MarkStale();
+        sideView_->MarkStale();
+        chart_->MarkStale();
     } else {
         form_->ShowSolutions(result_.Solutions());
         const std::size_t chosen =
@@ -384,6 +398,14 @@ void PlannerWindow::Recompute()
     exportCsvAction_->setEnabled(solved && input_.room.has_value());
     exportPdfAction_->setEnabled(solved);
     copyResultsAction_->setEnabled(solved);
+}
+
+// Nothing of a plan set aside stays on view, not even greyed.
+void PlannerWindow::ClearViews()
+{
+    sideView_->ClearPlan();
+    chart_->ClearPlan();
+    results_->Clear();
 }
 
 void PlannerWindow::ShowInDrawings(const Solution& solution)

@@ -66,6 +66,7 @@ class PlannerWindow : public QMainWindow {
     // Solves the form's plan and shows it everywhere.
     void Recompute();
     void ShowInDrawings(const Solution& solution);
+    void ClearViews();
     bool SaveTo(const QString& path);
     // Asks whether to save unsaved changes; false when the user cancels.
     bool MaySetAside();

@@ -14,12 +14,18 @@ QString ResultText(const char* text)
 
 const QString Dash = QStringLiteral("—");
 
+// The figures in two columns, so that the drawings keep their height.
+constexpr std::size_t RowsPerColumn = (ResultCount + 1) / 2;
+constexpr int ColumnGap = 16;
+
 } // namespace
 
 ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
 {
     auto* const grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(2, ColumnGap);
     for (std::size_t index = 0; index < ResultRows.size(); ++index) {
         const ResultRow& row = ResultRows[index];
         labels_[index] = new QLabel(ResultText(row.label), this);
@@ -28,11 +34,14 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
         values_[index]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         values_[index]->setFocusPolicy(Qt::NoFocus);
         values_[index]->setAccessibleName(ResultText(row.label));
-        const int gridRow = static_cast<int>(index);
-        grid->addWidget(labels_[index], gridRow, 0);
-        grid->addWidget(values_[index], gridRow, 1);
+        values_[index]->setWordWrap(true);
+        // Two columns, read down the first and then the second.
+        const int gridRow = static_cast<int>(index % RowsPerColumn);
+        const int column = index < RowsPerColumn ? 0 : 3;
+        grid->addWidget(labels_[index], gridRow, column, Qt::AlignTop);
+        grid->addWidget(values_[index], gridRow, column + 1, Qt::AlignTop);
     }
-    grid->setRowStretch(static_cast<int>(ResultRows.size()), 1);
+    grid->setRowStretch(static_cast<int>(RowsPerColumn), 1);
 }
 
 void ResultsView::Show(const Solution& solution, const ResultFormat& format)
@@ -51,6 +60,15 @@ void ResultsView::Show(const Solution& solution, const ResultFormat& format)
 void ResultsView::MarkStale()
 {
     setEnabled(false);
+}
+
+void ResultsView::Clear()
+{
+    for (std::size_t index = 0; index < ResultRows.size(); ++index) {
+        values_[index]->setText(Dash);
+        values_[index]->setAccessibleDescription(ResultText(ResultRows[index].needs));
+        values_[index]->setToolTip(ResultText(ResultRows[index].needs));
+    }
 }
 
 std::array<QString, 2> ResultsView::Line(std::size_t row) const

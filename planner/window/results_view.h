@@ -22,6 +22,8 @@ class ResultsView : public QWidget {
     void Show(const Solution& solution, const ResultFormat& format);
     // Keeps the last figures, greyed, while the plan has no solution.
     void MarkStale();
+    // Dashes for a new plan.
+    void Clear();
     // Every line as "label: figure", for the clipboard and the report.
     QString Text() const;
     std::array<QString, 2> Line(std::size_t row) const;

@@ -21,6 +21,10 @@ constexpr double MinimumLensHalfWidth = 2.5;
 // line's end ticks, in text line heights.
 constexpr double FresnelGapLines = 0.3;
 constexpr double TickLines = 0.25;
+// How far the field Fresnel reaches beyond the panel's ends, and the free
+// edge kept around everything drawn, in text line heights.
+constexpr double FresnelOverhangLines = 0.3;
+constexpr double EdgeLines = 0.5;
 
 struct Colours {
     QColor background;
@@ -135,11 +139,17 @@ QMarginsF SideView::Margins() const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
+    const double edge = EdgeLines * line;
+    const double overhang = FresnelOverhangLines * line;
+    // Left: the panel's name, which ends at the panel, and the axis beyond
+    // the Fresnel; right: the picture height's label beside the screen.
+    const double left = std::max(metrics.horizontalAdvance(tr("panel")), line * 0.8);
     const double right =
-        plan_ && plan_->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line;
-    // Above: the parts' names; below: the g and b dimension lines and the
-    // Fresnel guide's text.
-    return {line * 1.5, line * 1.6, right, line * 4.2};
+        plan_ && plan_->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line * 0.5;
+    // Above: the parts' names; below: the g and b dimension lines with their
+    // labels and the Fresnel guide's text.
+    const double below = plan_ && plan_->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
+    return {left + edge, line * 1.2 + overhang + edge, right + edge, below + overhang + edge};
 }
 
 QString SideView::HeightLabel() const
@@ -178,6 +188,9 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     const SideViewLayout layout = LayoutFor(area);
     const double axis = layout.axisY;
     const double fresnelX = layout.panelX - FresnelGapLines * line;
+    const double fresnelHalf = layout.panelHalfHeight + FresnelOverhangLines * line;
+    // Labels keep off the edges as far as the margins do.
+    const QRectF inside = area.adjusted(EdgeLines * line, 0.0, -EdgeLines * line, 0.0);
 
     painter.setPen(ThinPen(colours.dimension, lineWidth, Qt::DashDotLine));
     painter.drawLine(QPointF(fresnelX - line * 0.5, axis), QPointF(layout.screenX + line * 0.5, axis));
@@ -192,8 +205,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
 
     if (solution.fieldFresnelFocalLength > 0.0) {
         painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
-        const double half = layout.panelHalfHeight * 1.15;
-        painter.drawLine(QPointF(fresnelX, axis - half), QPointF(fresnelX, axis + half));
+        painter.drawLine(QPointF(fresnelX, axis - fresnelHalf), QPointF(fresnelX, axis + fresnelHalf));
     }
 
     painter.setPen(ThinPen(colours.part, lineWidth * PanelThickness));
@@ -217,17 +229,18 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     // The parts' names above them: the panel's ends at the panel, the lens's
     // starts at the lens, so that close parts do not overlap.
     painter.setPen(ThinPen(colours.text, lineWidth));
-    const double top = std::min({axis - layout.screenHalfHeight, axis - layout.panelHalfHeight * 1.15,
-                                 axis - layout.lensHalfHeight}) -
-                       metrics.descent() - line * 0.2;
+    const double top =
+        std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight}) -
+        metrics.descent() - line * 0.2;
     const QString panelName = tr("panel");
     const QString screenName = tr("screen");
     painter.drawText(
-        QPointF(std::max(area.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top), panelName);
+        QPointF(std::max(inside.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top),
+        panelName);
     painter.drawText(QPointF(layout.lensX + lensHalfWidth, top), tr("lens"));
     painter.drawText(QPointF(layout.screenX - metrics.horizontalAdvance(screenName), top), screenName);
 
-    const double panelBottom = axis + layout.panelHalfHeight * 1.15;
+    const double panelBottom = axis + fresnelHalf;
     const double lensBottom = axis + layout.lensHalfHeight;
     const double screenBottom = axis + layout.screenHalfHeight;
     const double tick = TickLines * line;
@@ -241,9 +254,9 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.drawLine(QPointF(layout.lensX, lensBottom + tick), QPointF(layout.lensX, bRow + tick));
     painter.drawLine(QPointF(layout.screenX, screenBottom + tick), QPointF(layout.screenX, bRow + tick));
     DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
-                            tr("g = %1").arg(LengthText(solution.panelLens, unit_, locale())), area);
+                            tr("g = %1").arg(LengthText(solution.panelLens, unit_, locale())), inside);
     DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
-                            tr("b = %1").arg(LengthText(solution.lensScreen, unit_, locale())), area);
+                            tr("b = %1").arg(LengthText(solution.lensScreen, unit_, locale())), inside);
 
     if (solution.picture) {
         const double x = layout.screenX + line * 0.5;
@@ -262,9 +275,13 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
         painter.setPen(textPen);
-        painter.drawText(QPointF(fresnelX + line * 0.4, y),
-                         tr("field Fresnel at the panel: f ≈ %1")
-                             .arg(LengthText(solution.fieldFresnelFocalLength, unit_, locale())));
+        // Cut short rather than run over the edge in a narrow view.
+        const double textX = fresnelX + line * 0.4;
+        painter.drawText(
+            QPointF(textX, y),
+            metrics.elidedText(tr("field Fresnel at the panel: f ≈ %1")
+                                   .arg(LengthText(solution.fieldFresnelFocalLength, unit_, locale())),
+                               Qt::ElideRight, inside.right() - textX));
     }
     painter.restore();
 }

@@ -2,7 +2,8 @@
 # The README's and the AppStream components' pictures of both windows, made
 # on a private X server with openbox in English number format: the
 # calculator after "Berechnen" with its start values, the planner with the
-# worked case typed in, in a window large enough to show the whole form.
+# worked case typed in, at the size a new window takes (1280 × 680, which
+# fits a 1366 × 768 laptop screen and shows the whole form).
 # Each picture is the window's content without the frame.
 #
 # Usage: screenshots.sh PLANNER CALCULATOR OUT_DIR
@@ -46,7 +47,6 @@ wait_for_program_end 20 Alt+F4
 
 start_program "$planner"
 wait_until 60 "planner window" find_window 'Skarvel Planer$'
-xdo windowsize --sync "$window" 1200 880
 type_worked_case
 take_picture "$out_dir/planner-screenshot.png"
 xdo key --clearmodifiers ctrl+q

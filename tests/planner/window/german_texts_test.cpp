@@ -36,7 +36,7 @@ TEST(GermanTexts, SideViewAndChartSpeakGerman)
         << chart.FiguresText().toStdString();
     const auto* const axis = chart.chart()->findChild<QValueAxis*>(QStringLiteral("lensScreenAxis"));
     ASSERT_NE(axis, nullptr);
-    EXPECT_EQ(axis->titleText(), QStringLiteral("Objektiv–Leinwand (cm)"));
+    EXPECT_EQ(axis->titleText(), QStringLiteral("Objektiv–Leinwand b (cm)"));
 
     for (QTranslator* const translator : installed) {
         QCoreApplication::removeTranslator(translator);

@@ -7,7 +7,9 @@
 #include "tests/planner/window/drawn_plans.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAreaSeries>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -220,6 +222,64 @@ INSTANTIATE_TEST_SUITE_P(
                                 QLocale(QLocale::German, QLocale::Germany),
                                 {"335,00", "244,73", "34,77", "300,00", "450,00", "31,50"}}),
     NameOfRow<FiguresCase>);
+
+// The texts the chart shows: its title, the axes' titles and labels, the legend.
+std::vector<QGraphicsTextItem*> ShownTexts(planner::PlanChart& chart)
+{
+    std::vector<QGraphicsTextItem*> texts;
+    for (QGraphicsItem* const item : chart.scene()->items()) {
+        auto* const text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+class ChartTitles : public testing::TestWithParam<QSize> {};
+
+TEST_P(ChartTitles, AxisTitlesShowWholeAtEverySizeAndNothingButTheHintWithoutAPlan)
+{
+    planner::PlanChart chart;
+    chart.resize(GetParam());
+    chart.show();
+    QApplication::processEvents();
+
+    // Without a plan: the hint alone, no empty axes or legend on top of it.
+    const std::vector<QGraphicsTextItem*> hint = ShownTexts(chart);
+    ASSERT_EQ(hint.size(), 1U);
+    EXPECT_EQ(hint.front()->toPlainText(), chart.chart()->title());
+    EXPECT_FALSE(chart.chart()->legend()->isVisible());
+
+    for (const PlanCase& plan :
+         {WorkedCase(),
+          PlanCase{"without_panel", {{Field::FocalLength, 31.5}, {Field::LensScreen, 335.0}}, {}}}) {
+        SCOPED_TRACE(plan.name);
+        chart.SetPlan(Solved(plan));
+        QApplication::processEvents();
+        QStringList shown;
+        for (const QGraphicsTextItem* const text : ShownTexts(chart))
+            shown << text->toPlainText();
+        for (const char* const name : {"lensScreenAxis", "pictureSizeAxis", "panelLensAxis"}) {
+            const QString title = Find<QValueAxis>(chart, name).titleText();
+            EXPECT_TRUE(shown.contains(title))
+                << title.toStdString() << " not whole in " << shown.join(QStringLiteral(" | ")).toStdString();
+        }
+        EXPECT_TRUE(chart.chart()->legend()->isVisible());
+        // The words behind the symbols are in the legend and the tooltip.
+        EXPECT_TRUE(chart.toolTip().contains(QStringLiteral("panel to lens")));
+    }
+    chart.ClearPlan();
+    QApplication::processEvents();
+    EXPECT_EQ(ShownTexts(chart).size(), 1U);
+}
+
+// From the chart's least height in the window to a large one.
+INSTANTIATE_TEST_SUITE_P(Sizes, ChartTitles,
+                         testing::Values(QSize(360, 220), QSize(700, 220), QSize(700, 400), QSize(1200, 700)),
+                         [](const testing::TestParamInfo<QSize>& row) {
+                             return std::to_string(row.param.width()) + "x" +
+                                    std::to_string(row.param.height());
+                         });
 
 TEST(ChartPaint, PaintsAtTheAreaSizeAndKeepsItsOwn)
 {

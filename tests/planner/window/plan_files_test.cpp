@@ -1,7 +1,10 @@
 // Plans in files through the File menu: the round trip field for field, files
 // refused with nothing changed, an interrupted save, and unsaved changes.
 
+#include "planner/window/input_table.h"
+#include "planner/window/plan_chart.h"
 #include "planner/window/plan_document.h"
+#include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 
 #include <QComboBox>
@@ -235,6 +238,51 @@ INSTANTIATE_TEST_SUITE_P(Files, UnsavedChanges,
                          [](const testing::TestParamInfo<UnsavedCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// A new window and New start alike: the two given fields empty, asking for
+// a value without being marked as wrong, and nothing of an earlier plan on view.
+TEST_F(PlanFilesTest, ANewPlanAsksForItsGivensWithoutMarkingThemWrong)
+{
+    const auto startsNew = [this] {
+        for (const planner::InputRow& row : planner::InputRows)
+            EXPECT_EQ(Message(row.objectName), QString()) << row.objectName;
+        EXPECT_FALSE(Find<QLabel>("givensMessage")->isVisible());
+        for (const char* const given : {"focalLengthEdit", "lensScreenEdit"}) {
+            EXPECT_EQ(Text(given), QString());
+            EXPECT_EQ(Edit(given)->placeholderText(), QStringLiteral("required")) << given;
+            EXPECT_TRUE(Edit(given)->accessibleDescription().contains(QStringLiteral("Required"))) << given;
+        }
+        EXPECT_EQ(Edit("panelLensEdit")->placeholderText(), QString());
+        EXPECT_FALSE(window_->findChild<planner::SideView*>()->Plan().has_value());
+        EXPECT_FALSE(window_->findChild<planner::PlanChart*>()->Plan().has_value());
+        EXPECT_EQ(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("—"));
+    };
+    {
+        SCOPED_TRACE("new window");
+        startsNew();
+    }
+
+    TypeWorkedCase();
+    ASSERT_NE(Find<QLabel>("throwRatioResult")->text(), QStringLiteral("—"));
+    prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
+    Press(Qt::Key_N);
+    {
+        SCOPED_TRACE("after New");
+        startsNew();
+    }
+
+    // Typed and emptied again, a field is marked; its hint is gone.
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("focalLengthEdit", QString());
+    EXPECT_EQ(Message("focalLengthEdit"), QStringLiteral("the value is empty"));
+    EXPECT_EQ(Edit("focalLengthEdit")->placeholderText(), QString());
+    EXPECT_EQ(Message("lensScreenEdit"), QString());
+    // A solvable plan asks for nothing more.
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    EXPECT_EQ(Edit("lensScreenEdit")->placeholderText(), QString());
+    EXPECT_TRUE(window_->findChild<planner::SideView*>()->Plan().has_value());
+}
 
 TEST_F(PlanFilesTest, NewAsksOnlyWhenThereAreUnsavedChanges)
 {

@@ -125,6 +125,52 @@ INSTANTIATE_TEST_SUITE_P(
                     PlanCase{"panel_far_behind", {{Field::PanelLens, 50.0}, {Field::LensScreen, 60.0}}}),
     NameOfRow<PlanCase>);
 
+// Every part, line and label of the side view keeps a free edge inside the
+// widget, at sizes from the least to a large one: nothing touches or crosses
+// the widget's edges.
+class SideViewEdges : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(SideViewEdges, EverythingDrawnKeepsAMarginFromTheWidgetsEdges)
+{
+    const QColor base = Qt::white;
+    planner::SideView view;
+    view.setPalette(DistinctPalette(base, Qt::red));
+    view.SetPlan(Solved(GetParam()));
+    // A few pixels, less than the margin the view keeps, so that
+    // antialiasing does not count.
+    constexpr int Margin = 4;
+    for (const QSize size : {view.minimumSizeHint(), QSize(560, 260), QSize(720, 220), QSize(1200, 300),
+                             QSize(700, 600), QSize(320, 400)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        view.resize(size);
+        const QImage image = view.grab().toImage();
+        ASSERT_EQ(image.size(), size);
+        const QRect inner = image.rect().adjusted(Margin, Margin, -Margin, -Margin);
+        int drawn = 0;
+        int outside = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == base)
+                    continue;
+                ++drawn;
+                if (!inner.contains(x, y))
+                    ++outside;
+            }
+        }
+        EXPECT_GT(drawn, 100);
+        EXPECT_EQ(outside, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, SideViewEdges,
+    testing::Values(WorkedCase(),
+                    PlanCase{
+                        "reducing", {{Field::FocalLength, 31.5}, {Field::PanelScreen, 369.77}}, 25.4, {}, 1},
+                    PlanCase{"without_panel", {{Field::FocalLength, 31.5}, {Field::LensScreen, 335.0}}, {}},
+                    PlanCase{"panel_far_behind", {{Field::PanelLens, 50.0}, {Field::LensScreen, 60.0}}}),
+    NameOfRow<PlanCase>);
+
 struct PaletteCase {
     std::string name;
     QColor base;

@@ -1,0 +1,85 @@
+// The window's layout at the size a new window takes on a 1366 × 768 laptop
+// screen: the whole form in view without scrolling, in English and in German
+// (longer labels), with room left for the drawings.
+
+#include "planner/window/plan_chart.h"
+#include "planner/window/side_view.h"
+#include "tests/planner/window/window_fixture.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTranslator>
+
+#include <string>
+
+namespace skarvel::test {
+namespace {
+
+// A 1366 × 768 screen less a panel and the window's frame.
+constexpr QSize LaptopWindow(1280, 680);
+
+struct LayoutCase {
+    std::string name;
+    QLocale locale;
+    // The planner's translation, empty for English.
+    QString translation;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class WindowLayout : public PlannerWindowTest, public testing::WithParamInterface<LayoutCase> {
+  protected:
+    void SetUp() override
+    {
+        if (!GetParam().translation.isEmpty()) {
+            ASSERT_TRUE(translator_.load(GetParam().translation));
+            QCoreApplication::installTranslator(&translator_);
+        }
+        Open(GetParam().locale);
+    }
+    void TearDown() override
+    {
+        PlannerWindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translator_);
+    }
+    QTranslator translator_;
+};
+
+TEST_P(WindowLayout, TheWholeFormShowsWithoutScrollingBesideTheDrawings)
+{
+    window_->resize(LaptopWindow);
+    QApplication::processEvents();
+
+    auto* const scroll = Find<QScrollArea>("formScroll");
+    QWidget* const viewport = scroll->viewport();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    int controls = 0;
+    for (QWidget* const control : scroll->widget()->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->metaObject()->className() == QStringLiteral("QWidget"))
+            continue;
+        const QRect inView(control->mapTo(viewport, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(viewport->rect().contains(inView))
+            << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
+            << control->property("text").toString().toStdString() << " at " << inView.x() << "," << inView.y()
+            << " " << inView.width() << "x" << inView.height();
+        ++controls;
+    }
+    EXPECT_GT(controls, 60);
+
+    // The drawings keep a useful height above the results.
+    EXPECT_GE(Find<planner::SideView>("sideView")->height(), 150);
+    EXPECT_GE(Find<planner::PlanChart>("planChart")->height(), 220);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WindowLayout,
+    testing::Values(LayoutCase{"english", QLocale(QLocale::English, QLocale::UnitedStates), {}},
+                    LayoutCase{"german", QLocale(QLocale::German, QLocale::Germany),
+                               QStringLiteral(":/i18n/planner_de.qm")}),
+    [](const testing::TestParamInfo<LayoutCase>& row) { return row.param.name; });
+
+} // namespace
+} // namespace skarvel::test
