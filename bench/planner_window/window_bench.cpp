@@ -12,7 +12,7 @@
 #include "planner/window/planner_window.h"
 #include "planner/window/prompts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -108,14 +108,3 @@ BENCHMARK_CAPTURE(PartPaint, Chart, QStringLiteral("planChart"))->Unit(benchmark
 BENCHMARK_CAPTURE(PartPaint, Results, QStringLiteral("resultsBox"))->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -15,7 +15,6 @@ program=$1
 log_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-caption='Skarvel 1.1          https://skarvel.example.org          Projektionsrechner der Skarvel-Entwickler'
 # Edit3, the distance edit: its centre in the window's client area.
 edit3_x=32
 edit3_y=178
@@ -25,22 +24,9 @@ first_sixty=$(printf '33 %.0s' {1..20})
 expected="'$isolate$first_sixty$pop$ellipsis' is not a valid integer value."
 
 source "$here/../x_session.sh"
+source "$here/calculator_atspi.sh"
 detail=""
 on_fail() { [[ -z $detail ]] || echo "$detail"; }
-
-# What a screen reader reads from the program, one tab-separated line per
-# object: window role, window name, role, name, description, text, focus.
-texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$program_pid"; }
-query() {
-  texts | awk -F'\t' -v caption="$caption" -v value="${2-}" "$1"' { found = 1 } END { exit !found }'
-}
-shows() { query '$2 == caption && ($4 == value || $5 == value || $6 == value)' "$1"; }
-edit_focused_with() { query '$2 == caption && $3 == "text" && $6 == value && $7 == "focused"' "$1"; }
-box_says() { query '$1 == "alert" && $2 == "Skarvel" && $3 == "label" && ($4 == value || $6 == value)' "$1"; }
-box=""
-box_up() { box=$(xdotool search --onlyvisible --name '^Skarvel$' 2>/dev/null | head -n1) && [[ -n $box ]]; }
-no_box() { [[ -z $(xdotool search --onlyvisible --name '^Skarvel$' 2>/dev/null) ]]; }
-active() { [[ $(xdo getactivewindow) == "$window" ]]; }
 
 # Offers the file's text as the clipboard's, served until the session ends.
 offer_clipboard() {
@@ -71,7 +57,7 @@ expect_box() {
 close_box() {
   xdo windowactivate --sync "$box"
   xdo key Return
-  wait_until 20 "closing of the box" no_box
+  wait_until 20 "closing of the box" no_box_window
   wait_until 10 "active calculator window" active
 }
 
@@ -79,10 +65,7 @@ mkdir -p "$log_dir"
 export LC_ALL=C.UTF-8
 start_x_session --screen 1024x768 --bus
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || { show_log "$session_dir/dbus.log"; fail "the accessibility bus did not start"; }
-
-start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+start_accessible_program "$program"
 wait_until 60 "window titled 'Skarvel 1.1 ...'" find_window '^Skarvel 1\.1 '
 wait_until 30 "accessible window with the focus in Edit1" edit_focused_with 25.40
 
@@ -113,10 +96,6 @@ xdo key ctrl+a ctrl+v
 wait_until 20 "Edit3 reading 400" edit_focused_with 400
 wait_until 20 "figures for a distance of 400" shows 34.19
 shows "297.14 cm" || fail "no picture diagonal 297.14 cm"
-no_box || fail "a box came up for the good distance"
+no_box_window || fail "a box came up for the good distance"
 
-xdo windowactivate --sync "$window"
-xdo key alt+F4
-wait_for_program_end 60 Alt+F4
-((program_status == 0)) || fail "the program ended with exit code $program_status"
-echo "the program ended with exit code 0"
+end_with_alt_f4

@@ -20,7 +20,7 @@ log_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../x_session.sh"
-source "$here/planner_worked_case.sh"
+source "$here/planner_keyboard.sh"
 work=$session_dir
 mkdir -p "$log_dir"
 on_fail() {
@@ -101,14 +101,7 @@ check_report english \
 echo "English: a change discarded on quitting"
 type_into_field alt+m 12000
 wait_until 10 "the modified mark in the title" title_is "living-room.skarvelplan* — Skarvel Planer"
-xdo key --clearmodifiers ctrl+q
-prompt=""
-prompt_up() { prompt=$(xdotool search --onlyvisible --name '^Skarvel Planer$' 2>/dev/null | head -n1) && [[ -n $prompt ]]; }
-wait_until 20 "the unsaved-changes prompt" prompt_up
-# Save has the focus; Discard is the next button.
-xdo windowactivate --sync "$prompt"
-xdo key Tab space
-wait_for_program_end 20 "Ctrl+Q and Discard"
+quit_discarding_changes
 ((program_status == 0)) || fail "the planner ended with exit code $program_status"
 grep -q '"lamp_lumens": *10000' "$plan" || fail "the discarded change reached the plan: $(cat "$plan")"
 

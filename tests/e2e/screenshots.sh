@@ -17,7 +17,7 @@ out_dir=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/../x_session.sh"
-source "$here/planner_worked_case.sh"
+source "$here/planner_keyboard.sh"
 mkdir -p "$out_dir"
 export LC_ALL=C.UTF-8
 
@@ -49,9 +49,4 @@ start_program "$planner"
 wait_until 60 "planner window" find_window 'Skarvel Planer$'
 type_worked_case
 take_picture "$out_dir/planner-screenshot.png"
-xdo key --clearmodifiers ctrl+q
-prompt_up() { xdotool search --onlyvisible --name '^Skarvel Planer$' >/dev/null 2>&1; }
-wait_until 20 "the unsaved-changes prompt" prompt_up
-# Save has the focus; Discard is the next button.
-xdo key Tab space
-wait_for_program_end 20 "Ctrl+Q and Discard"
+quit_discarding_changes

@@ -22,31 +22,24 @@ trackbar3_y=176
 box_text='Floating point division by zero.'
 
 source "$here/../x_session.sh"
+source "$here/calculator_atspi.sh"
 on_fail() { [[ -z $program_pid ]] || { echo "--- what a screen reader reads now"; texts || true; }; }
 
-texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$program_pid"; }
-query() { texts | awk -F'\t' -v value="${2-}" "$1"' { found = 1 } END { exit !found }'; }
-edit_focused_with() { query '$3 == "text" && $6 == value && $7 == "focused"' "$1"; }
+# The focused edit, and any edit outside a box, in any window of the program.
+focused_edit_reads() { query '$3 == "text" && $6 == value && $7 == "focused"' "$1"; }
 edit_reads() { query '$1 != "alert" && $3 == "text" && $6 == value' "$1"; }
-box_says() { query '$1 == "alert" && $2 == "Skarvel" && $3 == "label" && ($4 == value || $6 == value)' "$1"; }
-box_window() { xdotool search --onlyvisible --name '^Skarvel$' 2>/dev/null | head -n1; }
-box=""
-box_up() { box=$(box_window) && [[ -n $box ]]; }
-no_box() { [[ -z $(box_window) ]] && ! query '$1 == "alert"'; }
 
 export LC_ALL=C.UTF-8
 start_x_session --bus
-timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || { show_log "$session_dir/dbus.log"; fail "the accessibility bus did not start"; }
-start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+start_accessible_program "$program"
 wait_until 60 "calculator window" find_window '^Skarvel 1\.1 '
-wait_until 30 "accessible window with the focus in Edit1" edit_focused_with 25.40
+wait_until 30 "accessible window with the focus in Edit1" focused_edit_reads 25.40
 
 # The focal length one centimetre below the distance.
 xdo mousemove --window "$window" "$edit2_x" "$edit2_y" click 1
 xdo key ctrl+a
 xdo type --delay 20 334
-wait_until 10 "Edit2 reading 334" edit_focused_with 334
+wait_until 10 "Edit2 reading 334" focused_edit_reads 334
 no_box || fail "a box came up while typing the focal length"
 
 # One notch over the slider.
@@ -65,7 +58,4 @@ wait_until 20 "closing of the box" no_box
 edit_reads 334 || fail "Edit3 no longer reads 334"
 echo "one notch: the slider moved one line and one box came up"
 
-xdo windowactivate --sync "$window"
-xdo key alt+F4
-wait_for_program_end 60 Alt+F4
-((program_status == 0)) || fail "the program ended with exit code $program_status"
+end_with_alt_f4

@@ -15,48 +15,23 @@ program=$1
 log_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-caption='Skarvel 1.1          https://skarvel.example.org          Projektionsrechner der Skarvel-Entwickler'
 # Edit2, the focal-length edit: its centre in the window's client area.
 edit2_x=32
 edit2_y=122
 
 source "$here/../x_session.sh"
+source "$here/calculator_atspi.sh"
 detail="" # what the last check saw, for the failure message
 on_fail() {
   [[ -z $detail ]] || echo "$detail"
   [[ -z $program_pid ]] || { echo "--- what a screen reader reads now"; texts || true; }
 }
 
-# What a screen reader reads from the program, one tab-separated line per
-# object: window role, window name, role, name, description, text, focus.
-texts() { timeout 20 /usr/bin/python3 "$here/accessible_texts.py" "$program_pid"; }
-# True when some object meets the awk condition (which may use `value`).
-query() {
-  texts | awk -F'\t' -v caption="$caption" -v value="${2-}" "$1"' { found = 1 } END { exit !found }'
-}
-# A figure or text shown in the calculator window, by name, description or text.
-shows() { query '$2 == caption && ($4 == value || $5 == value || $6 == value)' "$1"; }
-edit_focused_with() { query '$2 == caption && $3 == "text" && $6 == value && $7 == "focused"' "$1"; }
-box_says() { query '$1 == "alert" && $2 == "Skarvel" && $3 == "label" && ($4 == value || $6 == value)' "$1"; }
-box_window() { xdotool search --onlyvisible --name '^Skarvel$' 2>/dev/null | head -n1; }
-box=""
-box_up() { box=$(box_window) && [[ -n $box ]]; }
-no_box() { [[ -z $(box_window) ]] && ! query '$1 == "alert"'; }
-active() { [[ $(xdo getactivewindow) == "$window" ]]; }
-
 mkdir -p "$log_dir"
 export LC_ALL=C.UTF-8
 start_x_session --bus
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
-
-# The accessibility bus running before the program starts, so that the
-# program registers with it (the bus launcher also leaves the bus's address
-# on the X server's root window).
-timeout 20 dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-  >/dev/null || { show_log "$session_dir/dbus.log"; fail "the accessibility bus did not start"; }
-
-# The program, with Qt's accessibility bridge on so the box text can be read.
-start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
+start_accessible_program "$program"
 main_window() { find_window '^Skarvel 1\.1 '; }
 wait_until 60 "window titled 'Skarvel 1.1 ...'" main_window
 name=$(xdo getwindowname "$window")
@@ -139,9 +114,4 @@ shows 9.63 || fail "no magnification 9.63"
 shows "244.73 cm" || fail "no picture diagonal 244.73 cm"
 no_box || fail "a box came up for the good focal length"
 
-# Alt+F4 ends the program with exit code 0.
-xdo windowactivate --sync "$window"
-xdo key alt+F4
-wait_for_program_end 60 Alt+F4
-((program_status == 0)) || fail "the program ended with exit code $program_status"
-echo "the program ended with exit code 0"
+end_with_alt_f4

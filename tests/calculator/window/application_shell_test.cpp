@@ -2,6 +2,7 @@
 #include "calculator/program/fatal_qt_message.h"
 #include "calculator/program/session_bus.h"
 #include "calculator/program/skarvel_application.h"
+#include "tests/scoped_environment.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -95,31 +96,6 @@ TEST(FatalQtMessageDeathTest, GermanLineThenQtsReasonThenExitCodeOne)
         EXPECT_EXIT(c.run(), testing::ExitedWithCode(c.exitCode), c.output);
     }
 }
-
-// Sets one environment variable (or removes it) for one scope.
-class ScopedVariable {
-  public:
-    ScopedVariable(const char* name, const char* value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            saved_ = old;
-        Set(value);
-    }
-    ~ScopedVariable() { Set(saved_ ? saved_->c_str() : nullptr); }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-  private:
-    void Set(const char* value) const
-    {
-        if (value != nullptr)
-            setenv(name_, value, 1);
-        else
-            unsetenv(name_);
-    }
-    const char* name_;
-    std::optional<std::string> saved_;
-};
 
 // Without a bus address the program names an address of no transport, unless
 // the user's own bus is there for D-Bus to find.
