@@ -32,3 +32,8 @@ bench/startup/compare_startup.sh "$dir/calculator/program/skarvel" "$dir/bench/s
 echo "== planner window start-up"
 bench/startup/compare_startup.sh "$dir/planner/window/skarvel-planer" "$dir/bench/planner_window/bare_planner_window" \
   "$dir/bench/startup/startup_timer" "$starts" "$memory_starts"
+
+# The planner command's 10,000-step CSV sweep as a whole process beside a bare
+# program printing 10,000 lines of nine numbers; goal 1.5 times.
+echo "== planner command sweep"
+"$dir/bench/planner/compare_sweep" "$dir/planner/command/skarvel-plan" "$dir/bench/planner/bare_csv_lines" "$starts"

@@ -5,6 +5,9 @@
 #include "planner/model/value_text.h"
 
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,6 +62,27 @@ void AppendJsonSolutions(std::string& out, const PlanResult& result)
     out += ']';
 }
 
+// The text of one CSV column in the row above. In a sweep the fixed quantity,
+// and every value that does not depend on the swept one, stays the same from
+// row to row: its text is copied rather than worked out again.
+class ColumnText {
+  public:
+    void Append(std::string& out, double value)
+    {
+        if (length_ == 0 || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(value_)) {
+            value_ = value;
+            length_ = static_cast<std::size_t>(
+                std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr - text_.data());
+        }
+        out.append(text_.data(), length_);
+    }
+
+  private:
+    double value_ = 0.0;
+    std::array<char, 32> text_{};
+    std::size_t length_ = 0;
+};
+
 // Focal length and panel to screen may give two solutions at each step.
 bool MayGiveTwo(const PlanInput& input)
 {
@@ -112,6 +136,9 @@ void WriteCsv(const Request& request, OutputBuffer& out)
         text += columns[index]->key;
     }
     text += "\r\n";
+    // Each solution's own: the two of a step differ.
+    std::array<std::vector<ColumnText>, 2> texts;
+    texts.fill(std::vector<ColumnText>(columns.size()));
     for (std::size_t row = 0; row < StepCount(request); ++row) {
         const PlanResult result = row == 0 ? first : SolveStep(request, row);
         for (std::size_t number = 0; number < result.Solutions().size(); ++number) {
@@ -123,7 +150,7 @@ void WriteCsv(const Request& request, OutputBuffer& out)
             for (std::size_t index = 0; index < columns.size(); ++index) {
                 if (index > 0)
                     text += ',';
-                AppendShortest(text, *columns[index]->value(solution));
+                texts[number][index].Append(text, *columns[index]->value(solution));
             }
             text += "\r\n";
         }

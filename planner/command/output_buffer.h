@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,5 +39,11 @@ class OutputBuffer {
     std::function<void(std::string_view)> write_;
     std::string text_;
 };
+
+// Where the command's output goes.
+inline void WriteToStandardOutput(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 
 } // namespace skarvel::planner

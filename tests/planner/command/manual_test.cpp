@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace skarvel::test {
 namespace {
@@ -53,6 +55,28 @@ TEST(PlannerManual, ListsEveryOutputKeyWithItsUnit)
             ASSERT_NE(at, std::string::npos) << key.key << " in " << page;
             const std::string unit = key.unit == "cd/m²" ? "cd/m\\(ua2" : std::string(key.unit);
             EXPECT_EQ(text.compare(at + entry.size(), unit.size(), unit), 0) << key.key << " in " << page;
+        }
+    }
+}
+
+// Every section heading stands on a line of its own, in order: a heading run
+// into the line above is shown as text and its section is lost.
+TEST(PlannerManual, HasEverySectionHeadingOnALineOfItsOwn)
+{
+    const std::pair<const char*, std::vector<std::string>> pages[] = {
+        {"skarvel-plan.1",
+         {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "OUTPUT KEYS", "EXIT STATUS", "EXAMPLES",
+          "SEE ALSO"}},
+        {"skarvel-plan.de.1",
+         {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG", "OPTIONEN", "AUSGABESCHLÜSSEL", "RÜCKGABEWERT",
+          "BEISPIELE", "SIEHE AUCH"}},
+    };
+    for (const auto& [page, headings] : pages) {
+        const std::string text = ReadPlain(page);
+        std::size_t at = 0;
+        for (const std::string& heading : headings) {
+            at = text.find("\n.SH " + heading + "\n", at);
+            ASSERT_NE(at, std::string::npos) << heading << " in " << page;
         }
     }
 }

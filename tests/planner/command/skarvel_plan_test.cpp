@@ -244,5 +244,64 @@ TEST(PlannerCommand, CsvNumbersTheTwoSolutions)
     EXPECT_TRUE(lines[3].startsWith("2,10,30,15,45,0.5,"));
 }
 
+// Every CSV cell of a sweep holds the number the JSON output gives for that
+// step, also where a value stays the same over several rows and where the
+// two solutions of a step alternate.
+TEST(PlannerCommand, CsvSweepAgreesWithJsonAtEveryStep)
+{
+    const QStringList sweeps[] = {
+        QStringList(WorkedCase).replaceInStrings("335", "300") << "--sweep"
+                                                               << "lens-screen=300..340:0.5",
+        {"--panel-diagonal", "25.4", "--focal-length", "10", "--sweep", "panel-screen=40..41:0.25"},
+    };
+    for (const QStringList& sweep : sweeps) {
+        const Finished csv = RunPlan(QStringList(sweep) << "--format"
+                                                        << "csv");
+        const Finished json = RunPlan(QStringList(sweep) << "--format"
+                                                         << "json");
+        ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+        const QStringList lines = csv.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        const QStringList header = lines[0].split(',');
+        const bool numbered = header[0] == "solution";
+        int line = 1;
+        for (const QJsonValue step :
+             QJsonDocument::fromJson(json.out.toUtf8()).object().value("steps").toArray()) {
+            for (const QJsonValue solution : step.toObject().value("solutions").toArray()) {
+                ASSERT_LT(line, lines.size());
+                const QStringList cells = lines[line++].split(',');
+                for (qsizetype column = numbered ? 1 : 0; column < header.size(); ++column) {
+                    const QStringList path = header[column].split('.');
+                    const QJsonObject object = path.size() == 1
+                                                   ? solution.toObject()
+                                                   : solution.toObject().value(path[0]).toObject();
+                    EXPECT_EQ(cells[column].toDouble(), object.value(path.last()).toDouble())
+                        << header[column].toStdString() << " in line " << line;
+                }
+            }
+        }
+        EXPECT_EQ(line, lines.size());
+    }
+}
+
+// JSON and CSV are written without loading Qt, which would take longer to
+// load than a long sweep takes to write; the other outputs load it.
+TEST(PlannerCommand, OnlyWordsLoadQt)
+{
+    const auto loadsQt = [](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(SKARVEL_PLAN_PROGRAM), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return QString::fromUtf8(process.readAllStandardError()).contains("libQt6Core");
+    };
+    for (const char* format : {"json", "csv"})
+        EXPECT_FALSE(loadsQt(QStringList(WorkedCase) << "--format" << format)) << format;
+    EXPECT_TRUE(loadsQt(WorkedCase));
+    EXPECT_TRUE(loadsQt({"--version"}));
+}
+
 } // namespace
 } // namespace skarvel::test
