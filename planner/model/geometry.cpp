@@ -60,7 +60,9 @@ Geometries SolveGeometry(Known first, Known second)
     case 0 * 5 + 3: { // f, L: g² − Lg + fL = 0, the roots g and b
         const double root = std::sqrt(y * (y - 4.0 * x));
         const double far = (y + root) / 2.0;
-        const double near = x * y / far; // the product of the roots, free of cancellation
+        // g = fb/(b - f), free of the cancellation of (L - root)/2 and, as f plus a
+        // positive part, never rounded below f however far L lies beyond 4f.
+        const double near = x + x * (x / (far - x));
         if (root == 0.0)
             return One({x, near, far, y, 1.0});
         return {{Geometry{x, near, far, y, far / near}, Geometry{x, far, near, y, near / far}}, 2};
