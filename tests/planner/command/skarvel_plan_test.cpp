@@ -1,6 +1,7 @@
 // The built program, run over a table of command lines in English and in a
 // German locale: exit code, what stands on standard output and on standard
 // error, and nothing on standard output when there is no result.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +303,29 @@ TEST(PlannerCommand, OnlyWordsLoadQt)
         EXPECT_FALSE(loadsQt(QStringList(WorkedCase) << "--format" << format)) << format;
     EXPECT_TRUE(loadsQt(WorkedCase));
     EXPECT_TRUE(loadsQt({"--version"}));
+}
+
+// A program whose module is missing says so and fails; it still writes JSON
+// and CSV, which need no module.
+TEST(PlannerCommand, WithoutItsModuleSaysWhyAndFails)
+{
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("skarvel-plan"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SKARVEL_PLAN_PROGRAM), copy));
+    for (const QStringList& arguments : {QStringList{"--version"}, WorkedCase}) {
+        QProcess process;
+        process.start(copy, arguments);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 2);
+        EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+        EXPECT_TRUE(process.readAllStandardError().contains("skarvel-plan-speech.so"));
+    }
+    QProcess process;
+    process.start(copy, QStringList(WorkedCase) << "--format"
+                                                << "csv");
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_TRUE(process.readAllStandardOutput().startsWith("focal_length_cm,"));
 }
 
 } // namespace
