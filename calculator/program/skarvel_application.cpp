@@ -2,11 +2,11 @@
 
 #include "calculator/pictures/program_icon.h"
 #include "calculator/program/error_reporting.h"
-#include "calculator/program/fatal_qt_message.h"
-#include "calculator/program/session_bus.h"
 #include "calculator/program/throw_address.h"
 #include "calculator/window/calculator_window.h"
 #include "common/delivery.h"
+#include "common/fatal_qt_message.h"
+#include "common/session_bus.h"
 
 #include "core/float_unit.h"
 #include "core/regional_settings.h"
@@ -49,9 +49,16 @@ bool InstallGermanTranslations()
     return true;
 }
 
+FatalQtMessageTexts CalculatorFatalQtMessageTexts()
+{
+    return {QStringLiteral("Skarvel: keine Verbindung zur grafischen Oberfläche (%1)."),
+            QStringLiteral("DISPLAY nicht gesetzt"),
+            QStringLiteral("Skarvel: schwerer Fehler in Qt, das Programm endet.")};
+}
+
 int RunSkarvel(const char* programName)
 {
-    InstallFatalQtMessageHandler();
+    InstallFatalQtMessageHandler(CalculatorFatalQtMessageTexts());
     KeepSessionBusFromStartingPrograms();
     SetErrorReporter(ReportCalculatorException);
     ResetFloatUnit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/fatal_qt_message.h"
+
 #include <QApplication>
 
 namespace skarvel {
@@ -20,6 +22,9 @@ void ApplyApplicationIdentity();
 // Qt's own German texts (context menus, standard buttons), from the system's
 // Qt translations. False when they are not installed.
 bool InstallGermanTranslations();
+
+// The German lines that come before Qt's own reason when Qt cannot go on.
+FatalQtMessageTexts CalculatorFatalQtMessageTexts();
 
 // The whole program: start-up, the window, the event loop. Returns the exit
 // code; an error escaping start-up ends the program with code 1 after its box.

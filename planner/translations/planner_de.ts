@@ -773,6 +773,21 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerStart</name>
+    <message>
+        <source>Skarvel Planer: no connection to the graphical desktop (%1).</source>
+        <translation>Skarvel Planer: keine Verbindung zur grafischen Oberfläche (%1).</translation>
+    </message>
+    <message>
+        <source>DISPLAY not set</source>
+        <translation>DISPLAY nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>Skarvel Planer: fatal error in Qt, the program ends.</source>
+        <translation>Skarvel Planer: schwerer Fehler in Qt, das Programm endet.</translation>
+    </message>
+</context>
+<context>
     <name>PlannerUnits</name>
     <message>
         <source>mm</source>

@@ -1,4 +1,6 @@
 #include "common/delivery.h"
+#include "common/fatal_qt_message.h"
+#include "common/session_bus.h"
 #include "planner/window/error_report.h"
 #include "planner/window/planner_start.h"
 #include "planner/window/planner_window.h"
@@ -10,9 +12,16 @@
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    skarvel::SetErrorReporter(skarvel::planner::ReportPlannerException);
+    // Before the application object: when Qt cannot start, one line in the
+    // user's language and exit code 1 instead of an abort, and no session
+    // bus started for the accessibility bridge.
     const QLocale locale;
+    skarvel::InstallFatalQtMessageHandler(skarvel::planner::PlannerFatalQtMessageTexts(locale));
+    skarvel::KeepSessionBusFromStartingPrograms();
+    skarvel::HoldQtMessagesWhilePlatformStarts();
+    QApplication application(argc, argv);
+    skarvel::ReleaseHeldQtMessages();
+    skarvel::SetErrorReporter(skarvel::planner::ReportPlannerException);
     skarvel::planner::PrepareApplication(application, locale);
     skarvel::planner::PlannerWindow window(locale, std::make_unique<skarvel::planner::DialogPrompts>());
     window.show();

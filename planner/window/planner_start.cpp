@@ -7,6 +7,17 @@
 
 namespace skarvel::planner {
 
+FatalQtMessageTexts PlannerFatalQtMessageTexts(const QLocale& locale)
+{
+    const auto text = [&locale](const char* source) {
+        return TranslateBeforeApplication(locale, "PlannerStart", source);
+    };
+    return {text(QT_TRANSLATE_NOOP("PlannerStart",
+                                   "Skarvel Planer: no connection to the graphical desktop (%1).")),
+            text(QT_TRANSLATE_NOOP("PlannerStart", "DISPLAY not set")),
+            text(QT_TRANSLATE_NOOP("PlannerStart", "Skarvel Planer: fatal error in Qt, the program ends."))};
+}
+
 void PrepareApplication(QApplication& application, const QLocale& locale)
 {
     QApplication::setApplicationName(QStringLiteral("Skarvel Planer"));

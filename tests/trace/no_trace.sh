@@ -7,14 +7,33 @@
 # bus are fine), no file was created or opened for writing anywhere (devices
 # aside), and no other program was started. With --no-bus the session has
 # no session bus, and the program must not start one (nor anything else).
+# With --planner the program is the planner window, only started and closed.
 #
-# Usage: no_trace.sh PROGRAM [--no-bus]
+# Usage: no_trace.sh PROGRAM [--no-bus] [--planner]
 set -euo pipefail
 program=$(realpath "$1")
+shift
 bus=--bus
-[[ ${2-} != --no-bus ]] || bus=""
+run=run_program
+for option in "$@"; do
+  case $option in
+    --no-bus) bus="" ;;
+    --planner) run=run_planner ;;
+    *) echo "no_trace.sh: unknown option $option" >&2 && exit 2 ;;
+  esac
+done
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/user_run.sh"
+
+# The planner's window up, then Alt+F4: an untouched plan closes unasked.
+run_planner() {
+  start_program "$@"
+  wait_until 20 "planner window" find_window ' Skarvel Planer$'
+  xdo windowactivate --sync "$window"
+  xdo key alt+F4
+  wait_for_program_end 20 Alt+F4
+  return "$program_status"
+}
 
 fresh=$session_dir/fresh
 dirs=(home config cache data state runtime cwd)
@@ -27,7 +46,7 @@ start_x_session $bus
 trace=$session_dir/strace.log
 cd "$fresh/cwd"
 status=0
-run_program env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+"$run" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
   ${DBUS_SESSION_BUS_ADDRESS:+DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"} \
   LANG=de_DE.UTF-8 ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} \
   HOME="$fresh/home" XDG_CONFIG_HOME="$fresh/config" XDG_CACHE_HOME="$fresh/cache" \

@@ -1,7 +1,7 @@
 #include "calculator/program/error_reporting.h"
-#include "calculator/program/fatal_qt_message.h"
-#include "calculator/program/session_bus.h"
 #include "calculator/program/skarvel_application.h"
+#include "common/fatal_qt_message.h"
+#include "common/session_bus.h"
 #include "tests/scoped_environment.h"
 
 #include <QApplication>
@@ -60,7 +60,7 @@ TEST(FatalQtMessageDeathTest, GermanLineThenQtsReasonThenExitCodeOne)
         setenv("DISPLAY", display, 1);
         setenv("QT_QPA_PLATFORM", platform, 1);
         unsetenv("WAYLAND_DISPLAY");
-        InstallFatalQtMessageHandler();
+        InstallFatalQtMessageHandler(CalculatorFatalQtMessageTexts());
     };
     const Case cases[] = {
         {"the platform does not start",

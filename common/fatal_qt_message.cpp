@@ -1,5 +1,6 @@
-#include "calculator/program/fatal_qt_message.h"
+#include "common/fatal_qt_message.h"
 
+#include <QByteArray>
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
@@ -39,6 +40,7 @@ const char* Pointer(const std::optional<std::string>& text)
 // Messages may come from Qt's own threads.
 std::mutex handlerMutex;
 QtMessageHandler previousHandler = nullptr;
+FatalQtMessageTexts programTexts;
 bool platformStarting = false;
 std::vector<HeldMessage> heldMessages;
 
@@ -56,24 +58,25 @@ void PassOnHeldMessages()
 }
 
 // The settings that choose the display, as the user set them.
-std::string DisplaySettings()
+QByteArray DisplaySettings()
 {
     const char* display = std::getenv("DISPLAY");
-    std::string settings = display != nullptr && display[0] != '\0' ? std::string("DISPLAY=") + display
-                                                                    : std::string("DISPLAY nicht gesetzt");
+    QByteArray settings = display != nullptr && display[0] != '\0' ? QByteArray("DISPLAY=") + display
+                                                                   : programTexts.displayNotSet.toUtf8();
     for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && value[0] != '\0')
-            settings += std::string(", ") + name + "=" + value;
+            settings += QByteArray(", ") + name + "=" + value;
     }
     return settings;
 }
 
-std::string GermanLine(bool duringPlatformStart)
+// The settings go in as the bytes the user gave, not as text read back.
+QByteArray FirstLine(bool duringPlatformStart)
 {
     if (duringPlatformStart)
-        return "Skarvel: keine Verbindung zur grafischen Oberfläche (" + DisplaySettings() + ").";
-    return "Skarvel: schwerer Fehler in Qt, das Programm endet.";
+        return programTexts.noDisplay.toUtf8().replace("%1", DisplaySettings());
+    return programTexts.fatalError.toUtf8();
 }
 
 void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -82,7 +85,7 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
     const HeldMessage message{
         type, Copy(context.file), context.line, Copy(context.function), Copy(context.category), text};
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", GermanLine(platformStarting).c_str());
+        std::fprintf(stderr, "%s\n", FirstLine(platformStarting).constData());
         PassOnHeldMessages();
         PassOn(message);
         std::fflush(stderr);
@@ -97,9 +100,10 @@ void HandleQtMessage(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-void InstallFatalQtMessageHandler()
+void InstallFatalQtMessageHandler(const FatalQtMessageTexts& texts)
 {
     const std::lock_guard lock(handlerMutex);
+    programTexts = texts;
     if (previousHandler == nullptr)
         previousHandler = qInstallMessageHandler(HandleQtMessage);
 }
