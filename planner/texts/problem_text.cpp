@@ -17,6 +17,14 @@ QString Number(const QLocale& locale, double value)
     return locale.toString(value, 'g', 6);
 }
 
+// A length in the unit's decimals, or in centimetres to six significant digits.
+QString Length(const QLocale& locale, double centimetres, const std::optional<LengthUnit>& unit)
+{
+    if (!unit)
+        return Number(locale, centimetres);
+    return locale.toString(centimetres / unit->centimetres, 'f', unit->decimals);
+}
+
 constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "focal length"),
     QT_TRANSLATE_NOOP("Planner", "panel to lens"),
@@ -48,10 +56,12 @@ QString FieldText(Field field)
     return Translated(FieldNames[IndexOf(field)]);
 }
 
-QString ProblemText(const Problem& problem, const QLocale& locale)
+QString ProblemText(const Problem& problem, const QLocale& locale,
+                    const std::optional<LengthUnit>& lengthUnit)
 {
-    const QString value = Number(locale, problem.value);
-    const QString limit = Number(locale, problem.limit);
+    const QString value = Length(locale, problem.value, lengthUnit);
+    const QString limit = Length(locale, problem.limit, lengthUnit);
+    const QString symbol = lengthUnit.value_or(LengthUnit{}).symbol;
     switch (problem.reason) {
     case Reason::Unreadable:
         return QCoreApplication::translate("Planner", "cannot be read as a number");
@@ -64,27 +74,27 @@ QString ProblemText(const Problem& problem, const QLocale& locale)
             .arg(Number(locale, problem.value * 100.0));
     case Reason::NotWholeNumber:
         return QCoreApplication::translate("Planner", "must be a whole number of pixels (given: %1)")
-            .arg(value);
+            .arg(Number(locale, problem.value));
     case Reason::NotBeyondFocalLength:
         return problem.field == Field::PanelLens
                    ? QCoreApplication::translate("Planner", "gives no real picture: the panel must be "
                                                             "farther from the lens than its focal length "
-                                                            "(%1 cm, given: %2 cm)")
-                         .arg(limit, value)
+                                                            "(%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol)
                    : QCoreApplication::translate("Planner", "gives no real picture: the screen must be "
                                                             "farther from the lens than its focal length "
-                                                            "(%1 cm, given: %2 cm)")
-                         .arg(limit, value);
+                                                            "(%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol);
     case Reason::ShorterThanFourFocalLengths:
         return QCoreApplication::translate(
                    "Planner",
-                   "is too short: with f = %1 cm the panel and the screen must be at least 4f = %2 cm apart "
-                   "(given: %3 cm)")
-            .arg(Number(locale, problem.limit / 4.0), limit, value);
+                   "is too short: with f = %1 %4 the panel and the screen must be at least 4f = %2 %4 apart "
+                   "(given: %3 %4)")
+            .arg(Length(locale, problem.limit / 4.0, lengthUnit), limit, value, symbol);
     case Reason::NotShorterThanPanelScreen:
         return QCoreApplication::translate(
-                   "Planner", "must be shorter than the distance from panel to screen (%1 cm, given: %2 cm)")
-            .arg(limit, value);
+                   "Planner", "must be shorter than the distance from panel to screen (%1 %3, given: %2 %3)")
+            .arg(limit, value, symbol);
     case Reason::SecondPictureSize:
         return QCoreApplication::translate(
                    "Planner", "is the same quantity as the %1 (the picture size): give only one of them")

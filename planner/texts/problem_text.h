@@ -3,9 +3,12 @@
 #include "planner/model/field.h"
 #include "planner/model/problem.h"
 #include "planner/model/value_text.h"
+#include "planner/texts/length_unit.h"
 
 #include <QLocale>
 #include <QString>
+
+#include <optional>
 
 // The planner's messages in the user's language, shared by the command and
 // the window: what a field is called and why its value cannot be used.
@@ -15,8 +18,11 @@ namespace skarvel::planner {
 QString FieldText(Field field);
 
 // Why a value cannot be used, as a sentence without the field's name in
-// front; numbers in the locale's format, lengths in centimetres.
-QString ProblemText(const Problem& problem, const QLocale& locale);
+// front; numbers in the locale's format. The field's lengths are written in
+// lengthUnit, with its symbol and decimals, or without one in centimetres to
+// six significant digits; a field that is no length takes none.
+QString ProblemText(const Problem& problem, const QLocale& locale,
+                    const std::optional<LengthUnit>& lengthUnit = std::nullopt);
 
 // Why a text cannot be read as a value.
 QString TextErrorText(TextError error);

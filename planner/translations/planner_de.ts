@@ -196,22 +196,6 @@
         <translation>muss eine ganze Zahl von Pixeln sein (angegeben: %1)</translation>
     </message>
     <message>
-        <source>gives no real picture: the panel must be farther from the lens than its focal length (%1 cm, given: %2 cm)</source>
-        <translation>ergibt kein reelles Bild: Das Panel muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 cm, angegeben: %2 cm)</translation>
-    </message>
-    <message>
-        <source>gives no real picture: the screen must be farther from the lens than its focal length (%1 cm, given: %2 cm)</source>
-        <translation>ergibt kein reelles Bild: Die Leinwand muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 cm, angegeben: %2 cm)</translation>
-    </message>
-    <message>
-        <source>is too short: with f = %1 cm the panel and the screen must be at least 4f = %2 cm apart (given: %3 cm)</source>
-        <translation>ist zu kurz: Mit f = %1 cm müssen Panel und Leinwand mindestens 4f = %2 cm auseinander sein (angegeben: %3 cm)</translation>
-    </message>
-    <message>
-        <source>must be shorter than the distance from panel to screen (%1 cm, given: %2 cm)</source>
-        <translation>muss kürzer sein als der Abstand Panel–Leinwand (%1 cm, angegeben: %2 cm)</translation>
-    </message>
-    <message>
         <source>is the same quantity as the %1 (the picture size): give only one of them</source>
         <translation>ist dieselbe Größe wie %1 (die Bildgröße): Geben Sie nur eine davon an</translation>
     </message>
@@ -446,6 +430,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Picture diagonal, screen farthest</source>
         <translation>Bilddiagonale, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the panel must be farther from the lens than its focal length (%1 %3, given: %2 %3)</source>
+        <translation>ergibt kein reelles Bild: Das Panel muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the screen must be farther from the lens than its focal length (%1 %3, given: %2 %3)</source>
+        <translation>ergibt kein reelles Bild: Die Leinwand muss weiter vom Objektiv entfernt sein als dessen Brennweite (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>is too short: with f = %1 %4 the panel and the screen must be at least 4f = %2 %4 apart (given: %3 %4)</source>
+        <translation>ist zu kurz: Mit f = %1 %4 müssen Panel und Leinwand mindestens 4f = %2 %4 auseinander sein (angegeben: %3 %4)</translation>
+    </message>
+    <message>
+        <source>must be shorter than the distance from panel to screen (%1 %3, given: %2 %3)</source>
+        <translation>muss kürzer sein als der Abstand Panel–Leinwand (%1 %3, angegeben: %2 %3)</translation>
     </message>
 </context>
 <context>

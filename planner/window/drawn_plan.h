@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/texts/length_unit.h"
 
 #include <QLocale>
 #include <QString>
@@ -20,13 +21,6 @@ struct DrawnPlan {
     // The lens is drawn with its aperture f/N when the f-number is known.
     std::optional<double> fNumber;
     std::optional<Room> room;
-};
-
-// The length unit the window shows (centimetres inside, as in the model).
-struct LengthUnit {
-    double centimetres = 1.0;
-    QString symbol = QStringLiteral("cm");
-    int decimals = 2;
 };
 
 // A length in the unit and the locale's number format, with the unit's symbol.

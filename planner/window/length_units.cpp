@@ -13,4 +13,10 @@ QString UnitSymbol(UnitChoice choice)
     return QCoreApplication::translate("PlannerUnits", RowOf(choice).symbol);
 }
 
+LengthUnit LengthUnitOf(UnitChoice choice)
+{
+    const UnitRow& row = RowOf(choice);
+    return {row.centimetres, UnitSymbol(choice), row.decimals};
+}
+
 } // namespace skarvel::planner

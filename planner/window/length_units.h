@@ -1,5 +1,7 @@
 #pragma once
 
+#include "planner/texts/length_unit.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -34,5 +36,8 @@ const UnitRow& RowOf(UnitChoice choice);
 
 // The symbol in the user's language.
 QString UnitSymbol(UnitChoice choice);
+
+// The unit as the texts and drawings write lengths in it.
+LengthUnit LengthUnitOf(UnitChoice choice);
 
 } // namespace skarvel::planner

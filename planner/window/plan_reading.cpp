@@ -74,6 +74,19 @@ class Reader {
     std::vector<FieldMessage> problems_;
 };
 
+// The unit a field's lengths are shown in; none for a field that is no length.
+std::optional<LengthUnit> UnitOfField(Field field, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    const std::optional<Input> input = InputOf(field);
+    if (!input)
+        return std::nullopt;
+    if (RowOf(*input).unit == UnitKind::PanelLength)
+        return LengthUnitOf(panelDiagonalUnit);
+    if (RowOf(*input).unit == UnitKind::Length)
+        return LengthUnitOf(unit);
+    return std::nullopt;
+}
+
 } // namespace
 
 double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
@@ -124,12 +137,16 @@ PlanReading ReadPlan(const FormState& state)
     return reading;
 }
 
-std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, const QLocale& locale)
+std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, UnitChoice unit,
+                                           UnitChoice panelDiagonalUnit, const QLocale& locale)
 {
     std::vector<FieldMessage> messages;
     messages.reserve(problems.size());
-    for (const Problem& problem : problems)
-        messages.push_back({InputOf(problem.field), ProblemText(problem, locale)});
+    for (const Problem& problem : problems) {
+        messages.push_back(
+            {InputOf(problem.field),
+             ProblemText(problem, locale, UnitOfField(problem.field, unit, panelDiagonalUnit))});
+    }
     return messages;
 }
 

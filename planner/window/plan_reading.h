@@ -44,8 +44,10 @@ struct PlanReading {
 
 PlanReading ReadPlan(const FormState& state);
 
-// The model's problems at the fields they concern, in the user's words.
-std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, const QLocale& locale);
+// The model's problems at the fields they concern, in the user's words, with
+// lengths in the units the fields show.
+std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, UnitChoice unit,
+                                           UnitChoice panelDiagonalUnit, const QLocale& locale);
 
 // Centimetres (or the fraction, or 1) per unit a field's number is typed in.
 double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit);

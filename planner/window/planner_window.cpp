@@ -328,8 +328,7 @@ void PlannerWindow::OnExportPdf()
         result_
             .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
     content.plan = DrawnPlan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
-    const UnitRow& unit = RowOf(form_->Unit());
-    content.unit = LengthUnit{unit.centimetres, UnitSymbol(unit.choice), unit.decimals};
+    content.unit = LengthUnitOf(form_->Unit());
     content.locale = locale_;
     QString error;
     if (!ExportReport(WithSuffix(path, QStringLiteral("pdf")), content, &error))
@@ -383,7 +382,8 @@ void PlannerWindow::Recompute()
     }
     const bool solved = reading.problems.empty() && result_.Solved();
     if (!solved) {
-        form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, locale_)
+        form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, state.unit,
+                                                                        state.panelDiagonalUnit, locale_)
                                                      : reading.problems);
         results_->MarkStale();
         sideView_->MarkStale();
@@ -412,8 +412,7 @@ void PlannerWindow::ShowInDrawings(const Solution& solution)
 {
     if (drawnUnit_ != form_->Unit()) {
         drawnUnit_ = form_->Unit();
-        const UnitRow& row = RowOf(*drawnUnit_);
-        const LengthUnit unit{row.centimetres, UnitSymbol(row.choice), row.decimals};
+        const LengthUnit unit = LengthUnitOf(*drawnUnit_);
         sideView_->SetUnit(unit);
         chart_->SetUnit(unit);
     }

@@ -7,6 +7,7 @@
 #include "tests/planner/window/window_fixture.h"
 
 #include <QRadioButton>
+#include <QTranslator>
 
 #include <string>
 #include <utility>
@@ -202,6 +203,78 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"ShortOfFourFocalLengths", "panelScreenEdit", "100", "panelScreenEdit", "is too short",
                  "369.769230769"}),
     [](const testing::TestParamInfo<BadInput>& row) { return std::string(row.param.name); });
+
+struct LengthReason {
+    const char* name;
+    planner::UnitChoice unit;
+    planner::UnitChoice panelDiagonalUnit;
+    bool german;
+    planner::Problem problem;
+    const char* message;
+};
+
+class ReasonsInTheUnitsShown : public testing::TestWithParam<LengthReason> {};
+
+TEST_P(ReasonsInTheUnitsShown, GiveLengthsWithTheUnitsSymbolAndDecimals)
+{
+    const LengthReason& reason = GetParam();
+    QTranslator translator;
+    if (reason.german) {
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/planner_de.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QLocale locale = reason.german ? QLocale(QLocale::German, QLocale::Germany) : English;
+    const std::vector<planner::FieldMessage> messages =
+        planner::DescribeProblems({&reason.problem, 1}, reason.unit, reason.panelDiagonalUnit, locale);
+    QCoreApplication::removeTranslator(&translator);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].input, planner::InputOf(reason.problem.field));
+    EXPECT_EQ(messages[0].text, QString::fromUtf8(reason.message));
+}
+
+// L = 300 cm against f = 80.01 cm.
+constexpr planner::Problem TooShort{planner::Field::PanelScreen, planner::Reason::ShorterThanFourFocalLengths,
+                                    300.0, 320.04, planner::Field::FocalLength};
+constexpr auto Millimetre = planner::UnitChoice::Millimetre;
+constexpr auto Centimetre = planner::UnitChoice::Centimetre;
+constexpr auto Metre = planner::UnitChoice::Metre;
+constexpr auto Inch = planner::UnitChoice::Inch;
+
+INSTANTIATE_TEST_SUITE_P(
+    Form, ReasonsInTheUnitsShown,
+    testing::Values(
+        LengthReason{"Millimetres", Millimetre, Centimetre, false, TooShort,
+                     "is too short: with f = 800.1 mm the panel and the screen must be at least "
+                     "4f = 3,200.4 mm apart (given: 3,000.0 mm)"},
+        LengthReason{"Metres", Metre, Centimetre, false, TooShort,
+                     "is too short: with f = 0.8001 m the panel and the screen must be at least "
+                     "4f = 3.2004 m apart (given: 3.0000 m)"},
+        LengthReason{"Inches", Inch, Centimetre, false, TooShort,
+                     "is too short: with f = 31.50 in the panel and the screen must be at least "
+                     "4f = 126.00 in apart (given: 118.11 in)"},
+        LengthReason{"InchesInGerman", Inch, Centimetre, true, TooShort,
+                     "ist zu kurz: Mit f = 31,50 Zoll müssen Panel und Leinwand mindestens "
+                     "4f = 126,00 Zoll auseinander sein (angegeben: 118,11 Zoll)"},
+        // The panel diagonal keeps its own unit.
+        LengthReason{"PanelDiagonalInItsOwnUnit", Millimetre, Inch, false,
+                     planner::Problem{planner::Field::PanelDiagonal, planner::Reason::NotPositive, -12.7},
+                     "must be greater than zero (given: -5.00)"},
+        LengthReason{"NoLength", Millimetre, Inch, false,
+                     planner::Problem{planner::Field::FNumber, planner::Reason::NotPositive, -2.5},
+                     "must be greater than zero (given: -2.5)"}),
+    [](const testing::TestParamInfo<LengthReason>& row) { return std::string(row.param.name); });
+
+TEST_F(FormSolvingTest, AReasonGivesItsLengthsInTheWindowsUnit)
+{
+    // Centimetres, then metres, then inches.
+    QTest::keyClick(Find<QComboBox>("unitCombo"), Qt::Key_Down);
+    QTest::keyClick(Find<QComboBox>("unitCombo"), Qt::Key_Down);
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("panelScreenEdit", QStringLiteral("100"));
+    EXPECT_EQ(Message("panelScreenEdit"), QStringLiteral("is too short: with f = 31.50 in the panel and the "
+                                                         "screen must be at least 4f = 126.00 in apart "
+                                                         "(given: 100.00 in)"));
+}
 
 } // namespace
 } // namespace skarvel::test
