@@ -21,7 +21,6 @@ namespace {
 using namespace skarvel::planner;
 
 constexpr int ExitNoSolution = 1;
-constexpr int ExitUsage = 2;
 
 void Print(std::FILE* file, const QString& text)
 {

@@ -8,6 +8,9 @@ extern "C" int SkarvelPlanSpeak(int argc, char** argv);
 
 namespace skarvel::planner {
 
+// A command line that cannot be used, or a program that cannot speak.
+inline constexpr int ExitUsage = 2;
+
 inline constexpr const char* SpeechModuleFile = "skarvel-plan-speech.so";
 inline constexpr const char* SpeechEntry = "SkarvelPlanSpeak";
 

@@ -24,7 +24,6 @@ std::string ModulePath()
 
 int RunSpeechModule(int argc, char** argv)
 {
-    constexpr int ExitUsage = 2;
     // Never closed: Qt's objects in the module live until the program ends.
     void* module = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     void* entry = module ? dlsym(module, SpeechEntry) : nullptr;

@@ -74,38 +74,35 @@ class Reader {
     std::vector<FieldMessage> problems_;
 };
 
-// The unit a field's lengths are shown in; none for a field that is no length.
-std::optional<LengthUnit> UnitOfField(Field field, UnitChoice unit, UnitChoice panelDiagonalUnit)
+// The unit choice a field shows its length in; none for a field that is no length.
+std::optional<UnitChoice> ShownLengthUnit(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    switch (RowOf(input).unit) {
+    case UnitKind::PanelLength:
+        return panelDiagonalUnit;
+    case UnitKind::Length:
+        return unit;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The unit a field's lengths are written in; none for a field that is no length.
+std::optional<LengthUnit> LengthUnitOfField(Field field, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
     const std::optional<Input> input = InputOf(field);
-    if (!input)
-        return std::nullopt;
-    if (RowOf(*input).unit == UnitKind::PanelLength)
-        return LengthUnitOf(panelDiagonalUnit);
-    if (RowOf(*input).unit == UnitKind::Length)
-        return LengthUnitOf(unit);
-    return std::nullopt;
+    const std::optional<UnitChoice> shown =
+        input ? ShownLengthUnit(*input, unit, panelDiagonalUnit) : std::nullopt;
+    return shown ? std::optional(LengthUnitOf(*shown)) : std::nullopt;
 }
 
 } // namespace
 
 double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
-    switch (RowOf(input).unit) {
-    case UnitKind::PanelLength:
-        return RowOf(panelDiagonalUnit).centimetres;
-    case UnitKind::Length:
-        return RowOf(unit).centimetres;
-    case UnitKind::Percent:
-        return 0.01;
-    case UnitKind::Aspect:
-    case UnitKind::Pixels:
-    case UnitKind::Plain:
-    case UnitKind::Lumens:
-    case UnitKind::CandelaPerSquareMetre:
-        break;
-    }
-    return 1.0;
+    if (const auto shown = ShownLengthUnit(input, unit, panelDiagonalUnit))
+        return RowOf(*shown).centimetres;
+    return RowOf(input).unit == UnitKind::Percent ? 0.01 : 1.0;
 }
 
 PlanReading ReadPlan(const FormState& state)
@@ -145,7 +142,7 @@ std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, Un
     for (const Problem& problem : problems) {
         messages.push_back(
             {InputOf(problem.field),
-             ProblemText(problem, locale, UnitOfField(problem.field, unit, panelDiagonalUnit))});
+             ProblemText(problem, locale, LengthUnitOfField(problem.field, unit, panelDiagonalUnit))});
     }
     return messages;
 }
