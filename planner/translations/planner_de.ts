@@ -836,6 +836,26 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>“%1” is damaged or not a plan; it was not opened.</source>
         <translation>„%1“ ist beschädigt oder kein Plan; die Datei wurde nicht geöffnet.</translation>
     </message>
+    <message>
+        <source>“%1” is empty; it was not opened.</source>
+        <translation>„%1“ ist leer; die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a plan: it is not UTF-8 text. It was not opened.</source>
+        <translation>„%1“ ist kein Plan: Die Datei ist kein UTF-8-Text. Sie wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” gives a plan format too large to be read (this version reads plan format %2 only); it was not opened.</source>
+        <translation>„%1“ nennt ein Planformat, das zu groß ist, um gelesen zu werden (diese Version liest nur Planformat %2); die Datei wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” is a folder, not a plan; it was not opened.</source>
+        <translation>„%1“ ist ein Ordner, kein Plan; er wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>“%1” is not an ordinary file but a device, a pipe or a socket, and cannot be a plan; it was not opened.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei, sondern ein Gerät, eine Pipe oder ein Socket, und kann kein Plan sein; es wurde nicht geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlanChart</name>

@@ -4,8 +4,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QStringDecoder>
 
 #include <cmath>
+#include <limits>
 
 namespace skarvel::planner {
 namespace {
@@ -45,9 +47,21 @@ DocumentRead Failed(DocumentError error, int version = 0)
     return {std::nullopt, error, version};
 }
 
+// A NUL is valid UTF-8 but never in a plan's text; it is what UTF-16 without
+// a byte order mark shows first.
+bool IsUtf8Text(const QByteArray& bytes)
+{
+    if (bytes.contains('\0'))
+        return false;
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    // The decoder decodes when its text is taken, and only then knows.
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
 bool EndsEarly(const QByteArray& bytes, const QJsonParseError& error)
 {
-    return bytes.trimmed().isEmpty() || error.error == QJsonParseError::UnterminatedObject ||
+    return error.error == QJsonParseError::UnterminatedObject ||
            error.error == QJsonParseError::UnterminatedArray ||
            error.error == QJsonParseError::UnterminatedString || error.offset >= bytes.trimmed().size();
 }
@@ -111,6 +125,10 @@ DocumentRead ReadPlanDocument(const QByteArray& bytes)
 {
     if (bytes.size() > MaxPlanFileSize)
         return Failed(DocumentError::TooLarge);
+    if (bytes.trimmed().isEmpty())
+        return Failed(DocumentError::Empty);
+    if (!IsUtf8Text(bytes))
+        return Failed(DocumentError::NotText);
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -121,8 +139,10 @@ DocumentRead ReadPlanDocument(const QByteArray& bytes)
         !version.isDouble() || version.toDouble() != std::floor(version.toDouble()) ||
         version.toDouble() < 1.0)
         return Failed(DocumentError::Damaged);
+    if (version.toDouble() > std::numeric_limits<int>::max())
+        return Failed(DocumentError::UnreadableVersion);
     if (version.toDouble() > PlanFormatVersion)
-        return Failed(DocumentError::NewerVersion, version.toInt(-1));
+        return Failed(DocumentError::NewerVersion, static_cast<int>(version.toDouble()));
 
     PlanDocument document;
     const std::optional<UnitChoice> unit = UnitNamed(root.value(QStringLiteral("unit")));

@@ -40,11 +40,17 @@ struct PlanDocument {
 enum class DocumentError : unsigned char {
     None,
     TooLarge,
+    // Nothing but white space, or nothing at all.
+    Empty,
+    // Not UTF-8 text: another encoding, or no text at all.
+    NotText,
     // The text ends before the plan does.
     Truncated,
     // Not JSON, or JSON that is not a plan of ours.
     Damaged,
     NewerVersion,
+    // A whole version too large for any plan format there will be.
+    UnreadableVersion,
 };
 
 struct DocumentRead {

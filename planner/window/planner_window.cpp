@@ -11,6 +11,7 @@
 #include "planner/window/results_view.h"
 #include "planner/window/room_table.h"
 #include "planner/window/side_view.h"
+#include "planner/window/whole_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,10 +52,18 @@ QString WithSuffix(const QString& path, const QString& suffix)
 
 QString RefusalText(const QString& name, const DocumentRead& read)
 {
+    // Every text takes its figures in the one call with the name: a name
+    // holding "%2" is not a place for the next figure.
     switch (read.error) {
     case DocumentError::TooLarge:
         return QCoreApplication::translate(
                    "PlannerWindow", "“%1” is larger than 1 MB and cannot be a plan; it was not opened.")
+            .arg(name);
+    case DocumentError::Empty:
+        return QCoreApplication::translate("PlannerWindow", "“%1” is empty; it was not opened.").arg(name);
+    case DocumentError::NotText:
+        return QCoreApplication::translate("PlannerWindow",
+                                           "“%1” is not a plan: it is not UTF-8 text. It was not opened.")
             .arg(name);
     case DocumentError::Truncated:
         return QCoreApplication::translate(
@@ -65,14 +74,34 @@ QString RefusalText(const QString& name, const DocumentRead& read)
         return QCoreApplication::translate(
                    "PlannerWindow", "“%1” was saved by a newer version of Skarvel Planer (plan format %2). "
                                     "This version reads plan format %3 only; the file was not opened.")
-            .arg(name)
-            .arg(read.version)
-            .arg(PlanFormatVersion);
+            .arg(name, QString::number(read.version), QString::number(PlanFormatVersion));
+    case DocumentError::UnreadableVersion:
+        return QCoreApplication::translate("PlannerWindow",
+                                           "“%1” gives a plan format too large to be read (this version "
+                                           "reads plan format %2 only); it was not opened.")
+            .arg(name, QString::number(PlanFormatVersion));
     case DocumentError::Damaged:
     case DocumentError::None:
         break;
     }
     return QCoreApplication::translate("PlannerWindow", "“%1” is damaged or not a plan; it was not opened.")
+        .arg(name);
+}
+
+QString NotAFileText(const QString& name, NotAFile kind)
+{
+    switch (kind) {
+    case NotAFile::Folder:
+        return QCoreApplication::translate("PlannerWindow",
+                                           "“%1” is a folder, not a plan; it was not opened.")
+            .arg(name);
+    case NotAFile::Special:
+    case NotAFile::None:
+        break;
+    }
+    return QCoreApplication::translate("PlannerWindow",
+                                       "“%1” is not an ordinary file but a device, a pipe or a socket, and "
+                                       "cannot be a plan; it was not opened.")
         .arg(name);
 }
 
@@ -188,6 +217,10 @@ bool PlannerWindow::OpenPath(const QString& path)
         prompts_->ShowError(this, tr("“%1” could not be opened: %2").arg(name, file.systemError));
         return false;
     }
+    if (file.notAFile != NotAFile::None) {
+        prompts_->ShowError(this, NotAFileText(name, file.notAFile));
+        return false;
+    }
     if (!file.read.document) {
         prompts_->ShowError(this, RefusalText(name, file.read));
         return false;
@@ -296,7 +329,7 @@ void PlannerWindow::OnExportCsv()
     const QString path = prompts_->FileToSave(this, tr("Export Table"), suggested, tr("CSV tables (*.csv)"));
     if (path.isEmpty())
         return;
-    const QString error = WriteRoomTable(WithSuffix(path, QStringLiteral("csv")), *csv);
+    const QString error = WriteWholeFile(WithSuffix(path, QStringLiteral("csv")), csv->toUtf8());
     if (!error.isEmpty())
         prompts_->ShowError(this, tr("The table could not be written: %1").arg(error));
 }
@@ -330,8 +363,8 @@ void PlannerWindow::OnExportPdf()
     content.plan = DrawnPlan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
     content.unit = LengthUnitOf(form_->Unit());
     content.locale = locale_;
-    QString error;
-    if (!ExportReport(WithSuffix(path, QStringLiteral("pdf")), content, &error))
+    const QString error = ExportReport(WithSuffix(path, QStringLiteral("pdf")), content);
+    if (!error.isEmpty())
         prompts_->ShowError(this, tr("The report could not be written: %1").arg(error));
 }
 
@@ -439,7 +472,11 @@ bool PlannerWindow::MaySetAside()
 void PlannerWindow::SetPath(const QString& path)
 {
     path_ = path;
-    setWindowTitle(tr("%1[*] — Skarvel Planer").arg(PlanName()));
+    // In a title Qt takes a lone "[*]" for the place of the modified mark and
+    // shows "[*][*]" as "[*]": a name holding "[*]" is shown whole.
+    QString name = PlanName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(tr("%1[*] — Skarvel Planer").arg(name));
 }
 
 void PlannerWindow::SetModified(bool modified)

@@ -3,13 +3,14 @@
 #include "planner/window/plan_chart.h"
 #include "planner/window/report_layout.h"
 #include "planner/window/side_view.h"
+#include "planner/window/whole_file.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace skarvel::planner {
 namespace {
@@ -175,24 +176,19 @@ ReportLayout LayOutReport(const ReportContent& content)
     return layout;
 }
 
-bool ExportReport(const QString& path, const ReportContent& content, QString* error)
+QString ExportReport(const QString& path, const ReportContent& content)
 {
-    const auto fail = [&](const QString& reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-
+    // The whole PDF is made in memory first and written in one piece.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
     const ReportLayout layout = LayOutReport(content);
     SideView sideView;
     PlanChart chart;
     Prepare(sideView, content);
     Prepare(chart, content);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(ReportDpi);
@@ -200,7 +196,7 @@ bool ExportReport(const QString& path, const ReportContent& content, QString* er
         writer.setCreator(QStringLiteral("Skarvel Planer"));
         QPainter painter;
         if (!painter.begin(&writer))
-            return fail(QCoreApplication::translate("PlannerReport", "The PDF could not be started."));
+            return QCoreApplication::translate("PlannerReport", "The PDF could not be started.");
         int page = 0;
         for (const ReportItem& item : layout.items) {
             for (; page < item.page; ++page)
@@ -209,11 +205,7 @@ bool ExportReport(const QString& path, const ReportContent& content, QString* er
         }
         painter.end();
     }
-    if (file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return WriteWholeFile(path, pdf);
 }
 
 } // namespace skarvel::planner

@@ -28,8 +28,8 @@ struct ReportContent {
 };
 
 // Writes the report as an A4 PDF, in full or not at all: an existing file is
-// replaced only once the new one is complete. On failure returns false and
-// puts the reason in words into error.
-bool ExportReport(const QString& path, const ReportContent& content, QString* error);
+// replaced only once the new one is complete. Returns the reason in words
+// when it could not be written, empty when it was.
+QString ExportReport(const QString& path, const ReportContent& content);
 
 } // namespace skarvel::planner

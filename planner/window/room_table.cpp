@@ -4,8 +4,6 @@
 #include "planner/command/machine_output.h"
 #include "planner/command/output_buffer.h"
 
-#include <QSaveFile>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -46,17 +44,6 @@ std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solu
         WriteCsv(request, out);
     }
     return QString::fromStdString(text);
-}
-
-QString WriteRoomTable(const QString& path, const QString& csv)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = csv.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace skarvel::planner

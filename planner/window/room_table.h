@@ -13,8 +13,4 @@ namespace skarvel::planner {
 // room or a solution.
 std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solution);
 
-// Writes the table as a file, whole or not at all; returns the system's
-// error, empty when written.
-QString WriteRoomTable(const QString& path, const QString& csv);
-
 } // namespace skarvel::planner

@@ -7,10 +7,12 @@
 #include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -101,6 +103,23 @@ TEST_F(PlanFilesTest, SavedPlanOpensFieldForField)
     EXPECT_EQ(Snapshot().mid(0, typed.size() - 1), typed.mid(0, typed.size() - 1));
 }
 
+// The title, as shown and as told to assistive tools, holds the file's name
+// whole, even a name holding the mark Qt replaces with the modified sign.
+TEST_F(PlanFilesTest, TheTitleShowsTheWholeName)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    prompts_->filesToSave.push_back(PathOf("my[*]plan"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(window_->Path(), PathOf("my[*]plan.skarvelplan"));
+    const QAccessibleInterface* const window = QAccessible::queryAccessibleInterface(window_.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("my[*]plan.skarvelplan — Skarvel Planer"));
+    EXPECT_EQ(window_->windowHandle()->title(), window->text(QAccessible::Name));
+
+    Type("focalLengthEdit", QStringLiteral("32"));
+    EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("my[*]plan.skarvelplan* — Skarvel Planer"));
+}
+
 struct RefusedFile {
     const char* name;
     // The file's bytes made from a good plan's.
@@ -118,18 +137,19 @@ TEST_P(RefusedFiles, AreRefusedWithAMessageAndNothingChanged)
     Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
     QFile good(PathOf("good.skarvelplan"));
     ASSERT_TRUE(good.open(QIODevice::ReadOnly));
-    QFile bad(PathOf("bad.skarvelplan"));
+    // The name holds what chained arguments of a message would fill in.
+    QFile bad(PathOf("bad%2plan%1.skarvelplan"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write(GetParam().bytes(good.readAll()));
     bad.close();
 
     Type("lampLumensEdit", QStringLiteral("5000"));
     const QStringList before = Snapshot();
-    EXPECT_FALSE(window_->OpenPath(PathOf("bad.skarvelplan")));
+    EXPECT_FALSE(window_->OpenPath(PathOf("bad%2plan%1.skarvelplan")));
     ASSERT_EQ(prompts_->errors.size(), 1U);
     EXPECT_TRUE(prompts_->errors[0].contains(QString::fromUtf8(GetParam().message)))
         << prompts_->errors[0].toStdString();
-    EXPECT_TRUE(prompts_->errors[0].startsWith(QStringLiteral("“bad.skarvelplan”")))
+    EXPECT_TRUE(prompts_->errors[0].startsWith(QStringLiteral("“bad%2plan%1.skarvelplan” ")))
         << prompts_->errors[0].toStdString();
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(window_->Path(), PathOf("good.skarvelplan"));
@@ -148,7 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "is damaged or not a plan"},
         RefusedFile{"Truncated", [](const QByteArray& good) { return good.left(good.size() / 2); },
                     "is incomplete"},
-        RefusedFile{"Empty", [](const QByteArray&) { return QByteArray(); }, "is incomplete"},
+        RefusedFile{"Empty", [](const QByteArray&) { return QByteArray(); }, "is empty"},
+        RefusedFile{"OnlySpaces", [](const QByteArray&) { return QByteArray(" \n\t\r\n"); }, "is empty"},
+        RefusedFile{"Utf16WithoutMark",
+                    [](const QByteArray& good) {
+                        const QString text = QString::fromUtf8(good);
+                        return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+                    },
+                    "is not UTF-8 text"},
+        RefusedFile{"Latin1",
+                    [](const QByteArray& good) { return QByteArray(good).replace("\"cm\"", "\"\xb5m\""); },
+                    "is not UTF-8 text"},
         RefusedFile{"Oversized",
                     [](const QByteArray& good) {
                         return QByteArray(good).insert(1, QByteArray(planner::MaxPlanFileSize, ' '));
@@ -158,7 +188,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QByteArray& good) {
                         return QByteArray(good).replace("\"version\": 1", "\"version\": 2");
                     },
-                    "saved by a newer version of Skarvel Planer (plan format 2)"}),
+                    "saved by a newer version of Skarvel Planer (plan format 2). This version reads plan "
+                    "format 1 only"},
+        RefusedFile{"VersionTooLarge",
+                    [](const QByteArray& good) {
+                        return QByteArray(good).replace("\"version\": 1", "\"version\": 1e300");
+                    },
+                    "gives a plan format too large to be read (this version reads plan format 1 only)"}),
     [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
 
 TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)

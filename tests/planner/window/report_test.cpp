@@ -74,9 +74,8 @@ TEST_P(ReportExport, PagesHoldTheRowsTheFiguresTheSideViewAndTheChart)
     ASSERT_TRUE(directory_.isValid());
     const planner::ReportContent content = WorkedContent(GetParam().locale);
     const QString path = directory_.filePath(QStringLiteral("plan.pdf"));
-    QString error;
-    ASSERT_TRUE(planner::ExportReport(path, content, &error)) << error.toStdString();
-    EXPECT_TRUE(error.isEmpty());
+    const QString error = planner::ExportReport(path, content);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
 
     // pdftotext breaks lines its own way and keeps the fonts' ligatures ("ﬁ"):
     // compare with blanks removed and compatibility characters decomposed.
@@ -144,8 +143,8 @@ TEST(ReportFile, ReplacesAWholeFileOrWritesNothing)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("an older report");
     }
-    QString error;
-    ASSERT_TRUE(planner::ExportReport(path, content, &error)) << error.toStdString();
+    const QString error = planner::ExportReport(path, content);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
@@ -155,8 +154,7 @@ TEST(ReportFile, ReplacesAWholeFileOrWritesNothing)
               QStringList{QStringLiteral("plan.pdf")});
 
     const QString nowhere = directory.filePath(QStringLiteral("missing/plan.pdf"));
-    EXPECT_FALSE(planner::ExportReport(nowhere, content, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(planner::ExportReport(nowhere, content).isEmpty());
     EXPECT_FALSE(QFile::exists(nowhere));
 }
 
