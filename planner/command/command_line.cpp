@@ -1,9 +1,10 @@
 #include "planner/command/command_line.h"
 
+#include "planner/command/row_count.h"
+
 #include <algorithm>
 #include <array>
 #include <bitset>
-#include <cmath>
 
 namespace skarvel::planner {
 namespace {
@@ -84,6 +85,18 @@ const OptionRow* FindGeometric(std::string_view name)
 {
     const OptionRow* row = FindOption(name);
     return row && row->target == Target::Given ? row : nullptr;
+}
+
+// Where the ".." of FROM..TO stands, or npos unless the text holds exactly
+// one ".." and no third dot beside it: "300...450" would otherwise read as
+// 300 to 0.45.
+std::size_t RangeDots(std::string_view text)
+{
+    const std::size_t dots = text.find("..");
+    if (dots == std::string_view::npos || text.find('.', dots + 2) == dots + 2 ||
+        text.find("..", dots + 2) != std::string_view::npos)
+        return std::string_view::npos;
+    return dots;
 }
 
 // Reads one option's value into the request, or says why it cannot.
@@ -167,8 +180,17 @@ class Reader {
         case Target::ScreenGain:
             input.lightPath.screenGain = value;
             break;
-        default:
+        case Target::TargetLuminance:
             input.targetLuminance = value;
+            break;
+        // Their values are not single numbers: Apply reads them itself.
+        case Target::Help:
+        case Target::Version:
+        case Target::Aspect:
+        case Target::Resolution:
+        case Target::Room:
+        case Target::Sweep:
+        case Target::Format:
             break;
         }
         return std::nullopt;
@@ -176,7 +198,7 @@ class Reader {
 
     std::optional<UsageError> ApplyRoom()
     {
-        const std::size_t dots = value_.find("..");
+        const std::size_t dots = RangeDots(value_);
         if (dots == std::string_view::npos)
             return Bad(UsageErrorKind::BadRoom);
         const Read<double> nearEnd = ReadLength(value_.substr(0, dots));
@@ -191,10 +213,12 @@ class Reader {
     {
         const std::size_t equals = value_.find('=');
         const std::size_t colon = value_.rfind(':');
-        const std::size_t dots = value_.find("..", equals == std::string_view::npos ? 0 : equals);
-        if (equals == std::string_view::npos || colon == std::string_view::npos ||
-            dots == std::string_view::npos || colon < dots)
+        if (equals == std::string_view::npos || colon == std::string_view::npos || colon < equals)
             return Bad(UsageErrorKind::BadSweep);
+        const std::size_t rangeDots = RangeDots(value_.substr(equals + 1, colon - equals - 1));
+        if (rangeDots == std::string_view::npos)
+            return Bad(UsageErrorKind::BadSweep);
+        const std::size_t dots = equals + 1 + rangeDots;
         const OptionRow* row = FindGeometric(value_.substr(0, equals));
         if (!row)
             return Bad(UsageErrorKind::BadSweepName);
@@ -210,12 +234,10 @@ class Reader {
         }
         if (!(*step.value > 0.0) || !(*from.value <= *to.value))
             return Bad(UsageErrorKind::BadSweepRange);
-        // A little slack so that 250..500:10 ends at 500 in spite of rounding.
-        const double steps = std::floor((*to.value - *from.value) / *step.value * (1.0 + 1e-12));
-        if (!(steps < static_cast<double>(MaxSweepRows)))
+        const std::optional<std::size_t> rows = RowCount(*from.value, *to.value, *step.value, MaxSweepRows);
+        if (!rows)
             return Bad(UsageErrorKind::TooManySweepRows);
-        request_.sweep =
-            Sweep{row->field, *from.value, *to.value, *step.value, static_cast<std::size_t>(steps) + 1};
+        request_.sweep = Sweep{row->field, *from.value, *to.value, *step.value, *rows};
         return std::nullopt;
     }
 
@@ -294,9 +316,14 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         if (auto error = Reader(request, option, value).Apply(*row))
             return {std::nullopt, std::move(*error)};
     }
-    // The swept value counts as given when it is not given on its own.
-    if (request.sweep && !request.input.given[IndexOf(request.sweep->field)])
-        request.input.Give(request.sweep->field, request.sweep->from);
+    // The swept value is given by the sweep alone: a value of its own beside
+    // it would be replaced at every step.
+    if (request.sweep) {
+        const Field swept = request.sweep->field;
+        if (request.input.given[IndexOf(swept)])
+            return Failed(UsageErrorKind::GivenAndSwept, "--" + std::string(OptionName(swept)));
+        request.input.Give(swept, request.sweep->from);
+    }
     return {std::move(request), {}};
 }
 

@@ -54,6 +54,8 @@ enum class UsageErrorKind : unsigned char {
     // FROM after TO, or a step that is not positive.
     BadSweepRange,
     TooManySweepRows,
+    // The swept value also given on its own; option: its option.
+    GivenAndSwept,
     UnexpectedArgument,
 };
 

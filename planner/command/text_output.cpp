@@ -153,6 +153,14 @@ void WriteOne(const Request& request, const QLocale& locale, OutputBuffer& out)
     table.WriteTo(out);
 }
 
+// A column of the sweep's table, right-aligned in its width and, however long
+// the text, apart from the column before it.
+void AppendColumn(QString& line, const QString& text)
+{
+    constexpr int Width = 11;
+    line += QLatin1Char(' ') + text.rightJustified(Width - 1);
+}
+
 // A sweep as one row per solution: the geometry and, with a panel, the picture.
 void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out)
 {
@@ -166,10 +174,9 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                << QCoreApplication::translate("Planner", "D in")
                << QCoreApplication::translate("Planner", "W cm")
                << QCoreApplication::translate("Planner", "H cm");
-    constexpr int Width = 11;
     QString line;
     for (const QString& name : header)
-        line += name.rightJustified(Width);
+        AppendColumn(line, name);
     Append(out, line + QLatin1Char('\n'));
     for (std::size_t row = 0; row < request.sweep->rows; ++row) {
         const PlanResult result = SolveStep(request, row);
@@ -180,7 +187,7 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                        << s.picture->height;
             line.clear();
             for (const double value : values)
-                line += locale.toString(value, 'f', 2).rightJustified(Width);
+                AppendColumn(line, locale.toString(value, 'f', 2));
             Append(out, line + QLatin1Char('\n'));
         }
         out.Pass();

@@ -52,6 +52,9 @@ QString UsageErrorText(const UsageError& error)
     case UsageErrorKind::TooManySweepRows:
         return QCoreApplication::translate("Planner", "%1 \"%2\": more than %3 rows")
             .arg(option, value, QLocale().toString(static_cast<int>(MaxSweepRows)));
+    case UsageErrorKind::GivenAndSwept:
+        return QCoreApplication::translate("Planner", "%1 is also swept by --sweep: give it only there")
+            .arg(option);
     case UsageErrorKind::UnexpectedArgument:
         return QCoreApplication::translate("Planner",
                                            "unexpected argument \"%1\": every value follows its option")

@@ -60,6 +60,17 @@ void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
             {Field::PanelScreen, Reason::ShorterThanFourFocalLengths, *length, 4.0 * *f, Field::FocalLength});
 }
 
+// A room typed backwards is refused rather than turned round, so that every
+// front end shows the ends as they were given.
+void CheckRoomOrder(const Room& room, std::vector<Problem>& problems)
+{
+    const bool nearUsable = CheckPositive(Field::RoomNear, room.nearLensScreen, problems);
+    const bool farUsable = CheckPositive(Field::RoomFar, room.farLensScreen, problems);
+    if (nearUsable && farUsable && room.farLensScreen < room.nearLensScreen)
+        problems.push_back({Field::RoomFar, Reason::NearerThanRoomNear, room.farLensScreen,
+                            room.nearLensScreen, Field::RoomNear});
+}
+
 } // namespace
 
 void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
@@ -98,10 +109,8 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
         CheckCount(input.resolution->rows, problems);
     }
     CheckOptional(Field::FNumber, input.fNumber, problems);
-    if (input.room) {
-        CheckPositive(Field::RoomNear, input.room->nearLensScreen, problems);
-        CheckPositive(Field::RoomFar, input.room->farLensScreen, problems);
-    }
+    if (input.room)
+        CheckRoomOrder(*input.room, problems);
     CheckOptional(Field::LampLumens, input.lampLumens, problems);
     CheckFraction(Field::OpticsTransmission, input.lightPath.optics, problems);
     CheckFraction(Field::PanelTransmission, input.lightPath.panel, problems);

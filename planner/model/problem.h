@@ -23,6 +23,9 @@ enum class Reason : unsigned char {
     ShorterThanFourFocalLengths,
     // g or b not shorter than L; value: the distance, limit: L, other: PanelScreen.
     NotShorterThanPanelScreen,
+    // The room's far end nearer than its near end; value: the far end, limit:
+    // the near end, other: RoomNear. Equal ends are a room of one distance.
+    NearerThanRoomNear,
     // A second form of the picture size; other: the first one given.
     SecondPictureSize,
     // A picture diagonal, width or height given without the panel diagonal.

@@ -95,6 +95,10 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
         return QCoreApplication::translate(
                    "Planner", "must be shorter than the distance from panel to screen (%1 %3, given: %2 %3)")
             .arg(limit, value, symbol);
+    case Reason::NearerThanRoomNear:
+        return QCoreApplication::translate(
+                   "Planner", "must be at least the nearest screen distance (%1 %3, given: %2 %3)")
+            .arg(limit, value, symbol);
     case Reason::SecondPictureSize:
         return QCoreApplication::translate(
                    "Planner", "is the same quantity as the %1 (the picture size): give only one of them")

@@ -288,6 +288,10 @@
         <translation>Option %1 ist mehr als einmal angegeben</translation>
     </message>
     <message>
+        <source>%1 is also swept by --sweep: give it only there</source>
+        <translation>%1 wird auch mit --sweep durchlaufen: nur dort angeben</translation>
+    </message>
+    <message>
         <source>%1 &quot;%2&quot;: %3</source>
         <translation>%1 „%2“: %3</translation>
     </message>
@@ -446,6 +450,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>must be shorter than the distance from panel to screen (%1 %3, given: %2 %3)</source>
         <translation>muss kürzer sein als der Abstand Panel–Leinwand (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>must be at least the nearest screen distance (%1 %3, given: %2 %3)</source>
+        <translation>muss mindestens so groß sein wie der kleinste Leinwandabstand (%1 %3, angegeben: %2 %3)</translation>
     </message>
 </context>
 <context>

@@ -3,15 +3,16 @@
 #include "planner/command/command_line.h"
 #include "planner/command/machine_output.h"
 #include "planner/command/output_buffer.h"
+#include "planner/command/row_count.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace skarvel::planner {
 namespace {
 
 constexpr double MaxSteps = 1000.0;
+constexpr std::size_t MaxRows = 1001;
 
 } // namespace
 
@@ -25,13 +26,16 @@ std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solu
     request.input.given = {};
     request.input.Give(Field::FocalLength, solution.focalLength);
     const Room room = *input.room;
-    const double span = room.farLensScreen - room.nearLensScreen;
     Sweep sweep;
     sweep.field = Field::LensScreen;
     sweep.from = room.nearLensScreen;
     sweep.to = room.farLensScreen;
-    sweep.step = std::max(1.0, span / MaxSteps);
-    sweep.rows = static_cast<std::size_t>(std::floor(span / sweep.step * (1.0 + 1e-12))) + 1;
+    sweep.step = std::max(1.0, (sweep.to - sweep.from) / MaxSteps);
+    // None for a room typed backwards, which the model refuses too.
+    const std::optional<std::size_t> rows = RowCount(sweep.from, sweep.to, sweep.step, MaxRows);
+    if (!rows)
+        return std::nullopt;
+    sweep.rows = *rows;
     request.sweep = sweep;
     request.input.Give(Field::LensScreen, sweep.from);
     // Every step must have a solution; the room's ends lying beyond the

@@ -46,6 +46,15 @@ const QStringList WorkedCase = {
     "--f-number",       "4",    "--lens-screen",      "335",      "--room",         "300..450",
     "--lamp-lumens",    "10000"};
 
+// The worked case without one option and its value.
+QStringList WorkedCaseWithout(const QString& option)
+{
+    QStringList arguments = WorkedCase;
+    const qsizetype at = arguments.indexOf(option);
+    arguments.remove(at, 2);
+    return arguments;
+}
+
 struct CommandCase {
     std::string name;
     QStringList arguments;
@@ -144,6 +153,38 @@ INSTANTIATE_TEST_SUITE_P(
                     English,
                     1,
                     {"at lens-screen = 20", "focal length"}},
+        CommandCase{"RoomTypedBackwards",
+                    {"--focal-length", "31.5", "--lens-screen", "335", "--room", "450..300"},
+                    English,
+                    1,
+                    {"farthest screen distance: must be at least the nearest screen distance (450 cm, "
+                     "given: 300 cm)"}},
+        CommandCase{"RoomTypedBackwardsInGerman",
+                    {"--focal-length", "31,5", "--lens-screen", "335", "--room", "4,5m..3m"},
+                    German,
+                    1,
+                    {"größter Leinwandabstand: muss mindestens so groß sein wie der kleinste "
+                     "Leinwandabstand (450 cm, angegeben: 300 cm)"}},
+        CommandCase{"RoomOfOneDistance",
+                    {"--focal-length", "31.5", "--lens-screen", "335", "--room", "400..400"},
+                    English,
+                    0,
+                    {"Focus travel in the room", " 0.00 mm"}},
+        CommandCase{"RoomWithThreeDots",
+                    {"--focal-length", "31.5", "--lens-screen", "335", "--room", "300...450"},
+                    English,
+                    2,
+                    {"--room \"300...450\"", "LEN..LEN"}},
+        CommandCase{"SweepWithThreeDots",
+                    {"--focal-length", "31.5", "--sweep", "lens-screen=300...450:10"},
+                    English,
+                    2,
+                    {"NAME=FROM..TO:STEP"}},
+        CommandCase{"SweptValueAlsoGiven",
+                    {"--focal-length", "31.5", "--lens-screen", "335", "--sweep", "lens-screen=300..450:10"},
+                    English,
+                    2,
+                    {"--lens-screen is also swept by --sweep: give it only there"}},
         CommandCase{
             "UnknownUnit", {"--focal-length", "31.5ft"}, English, 2, {"--focal-length", "unknown unit"}},
         CommandCase{"TwoDecimalMarks", {"--focal-length", "12,5,3"}, English, 2, {"not a number"}},
@@ -233,6 +274,24 @@ TEST(PlannerCommand, CsvSweepHasAHeaderAndOneRowPerStepWithPointDecimals)
         EXPECT_EQ(line.split(',').size(), header.size());
 }
 
+// Values longer than the columns' width still stand apart: without a panel
+// every row splits into its five numbers f, g, b, L and V.
+TEST(PlannerCommand, TextSweepColumnsStayApartForLongValues)
+{
+    const Finished run =
+        RunPlan({"--focal-length", "1", "--sweep", "lens-screen=100000000000..100000000002:1"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4);
+    for (int row = 1; row <= 3; ++row) {
+        const QStringList numbers = lines[row].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(numbers.size(), 5) << lines[row].toStdString();
+        EXPECT_TRUE(numbers[2].startsWith(QLatin1Char('1')) &&
+                    numbers[2].endsWith(QStringLiteral("%1.00").arg(row - 1)))
+            << lines[row].toStdString();
+    }
+}
+
 TEST(PlannerCommand, CsvNumbersTheTwoSolutions)
 {
     const Finished run =
@@ -252,8 +311,8 @@ TEST(PlannerCommand, CsvNumbersTheTwoSolutions)
 TEST(PlannerCommand, CsvSweepAgreesWithJsonAtEveryStep)
 {
     const QStringList sweeps[] = {
-        QStringList(WorkedCase).replaceInStrings("335", "300") << "--sweep"
-                                                               << "lens-screen=300..340:0.5",
+        WorkedCaseWithout("--lens-screen") << "--sweep"
+                                           << "lens-screen=300..340:0.5",
         {"--panel-diagonal", "25.4", "--focal-length", "10", "--sweep", "panel-screen=40..41:0.25"},
     };
     for (const QStringList& sweep : sweeps) {

@@ -107,6 +107,17 @@ TEST_F(WorkedCaseGroups, RoomWithoutPanelGivesMagnifications)
     EXPECT_FALSE(s.room->nearPictureDiagonal || s.room->farPictureDiagonal);
 }
 
+// Equal ends are a room of one distance, not a room typed backwards.
+TEST_F(WorkedCaseGroups, RoomOfOneDistanceHasNoFocusTravel)
+{
+    input_.room = planner::Room{400, 400};
+    const planner::Solution& s = Solved();
+    ASSERT_TRUE(s.room);
+    EXPECT_EQ(s.room->focusTravel, 0.0);
+    EXPECT_EQ(s.room->nearPanelLens, s.room->farPanelLens);
+    ExpectNear(s.room->nearPanelLens, 31.5 * 400 / (400 - 31.5));
+}
+
 TEST_F(WorkedCaseGroups, BothSolutionsCarryTheirOwnGroups)
 {
     input_.given = {};

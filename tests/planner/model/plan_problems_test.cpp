@@ -150,6 +150,24 @@ INSTANTIATE_TEST_SUITE_P(
                         in.room = planner::Room{30, 450};
                     },
                     {{Field::RoomNear, Reason::NotBeyondFocalLength, 30, 31.5, Field::FocalLength}}},
+        ProblemCase{"RoomTypedBackwards",
+                    [](auto& in) {
+                        in.Give(Field::LensScreen, 335);
+                        in.room = planner::Room{450, 300};
+                    },
+                    {{Field::RoomFar, Reason::NearerThanRoomNear, 300, 450, Field::RoomNear}}},
+        ProblemCase{"RoomBackwardsByOneUnitInTheLastPlace",
+                    [](auto& in) {
+                        in.Give(Field::LensScreen, 335);
+                        in.room = planner::Room{300, 299.99999999999994};
+                    },
+                    {{Field::RoomFar, Reason::NearerThanRoomNear, 299.99999999999994, 300, Field::RoomNear}}},
+        ProblemCase{"RoomBackwardsAndInsideTheFocalLength",
+                    [](auto& in) {
+                        in.Give(Field::LensScreen, 335);
+                        in.room = planner::Room{450, 20};
+                    },
+                    {{Field::RoomFar, Reason::NearerThanRoomNear, 20, 450, Field::RoomNear}}},
         ProblemCase{"ResultTooLargeForADouble",
                     [](auto& in) {
                         in.Give(Field::FocalLength, 1e300);

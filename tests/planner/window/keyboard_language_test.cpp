@@ -1,7 +1,9 @@
 // The window by keyboard, for screen readers and in German: Tab in reading
 // order, the mnemonics, names on every control, numbers in the user's format.
 
+#include "planner/model/plan.h"
 #include "planner/window/input_table.h"
+#include "planner/window/room_table.h"
 #include "tests/planner/window/window_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -153,6 +155,35 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
     ASSERT_TRUE(report.open(QIODevice::ReadOnly));
     EXPECT_TRUE(report.read(5) == "%PDF-");
     EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// A room typed backwards is refused at its far end, and the table over it is
+// neither offered nor made, however the export is asked for.
+TEST_F(KeyboardTest, RoomTypedBackwardsIsRefusedAtItsFarEnd)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Type("roomNearEdit", QStringLiteral("450"));
+    Type("roomFarEdit", QStringLiteral("300"));
+    EXPECT_EQ(Message("roomFarEdit"),
+              QStringLiteral("must be at least the nearest screen distance (450.00 cm, given: 300.00 cm)"));
+    EXPECT_EQ(Message("roomNearEdit"), QString());
+    auto* const exportCsv = Find<QAction>("exportCsvAction");
+    EXPECT_FALSE(exportCsv->isEnabled());
+    exportCsv->trigger();
+    EXPECT_TRUE(prompts_->errors.empty());
+
+    planner::PlanInput input;
+    input.Give(planner::Field::FocalLength, 31.5);
+    input.Give(planner::Field::LensScreen, 335);
+    const planner::Solution solution = planner::Solve(input).Solutions()[0];
+    input.room = planner::Room{450, 300};
+    EXPECT_FALSE(planner::RoomTableCsv(input, solution));
+
+    Type("roomFarEdit", QStringLiteral("450"));
+    EXPECT_EQ(Message("roomFarEdit"), QString());
+    EXPECT_TRUE(exportCsv->isEnabled());
 }
 
 // The window in German, with the planner's German texts.
