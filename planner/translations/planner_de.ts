@@ -872,6 +872,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Geben Sie zwei Werte des Aufbaus ein, um das Diagramm zu sehen.</translation>
     </message>
     <message>
+        <source>This plan&apos;s figures are beyond what the chart can draw.</source>
+        <translation>Die Werte dieses Plans liegen jenseits dessen, was das Diagramm zeichnen kann.</translation>
+    </message>
+    <message>
         <source>room</source>
         <translation>Raum</translation>
     </message>

@@ -63,22 +63,26 @@ double Lowest(const QList<QPointF>& points)
         ->y();
 }
 
-// Grid lines and labels at multiples of a round step, the ends rounded
-// outwards to whole steps. The axis lays its labels out again only when
-// something changed, which is what costs time.
-void SetRange(QValueAxis& axis, double from, double to)
+// Grid lines and labels at multiples of a round step, from the axis's lower
+// end. The axis lays its labels out again only when something changed, which
+// is what costs time.
+void SetRange(QValueAxis& axis, const AxisScale& scale)
 {
-    const double step = RoundStep(to - from);
-    from = std::floor(from / step) * step;
-    to = std::ceil(to / step) * step;
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 6);
-    const QString format = QStringLiteral("%.%1f").arg(decimals);
+    const QString format = QStringLiteral("%.%1f").arg(scale.decimals);
     if (axis.labelFormat() != format)
         axis.setLabelFormat(format);
-    if (axis.tickInterval() != step)
-        axis.setTickInterval(step);
-    if (axis.min() != from || axis.max() != to)
-        axis.setRange(from, to);
+    if (axis.tickInterval() != scale.step)
+        axis.setTickInterval(scale.step);
+    if (axis.tickAnchor() != scale.from)
+        axis.setTickAnchor(scale.from);
+    if (axis.min() != scale.from || axis.max() != scale.to)
+        axis.setRange(scale.from, scale.to);
+}
+
+bool Finite(const QList<QPointF>& points)
+{
+    return std::all_of(points.cbegin(), points.cend(),
+                       [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
 }
 
 void HideFromLegend(QChart& chart, QAbstractSeries* series)
@@ -136,7 +140,6 @@ PlanChart::PlanChart(QWidget* parent)
     planPanelLens_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
     for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_}) {
         axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0.0);
         axis->setTitleFont(axis->labelsFont());
         // The labels are short numbers that always fit; measuring each one
         // for shortening was most of the time a keystroke takes when the
@@ -189,18 +192,36 @@ void PlanChart::Rebuild()
 {
     if (!plan_) {
         curves_ = ChartCurves{};
-        for (QXYSeries* const series : std::initializer_list<QXYSeries*>{
-                 pictureSize_, panelLens_, roomUpper_, roomLower_, planPictureSize_, planPanelLens_})
-            series->clear();
-        chart()->setTitle(tr("Enter two set-up values to see the chart."));
-        ShowAxes(false);
-        Describe();
+        ShowNoCurves(tr("Enter two set-up values to see the chart."));
         return;
     }
     const bool wasMagnification = curves_.sizeIsMagnification;
     curves_ = ComputeChartCurves(*plan_, unit_, CurvePoints);
     if (curves_.sizeIsMagnification != wasMagnification)
         ApplyTexts();
+    // Plans at the edge of what a double holds may give curves or axes that
+    // cannot be drawn: the chart says so rather than try.
+    std::optional<AxisScale> lensScreen;
+    std::optional<AxisScale> size;
+    std::optional<AxisScale> panelLensScale;
+    if (Finite(curves_.pictureSize) && Finite(curves_.panelLens) &&
+        Finite({curves_.planPictureSize, curves_.planPanelLens})) {
+        const double panelLensLow = Lowest(curves_.panelLens);
+        const double panelLensHigh = Highest(curves_.panelLens);
+        const double panelLensMargin = (panelLensHigh - panelLensLow) * Headroom;
+        lensScreen = ScaleAxis(curves_.lensScreenFrom, curves_.lensScreenTo);
+        size = ScaleAxis(0.0, std::max(Highest(curves_.pictureSize), curves_.planPictureSize.y()) *
+                                  (1.0 + Headroom));
+        panelLensScale =
+            ScaleAxis(std::max(0.0, panelLensLow - panelLensMargin), panelLensHigh + panelLensMargin);
+    }
+    if (!lensScreen || !size || !panelLensScale) {
+        ChartCurves none;
+        none.sizeIsMagnification = curves_.sizeIsMagnification;
+        curves_ = none;
+        ShowNoCurves(tr("This plan's figures are beyond what the chart can draw."));
+        return;
+    }
     if (!chart()->title().isEmpty())
         chart()->setTitle(QString());
     ShowAxes(true);
@@ -210,13 +231,9 @@ void PlanChart::Rebuild()
     planPictureSize_->replace(QList<QPointF>{curves_.planPictureSize});
     planPanelLens_->replace(QList<QPointF>{curves_.planPanelLens});
 
-    const double panelLensLow = Lowest(curves_.panelLens);
-    const double panelLensHigh = Highest(curves_.panelLens);
-    const double panelLensMargin = (panelLensHigh - panelLensLow) * Headroom;
-    SetRange(*lensScreenAxis_, curves_.lensScreenFrom, curves_.lensScreenTo);
-    SetRange(*sizeAxis_, 0.0,
-             std::max(Highest(curves_.pictureSize), curves_.planPictureSize.y()) * (1.0 + Headroom));
-    SetRange(*panelLensAxis_, std::max(0.0, panelLensLow - panelLensMargin), panelLensHigh + panelLensMargin);
+    SetRange(*lensScreenAxis_, *lensScreen);
+    SetRange(*sizeAxis_, *size);
+    SetRange(*panelLensAxis_, *panelLensScale);
     const double sizeTop = sizeAxis_->max();
 
     if (curves_.room) {
@@ -227,6 +244,17 @@ void PlanChart::Rebuild()
         roomUpper_->clear();
         roomLower_->clear();
     }
+    Describe();
+}
+
+// Without curves the chart shows the reason alone: no empty axes, no legend.
+void PlanChart::ShowNoCurves(const QString& reason)
+{
+    for (QXYSeries* const series : std::initializer_list<QXYSeries*>{
+             pictureSize_, panelLens_, roomUpper_, roomLower_, planPictureSize_, planPanelLens_})
+        series->clear();
+    chart()->setTitle(reason);
+    ShowAxes(false);
     Describe();
 }
 
@@ -296,6 +324,8 @@ QString PlanChart::FiguresText() const
 {
     if (!plan_)
         return tr("No plan to plot.");
+    if (curves_.panelLens.isEmpty())
+        return chart()->title();
     const QLocale here = locale();
     const auto length = [&](double value) { return LengthText(value * unit_.centimetres, unit_, here); };
     const auto size = [&](double value) {

@@ -50,6 +50,7 @@ class PlanChart : public QChartView {
 
   private:
     void Rebuild();
+    void ShowNoCurves(const QString& reason);
     void ShowAxes(bool shown);
     void ApplyColours();
     void ApplyTexts();

@@ -3,12 +3,15 @@
 
 #include "planner/model/plan.h"
 #include "planner/window/input_table.h"
+#include "planner/window/plan_chart.h"
 #include "planner/window/plan_reading.h"
+#include "tests/planner/window/hang_watchdog.h"
 #include "tests/planner/window/window_fixture.h"
 
 #include <QRadioButton>
 #include <QTranslator>
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,6 +146,33 @@ TEST_F(FormSolvingTest, FocalLengthAndPanelToScreenOfferBothAnswersTheEnlargingO
     Type("panelScreenEdit", QStringLiteral("126"));
     EXPECT_FALSE(reducing->isVisible());
     EXPECT_EQ(Text("magnificationEdit"), QStringLiteral("1.00"));
+}
+
+// Values at the edge of what a double holds, typed and drawn by the whole
+// window: each update finishes, and the chart either draws or says why not.
+TEST_F(FormSolvingTest, ValuesAtTheEdgeOfADoubleFinishTheirUpdate)
+{
+    const HangWatchdog watchdog(std::chrono::seconds(60), "the window's update at extreme values");
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    const std::pair<const char*, const char*> pairs[] = {
+        {"0.000000001", "1000000000000"},
+        {"31.5", "31.500000000000004"},
+        {"31.5", "335"},
+    };
+    auto* const chart = Find<planner::PlanChart>("planChart");
+    for (const auto& [focalLength, lensScreen] : pairs) {
+        SCOPED_TRACE(focalLength);
+        Type("focalLengthEdit", QString::fromLatin1(focalLength));
+        Type("lensScreenEdit", QString::fromLatin1(lensScreen));
+        window_->grab();
+        QApplication::processEvents();
+        EXPECT_TRUE(chart->chart()->title().isEmpty() ||
+                    chart->chart()->title() ==
+                        QStringLiteral("This plan's figures are beyond what the chart can draw."))
+            << chart->chart()->title().toStdString();
+    }
+    EXPECT_TRUE(chart->chart()->title().isEmpty());
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
 }
 
 struct BadInput {
