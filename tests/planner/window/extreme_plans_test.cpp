@@ -3,6 +3,7 @@
 // beyond the focal length. The chart and the side view draw each of them, or
 // say in the chart's place that they cannot, and always finish with a bounded
 // number of points.
+#include "planner/window/chart_curves.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
 
@@ -18,6 +19,8 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -82,6 +85,51 @@ std::vector<planner::DrawnPlan> ExtremePlans()
     return plans;
 }
 
+struct AxisCase {
+    double low;
+    double high;
+    bool drawn;
+};
+
+// Ordinary ranges keep their round ends; ranges of no width or a few units in
+// the last place are widened until the step lies far above the values'
+// precision; ranges beyond a double are refused.
+TEST(ExtremePlans, AxisStepsAlwaysAdvance)
+{
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const AxisCase cases[] = {
+        {250.0, 520.0, true},
+        {0.0, 0.0, true},
+        {31.5, 31.5, true},
+        {31.5, std::nextafter(31.5, 100.0), true},
+        {1e-9, std::nextafter(1e-9, 1.0), true},
+        {1e300, 1e300, true},
+        {-5e-324, 5e-324, true},
+        {0.0, Largest, false},
+        {-Largest, Largest, false},
+        {450.0, 300.0, false},
+        {0.0, std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), 1.0, false},
+    };
+    for (const AxisCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.low << ".." << c.high);
+        const std::optional<planner::AxisScale> scale = planner::ScaleAxis(c.low, c.high);
+        ASSERT_EQ(scale.has_value(), c.drawn);
+        if (!scale)
+            continue;
+        EXPECT_LE(scale->from, c.low);
+        EXPECT_GE(scale->to, c.high);
+        EXPECT_LT(scale->from, scale->to);
+        // Each tick at least a million units in the last place beyond the one before.
+        const double magnitude = std::max(std::abs(scale->from), std::abs(scale->to));
+        EXPECT_GT(scale->step, magnitude * std::numeric_limits<double>::epsilon() * 1e6);
+        EXPECT_LE((scale->to - scale->from) / scale->step, 20.0);
+    }
+    EXPECT_EQ(planner::ScaleAxis(250.0, 520.0)->step, 100.0);
+    EXPECT_EQ(planner::ScaleAxis(250.0, 520.0)->from, 200.0);
+    EXPECT_EQ(planner::ScaleAxis(250.0, 520.0)->to, 600.0);
+}
+
 TEST(ExtremePlans, ChartAndSideViewFinishWithBoundedPoints)
 {
     const HangWatchdog watchdog(std::chrono::seconds(60), "drawing extreme plans");
@@ -94,7 +142,9 @@ TEST(ExtremePlans, ChartAndSideViewFinishWithBoundedPoints)
     auto* const panelLens = chart.chart()->findChild<QLineSeries*>(QStringLiteral("panelLensSeries"));
     ASSERT_NE(panelLens, nullptr);
     const std::size_t emptyItems = static_cast<std::size_t>(chart.scene()->items().size());
-    for (const planner::DrawnPlan& plan : ExtremePlans()) {
+    int drawn = 0;
+    const std::vector<planner::DrawnPlan> plans = ExtremePlans();
+    for (const planner::DrawnPlan& plan : plans) {
         SCOPED_TRACE(testing::Message()
                      << "f = " << plan.solution.focalLength << ", b = " << plan.solution.lensScreen);
         chart.SetPlan(plan);
@@ -110,6 +160,7 @@ TEST(ExtremePlans, ChartAndSideViewFinishWithBoundedPoints)
         EXPECT_LT(static_cast<std::size_t>(chart.scene()->items().size()), emptyItems + 400);
         // Either axes with ticks that advance, or a title saying why not.
         if (chart.chart()->title().isEmpty()) {
+            ++drawn;
             for (auto* const axis : chart.chart()->findChildren<QValueAxis*>()) {
                 EXPECT_LT(axis->min(), axis->max()) << axis->objectName().toStdString();
                 EXPECT_GT(axis->min() + axis->tickInterval(), axis->min())
@@ -122,6 +173,9 @@ TEST(ExtremePlans, ChartAndSideViewFinishWithBoundedPoints)
             EXPECT_TRUE(chart.accessibleDescription().contains(chart.chart()->title()));
         }
     }
+    // Giving up is for the edge alone: most extreme plans are still drawn.
+    RecordProperty("drawn", drawn);
+    EXPECT_GT(drawn, static_cast<int>(plans.size()) / 2);
 }
 
 } // namespace
