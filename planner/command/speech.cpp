@@ -5,6 +5,7 @@
 #include "planner/command/plan_steps.h"
 #include "planner/command/text_output.h"
 #include "planner/command/usage_text.h"
+#include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
 #include "planner/texts/translation.h"
 
@@ -47,7 +48,7 @@ int ReportNoSolution(const Request& request, const FailedStep& failed, const QLo
     if (request.sweep)
         where = QCoreApplication::translate("Planner", "at %1 = %2: ")
                     .arg(QString::fromLatin1(OptionName(request.sweep->field)),
-                         locale.toString(request.sweep->ValueAt(failed.row), 'g', 6));
+                         ShortestNumber(locale, request.sweep->ValueAt(failed.row)));
     for (const Problem& problem : failed.result.problems) {
         const QString message = ProblemText(problem, locale);
         PrintError(where + (problem.field == Field::Givens

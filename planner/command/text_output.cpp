@@ -1,6 +1,7 @@
 #include "planner/command/text_output.h"
 
 #include "planner/command/plan_steps.h"
+#include "planner/texts/number_text.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -35,7 +36,7 @@ class Table {
   public:
     explicit Table(const QLocale& locale) : locale_(locale) {}
 
-    QString Fixed(double value, int decimals = 2) const { return locale_.toString(value, 'f', decimals); }
+    QString Fixed(double value, int decimals = 2) const { return FixedNumber(locale_, value, decimals); }
 
     void Add(const char* label, const QString& number, const QString& rest = {})
     {
@@ -187,7 +188,7 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                        << s.picture->height;
             line.clear();
             for (const double value : values)
-                AppendColumn(line, locale.toString(value, 'f', 2));
+                AppendColumn(line, FixedNumber(locale, value, 2));
             Append(out, line + QLatin1Char('\n'));
         }
         out.Pass();

@@ -1,15 +1,20 @@
 #include "planner/command/usage_text.h"
 
+#include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
+#include "planner/texts/visible_text.h"
 
 #include <QCoreApplication>
+
+#include <string>
 
 namespace skarvel::planner {
 namespace {
 
+// What the user typed, safe to echo to a terminal.
 QString FromUtf8(const std::string& text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return VisibleText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 } // namespace
@@ -51,7 +56,7 @@ QString UsageErrorText(const UsageError& error)
             .arg(option, value);
     case UsageErrorKind::TooManySweepRows:
         return QCoreApplication::translate("Planner", "%1 \"%2\": more than %3 rows")
-            .arg(option, value, QLocale().toString(static_cast<int>(MaxSweepRows)));
+            .arg(option, value, LocaleNumber(QLocale(), std::to_string(MaxSweepRows)));
     case UsageErrorKind::GivenAndSwept:
         return QCoreApplication::translate("Planner", "%1 is also swept by --sweep: give it only there")
             .arg(option);

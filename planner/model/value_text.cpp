@@ -1,5 +1,6 @@
 #include "planner/model/value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -41,14 +42,63 @@ template <class T> Read<T> Failed(TextError error)
     return {std::nullopt, error};
 }
 
-Read<double> Finite(double value)
+// A number read in one unit, in another: neither beyond the largest double
+// nor, when it is not zero, become zero.
+Read<double> Scaled(double value, double factor)
 {
-    return std::isfinite(value) ? Read<double>{value} : Failed<double>(TextError::OutOfRange);
+    const double scaled = value * factor;
+    if (!std::isfinite(scaled))
+        return Failed<double>(TextError::OutOfRange);
+    if (scaled == 0.0 && value != 0.0)
+        return Failed<double>(TextError::TooSmall);
+    return {scaled};
 }
 
-} // namespace
+// What a locale writes in its own script, and the ASCII it stands for.
+struct Spelling {
+    std::string_view utf8;
+    std::string_view ascii;
+};
 
-Read<double> ReadNumber(std::string_view text)
+constexpr std::array<Spelling, 5> Spellings = {{
+    {"\xD9\xAB", "."},     // U+066B Arabic decimal separator
+    {"\xE2\x88\x92", "-"}, // U+2212 minus sign
+    {"\xE2\x80\x8E", ""},  // U+200E left-to-right mark, around a sign
+    {"\xE2\x80\x8F", ""},  // U+200F right-to-left mark
+    {"\xD8\x9C", ""},      // U+061C Arabic letter mark
+}};
+
+// The text with the digits, marks and signs of locales with their own script
+// made ASCII; every other byte stays as it is, for the reader to judge.
+std::string AsciiText(std::string_view text)
+{
+    std::string ascii;
+    ascii.reserve(text.size());
+    while (!text.empty()) {
+        const auto lead = static_cast<unsigned char>(text[0]);
+        const auto next = text.size() > 1 ? static_cast<unsigned char>(text[1]) : 0U;
+        // Arabic-Indic digits U+0660-0669 are D9 A0-A9, Persian ones U+06F0-06F9 DB B0-B9.
+        if ((lead == 0xD9 && next >= 0xA0 && next <= 0xA9) ||
+            (lead == 0xDB && next >= 0xB0 && next <= 0xB9)) {
+            ascii += static_cast<char>('0' + (next & 0x0FU));
+            text.remove_prefix(2);
+            continue;
+        }
+        const auto spelling = std::find_if(Spellings.begin(), Spellings.end(),
+                                           [&](const Spelling& s) { return text.starts_with(s.utf8); });
+        if (spelling != Spellings.end()) {
+            ascii += spelling->ascii;
+            text.remove_prefix(spelling->utf8.size());
+            continue;
+        }
+        ascii += text[0];
+        text.remove_prefix(1);
+    }
+    return ascii;
+}
+
+// A number in ASCII: what ReadNumber reads once the locale's script is ASCII.
+Read<double> ReadAsciiNumber(std::string_view text)
 {
     text = Trimmed(text);
     if (text.empty())
@@ -60,12 +110,16 @@ Read<double> ReadNumber(std::string_view text)
     std::string digits(text);
     std::size_t marks = 0;
     std::size_t digitCount = 0;
+    bool wholePart = false;
+    bool anyPart = false;
     for (char& c : digits) {
         if (c == ',' || c == '.') {
             c = '.';
             ++marks;
         } else if (c >= '0' && c <= '9') {
             ++digitCount;
+            anyPart = anyPart || c != '0';
+            wholePart = wholePart || (c != '0' && marks == 0);
         } else {
             return Failed<double>(TextError::NotANumber);
         }
@@ -75,54 +129,71 @@ Read<double> ReadNumber(std::string_view text)
     double value = 0.0;
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
-    if (error == std::errc::result_out_of_range)
-        return Failed<double>(TextError::OutOfRange);
+    // Beyond the range of a double on either side: a whole part that is not
+    // zero makes it too large, else it is too near zero to be told from it.
+    if (error == std::errc::result_out_of_range || (anyPart && value == 0.0))
+        return Failed<double>(wholePart ? TextError::OutOfRange : TextError::TooSmall);
     if (error != std::errc() || end != digits.data() + digits.size())
         return Failed<double>(TextError::NotANumber);
     return {negative ? -value : value};
 }
 
-Read<double> ReadLength(std::string_view text)
+Read<double> ReadAsciiLength(std::string_view text)
 {
     text = Trimmed(text);
     std::size_t numberEnd = 0;
     while (numberEnd < text.size() && IsNumberChar(text[numberEnd]))
         ++numberEnd;
     const std::string_view unit = Trimmed(text.substr(numberEnd));
-    const Read<double> number = ReadNumber(text.substr(0, numberEnd));
+    const Read<double> number = ReadAsciiNumber(text.substr(0, numberEnd));
     if (!number.value)
         return text.empty() || numberEnd > 0 ? number : Failed<double>(TextError::NotANumber);
     const double value = *number.value;
     if (unit.empty() || SameLetters(unit, "cm"))
         return {value};
     if (SameLetters(unit, "mm"))
-        return {value / 10.0};
+        return Scaled(value, 0.1);
     if (SameLetters(unit, "m"))
-        return Finite(value * 100.0);
+        return Scaled(value, 100.0);
     if (SameLetters(unit, "in") || unit == "\"" || SameLetters(unit, "zoll"))
-        return Finite(value * 2.54);
+        return Scaled(value, 2.54);
     return Failed<double>(TextError::UnknownUnit);
+}
+
+} // namespace
+
+Read<double> ReadNumber(std::string_view text)
+{
+    return ReadAsciiNumber(AsciiText(text));
+}
+
+Read<double> ReadLength(std::string_view text)
+{
+    return ReadAsciiLength(AsciiText(text));
 }
 
 Read<double> ReadFraction(std::string_view text)
 {
-    text = Trimmed(text);
-    if (!text.empty() && text.back() == '%') {
-        const Read<double> percent = ReadNumber(text.substr(0, text.size() - 1));
-        return percent.value ? Read<double>{*percent.value / 100.0} : percent;
+    const std::string ascii = AsciiText(text);
+    const std::string_view trimmed = Trimmed(ascii);
+    if (!trimmed.empty() && trimmed.back() == '%') {
+        const Read<double> percent = ReadAsciiNumber(trimmed.substr(0, trimmed.size() - 1));
+        return percent.value ? Scaled(*percent.value, 0.01) : percent;
     }
-    return ReadNumber(text);
+    return ReadAsciiNumber(trimmed);
 }
 
 Read<Aspect> ReadAspect(std::string_view text)
 {
-    const std::size_t colon = text.find(':');
+    const std::string ascii = AsciiText(text);
+    const std::string_view all = ascii;
+    const std::size_t colon = all.find(':');
     if (colon == std::string_view::npos) {
-        const Read<double> ratio = ReadNumber(text);
+        const Read<double> ratio = ReadAsciiNumber(all);
         return ratio.value ? Read<Aspect>{Aspect{*ratio.value, 1.0}} : Failed<Aspect>(ratio.error);
     }
-    const Read<double> width = ReadNumber(text.substr(0, colon));
-    const Read<double> height = ReadNumber(text.substr(colon + 1));
+    const Read<double> width = ReadAsciiNumber(all.substr(0, colon));
+    const Read<double> height = ReadAsciiNumber(all.substr(colon + 1));
     if (!width.value)
         return Failed<Aspect>(width.error == TextError::Empty ? TextError::NotANumber : width.error);
     if (!height.value)
@@ -132,7 +203,8 @@ Read<Aspect> ReadAspect(std::string_view text)
 
 Read<Resolution> ReadResolution(std::string_view text)
 {
-    text = Trimmed(text);
+    const std::string ascii = AsciiText(text);
+    text = Trimmed(ascii);
     if (text.empty())
         return Failed<Resolution>(TextError::Empty);
     std::size_t cross = text.find_first_of("xX");
@@ -143,8 +215,8 @@ Read<Resolution> ReadResolution(std::string_view text)
     }
     if (cross == std::string_view::npos)
         return Failed<Resolution>(TextError::NotANumber);
-    const Read<double> columns = ReadNumber(text.substr(0, cross));
-    const Read<double> rows = ReadNumber(text.substr(cross + crossLength));
+    const Read<double> columns = ReadAsciiNumber(text.substr(0, cross));
+    const Read<double> rows = ReadAsciiNumber(text.substr(cross + crossLength));
     if (!columns.value || !rows.value) {
         const TextError error = !columns.value ? columns.error : rows.error;
         return Failed<Resolution>(error == TextError::Empty ? TextError::NotANumber : error);
@@ -164,6 +236,62 @@ std::string ShortestText(double value)
     std::string text;
     AppendShortest(text, value);
     return text;
+}
+
+std::string PlainText(double value)
+{
+    if (!std::isfinite(value))
+        return ShortestText(value);
+    // The shortest digits as "D.DDDe±X", moved into place by the exponent.
+    std::array<char, 32> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const std::string_view scientific(buffer.data(), result.ptr);
+    const std::size_t e = scientific.find('e');
+    std::string_view mantissa = scientific.substr(0, e);
+    std::string text;
+    if (mantissa.front() == '-') {
+        text = "-";
+        mantissa.remove_prefix(1);
+    }
+    std::string digits;
+    for (const char c : mantissa)
+        if (c != '.')
+            digits += c;
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(e + 1);
+    const char* exponentBegin = exponentText.data() + (exponentText.front() == '+' ? 1 : 0);
+    std::from_chars(exponentBegin, exponentText.data() + exponentText.size(), exponent);
+    // Digits before the decimal mark.
+    const int whole = exponent + 1;
+    const int count = static_cast<int>(digits.size());
+    if (whole <= 0)
+        text += "0." + std::string(static_cast<std::size_t>(-whole), '0') + digits;
+    else if (whole >= count)
+        text += digits + std::string(static_cast<std::size_t>(whole - count), '0');
+    else
+        text += digits.substr(0, static_cast<std::size_t>(whole)) + "." +
+                digits.substr(static_cast<std::size_t>(whole));
+    return text;
+}
+
+std::string PlainText(double value, int decimals)
+{
+    std::string text = PlainText(value);
+    const std::size_t mark = text.find('.');
+    const int shortestDecimals = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+    if (!std::isfinite(value) || shortestDecimals <= decimals) {
+        if (std::isfinite(value) && decimals > shortestDecimals)
+            text += (mark == std::string::npos ? "." : "") +
+                    std::string(static_cast<std::size_t>(decimals - shortestDecimals), '0');
+        return text;
+    }
+    // Rounded, the digits are at most those of the shortest text.
+    std::string rounded(text.size() + 2, '\0');
+    const auto result = std::to_chars(rounded.data(), rounded.data() + rounded.size(), value,
+                                      std::chars_format::fixed, decimals);
+    rounded.resize(static_cast<std::size_t>(result.ptr - rounded.data()));
+    return rounded;
 }
 
 } // namespace skarvel::planner

@@ -7,8 +7,11 @@
 #include <string_view>
 
 // Reading and writing values as text, the same in every locale: both "." and
-// "," are decimal marks, and numbers are written with "." as the shortest
-// text that reads back to the same double.
+// "," are decimal marks, and so is the Arabic decimal separator; the digits
+// may also be Arabic-Indic or Persian ones, as locales with their own digits
+// write them. Numbers are written with "." as the shortest text that reads
+// back to the same double: with an exponent for files, in plain decimal
+// notation for people.
 namespace skarvel::planner {
 
 enum class TextError : unsigned char {
@@ -18,6 +21,8 @@ enum class TextError : unsigned char {
     UnknownUnit,
     // More digits than a double can hold in range.
     OutOfRange,
+    // Not zero, but nearer to zero than the smallest double.
+    TooSmall,
 };
 
 template <class T> struct Read {
@@ -26,7 +31,10 @@ template <class T> struct Read {
 };
 
 // A number: optional sign, digits with at most one decimal mark ("." or ","),
-// no exponent, blanks around it allowed.
+// no exponent and no group separators, blanks around it allowed. Arabic-Indic
+// (U+0660-0669) and Persian (U+06F0-06F9) digits, the Arabic decimal
+// separator U+066B, the minus sign U+2212 and the direction marks a locale
+// puts around its sign are read as well, in UTF-8.
 Read<double> ReadNumber(std::string_view text);
 
 // A length in centimetres: a number and an optional unit mm, cm (the
@@ -42,8 +50,18 @@ Read<Aspect> ReadAspect(std::string_view text);
 // "NXxNY" ("1024x768"; "X" and "×" work as well).
 Read<Resolution> ReadResolution(std::string_view text);
 
-// The shortest text that reads back to the same double, with "." as mark.
+// The shortest text that reads back to the same double, with "." as mark,
+// with an exponent where that is shorter (for files and JSON).
 std::string ShortestText(double value);
 void AppendShortest(std::string& out, double value);
+
+// The same shortest digits in plain decimal notation, never with an
+// exponent: 1e20 is "100000000000000000000", 5e-324 is "0.000…0005".
+std::string PlainText(double value);
+
+// A value rounded to so many decimals in plain decimal notation; a value
+// whose shortest text has fewer decimals is that text padded with zeros, so
+// that large values show their shortest digits, not the double's expansion.
+std::string PlainText(double value, int decimals);
 
 } // namespace skarvel::planner

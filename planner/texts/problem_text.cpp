@@ -1,8 +1,12 @@
 #include "planner/texts/problem_text.h"
 
+#include "planner/texts/number_text.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace skarvel::planner {
 namespace {
@@ -12,17 +16,18 @@ QString Translated(const char* text)
     return QCoreApplication::translate("Planner", text);
 }
 
-QString Number(const QLocale& locale, double value)
+// A value and the bound it is measured against, in the length unit's
+// decimals or, without one, to six significant digits, both with as many
+// more digits as it takes to show that they differ.
+NumberPair Numbers(const QLocale& locale, double value, double bound,
+                   const std::optional<LengthUnit>& unit = std::nullopt)
 {
-    return locale.toString(value, 'g', 6);
-}
-
-// A length in the unit's decimals, or in centimetres to six significant digits.
-QString Length(const QLocale& locale, double centimetres, const std::optional<LengthUnit>& unit)
-{
-    if (!unit)
-        return Number(locale, centimetres);
-    return locale.toString(centimetres / unit->centimetres, 'f', unit->decimals);
+    if (!unit) {
+        const double larger = std::max(std::abs(value), std::abs(bound));
+        return DistinctNumbers(locale, value, bound, DecimalsForDigits(larger, 6), 0);
+    }
+    return DistinctNumbers(locale, value / unit->centimetres, bound / unit->centimetres, unit->decimals,
+                           unit->decimals);
 }
 
 constexpr std::array<const char*, FieldCount> FieldNames = {
@@ -59,8 +64,7 @@ QString FieldText(Field field)
 QString ProblemText(const Problem& problem, const QLocale& locale,
                     const std::optional<LengthUnit>& lengthUnit)
 {
-    const QString value = Length(locale, problem.value, lengthUnit);
-    const QString limit = Length(locale, problem.limit, lengthUnit);
+    const auto [value, limit] = Numbers(locale, problem.value, problem.limit, lengthUnit);
     const QString symbol = lengthUnit.value_or(LengthUnit{}).symbol;
     switch (problem.reason) {
     case Reason::Unreadable:
@@ -68,13 +72,14 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
     case Reason::NotFinite:
         return QCoreApplication::translate("Planner", "must be a finite number");
     case Reason::NotPositive:
-        return QCoreApplication::translate("Planner", "must be greater than zero (given: %1)").arg(value);
+        return QCoreApplication::translate("Planner", "must be greater than zero (given: %1)")
+            .arg(Numbers(locale, problem.value, 0.0, lengthUnit).value);
     case Reason::AboveOne:
         return QCoreApplication::translate("Planner", "cannot be more than 100 % (given: %1 %)")
-            .arg(Number(locale, problem.value * 100.0));
+            .arg(Numbers(locale, problem.value * 100.0, 100.0).value);
     case Reason::NotWholeNumber:
         return QCoreApplication::translate("Planner", "must be a whole number of pixels (given: %1)")
-            .arg(Number(locale, problem.value));
+            .arg(Numbers(locale, problem.value, std::round(problem.value)).value);
     case Reason::NotBeyondFocalLength:
         return problem.field == Field::PanelLens
                    ? QCoreApplication::translate("Planner", "gives no real picture: the panel must be "
@@ -90,7 +95,8 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
                    "Planner",
                    "is too short: with f = %1 %4 the panel and the screen must be at least 4f = %2 %4 apart "
                    "(given: %3 %4)")
-            .arg(Length(locale, problem.limit / 4.0, lengthUnit), limit, value, symbol);
+            .arg(Numbers(locale, problem.limit / 4.0, problem.limit / 4.0, lengthUnit).value, limit, value,
+                 symbol);
     case Reason::NotShorterThanPanelScreen:
         return QCoreApplication::translate(
                    "Planner", "must be shorter than the distance from panel to screen (%1 %3, given: %2 %3)")
@@ -129,6 +135,8 @@ QString TextErrorText(TextError error)
         return QCoreApplication::translate("Planner", "unknown unit (use mm, cm, m, in, \" or Zoll)");
     case TextError::OutOfRange:
         return QCoreApplication::translate("Planner", "the number is too large");
+    case TextError::TooSmall:
+        return QCoreApplication::translate("Planner", "the number is too small to be told from zero");
     }
     return {};
 }

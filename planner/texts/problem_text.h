@@ -18,9 +18,11 @@ namespace skarvel::planner {
 QString FieldText(Field field);
 
 // Why a value cannot be used, as a sentence without the field's name in
-// front; numbers in the locale's format. The field's lengths are written in
-// lengthUnit, with its symbol and decimals, or without one in centimetres to
-// six significant digits; a field that is no length takes none.
+// front; numbers in plain decimal notation in the locale's digits and mark.
+// The field's lengths are written in lengthUnit, with its symbol and
+// decimals, or without one in centimetres to six significant digits; a value
+// and its bound get more digits where they would look the same. A field that
+// is no length takes no unit.
 QString ProblemText(const Problem& problem, const QLocale& locale,
                     const std::optional<LengthUnit>& lengthUnit = std::nullopt);
 

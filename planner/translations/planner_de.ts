@@ -228,6 +228,10 @@
         <translation>die Zahl ist zu groß</translation>
     </message>
     <message>
+        <source>the number is too small to be told from zero</source>
+        <translation>die Zahl ist zu klein, um sie von null zu unterscheiden</translation>
+    </message>
+    <message>
         <source>Solution 1 of 2 (enlarging)</source>
         <translation>Lösung 1 von 2 (vergrößernd)</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "planner/window/drawn_plan.h"
 
+#include "planner/texts/number_text.h"
+
 namespace skarvel::planner {
 
 QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale)
@@ -10,7 +12,7 @@ QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& lo
 
 QString NumberText(double value, int decimals, const QLocale& locale)
 {
-    return locale.toString(value, 'f', decimals);
+    return FixedNumber(locale, value, decimals);
 }
 
 } // namespace skarvel::planner

@@ -1,7 +1,8 @@
 #include "planner/window/number_format.h"
 
+#include "planner/texts/number_text.h"
+
 #include <algorithm>
-#include <cmath>
 
 namespace skarvel::planner {
 
@@ -12,26 +13,17 @@ Read<double> ReadTyped(const QString& text)
 
 QString WriteFixed(const QLocale& locale, double value, int decimals)
 {
-    return locale.toString(value, 'f', decimals);
+    return FixedNumber(locale, value, decimals);
 }
 
 QString WriteGiven(const QLocale& locale, double value)
 {
-    return locale.toString(value, 'g', 12);
+    return ShortestNumber(locale, value);
 }
 
 QString WriteSignificant(const QLocale& locale, double value, int minimumDecimals)
 {
-    const double magnitude = std::abs(value);
-    const int leading = magnitude > 0.0 ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    return locale.toString(value, 'f', std::clamp(2 - leading, minimumDecimals, 6));
-}
-
-QLocale FieldLocale(const QLocale& locale)
-{
-    QLocale fieldLocale = locale;
-    fieldLocale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return fieldLocale;
+    return FixedNumber(locale, value, std::clamp(DecimalsForDigits(value, 3), minimumDecimals, 6));
 }
 
 } // namespace skarvel::planner

@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QString>
 
-// Numbers as the user types and reads them: written in the locale's format,
-// read with either decimal mark, so that "2,5" and "2.5" both mean 2.5.
+// Numbers as the user types and reads them: written in plain decimal notation
+// with the locale's mark and digits and no group separators, read with either
+// decimal mark, so that "2,5" and "2.5" both mean 2.5 and every number the
+// window writes reads back.
 namespace skarvel::planner {
 
 // A number typed into a field; blanks around it allowed, no group separators
@@ -16,15 +18,12 @@ Read<double> ReadTyped(const QString& text);
 // A computed value with a fixed number of decimals.
 QString WriteFixed(const QLocale& locale, double value, int decimals);
 
-// A value the user gave, written back without the noise of unit conversion:
-// twelve significant digits, trailing zeros dropped.
+// A value the user gave, written back exactly: the shortest text that reads
+// back to the same double.
 QString WriteGiven(const QLocale& locale, double value);
 
 // A small or large value with at least three significant digits and at
 // least minimumDecimals decimals.
 QString WriteSignificant(const QLocale& locale, double value, int minimumDecimals);
-
-// The locale without group separators, as every field writes its numbers.
-QLocale FieldLocale(const QLocale& locale);
 
 } // namespace skarvel::planner

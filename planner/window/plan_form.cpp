@@ -52,7 +52,7 @@ constexpr int GroupSpacing = 4;
 
 } // namespace
 
-PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(FieldLocale(locale))
+PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), locale_(locale)
 {
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);

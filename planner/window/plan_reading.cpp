@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+
 namespace skarvel::planner {
 namespace {
 
@@ -24,11 +26,18 @@ class Reader {
         if (text.trimmed().isEmpty())
             return {};
         const Read<double> read = ReadTyped(text);
-        if (!read.value) {
-            Fail(input, TextErrorText(read.error));
+        const double value =
+            read.value.value_or(0.0) * FactorOf(input, state_.unit, state_.panelDiagonalUnit);
+        // In the model's units the value may leave the range of a double.
+        const TextError error = !read.value                          ? read.error
+                                : !std::isfinite(value)              ? TextError::OutOfRange
+                                : value == 0.0 && *read.value != 0.0 ? TextError::TooSmall
+                                                                     : TextError::None;
+        if (error != TextError::None) {
+            Fail(input, TextErrorText(error));
             return {std::nullopt, false};
         }
-        return {*read.value * FactorOf(input, state_.unit, state_.panelDiagonalUnit), false};
+        return {value, false};
     }
 
     std::optional<double> Required(Input input)
@@ -94,6 +103,25 @@ std::optional<LengthUnit> LengthUnitOfField(Field field, UnitChoice unit, UnitCh
     const std::optional<UnitChoice> shown =
         input ? ShownLengthUnit(*input, unit, panelDiagonalUnit) : std::nullopt;
     return shown ? std::optional(LengthUnitOf(*shown)) : std::nullopt;
+}
+
+// The number a field shows for a stored value: one that the field's factor
+// turns back into exactly the stored value when there is one near the
+// quotient (the quotient itself may be off by a unit in the last place).
+double ShownValue(double stored, double factor)
+{
+    const double quotient = stored / factor;
+    double below = quotient;
+    double above = quotient;
+    for (int step = 0; step < 4; ++step) {
+        if (below * factor == stored)
+            return below;
+        if (above * factor == stored)
+            return above;
+        below = std::nextafter(below, -HUGE_VAL);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+    return quotient;
 }
 
 } // namespace
@@ -189,7 +217,6 @@ PlanDocument DocumentOf(const FormState& state, int solution)
 
 FormState StateOf(const PlanDocument& document, const QLocale& locale)
 {
-    const QLocale fieldLocale = FieldLocale(locale);
     FormState state;
     state.givens = document.givens;
     state.unit = document.unit;
@@ -198,7 +225,7 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
         const FieldValue& value = document[row.input];
         if (const double* number = std::get_if<double>(&value))
             state[row.input] = WriteGiven(
-                fieldLocale, *number / FactorOf(row.input, document.unit, document.panelDiagonalUnit));
+                locale, ShownValue(*number, FactorOf(row.input, document.unit, document.panelDiagonalUnit)));
         else if (const QString* text = std::get_if<QString>(&value))
             state[row.input] = *text;
     }

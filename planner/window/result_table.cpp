@@ -120,7 +120,7 @@ QString ResultFormat::Length(double centimetres) const
 
 QString ResultFormat::Number(double value, int decimals) const
 {
-    return locale.toString(value, 'f', decimals);
+    return WriteFixed(locale, value, decimals);
 }
 
 const std::array<ResultRow, ResultCount> ResultRows = {{

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -208,8 +209,44 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--focal-length", "1", "--sweep", "lens-screen=2..1000002:1"},
                     English,
                     2,
-                    {"more than 1,000,000 rows"}},
-        CommandCase{"StrayArgument", {"31.5"}, English, 2, {"unexpected argument"}}),
+                    {"more than 1000000 rows"}},
+        CommandCase{"StrayArgument", {"31.5"}, English, 2, {"unexpected argument"}},
+        // Numbers a person reads carry no group separators: 100.000 lm would read back as 100.
+        CommandCase{"NoGroupSeparatorsInGerman",
+                    {"--focal-length", "3000", "--lens-screen", "33000", "--lamp-lumens", "100000000"},
+                    German,
+                    0,
+                    {"3300,00 cm", "33000,00 cm", "36300,00 cm"}},
+        CommandCase{"PersianDigits",
+                    {"--focal-length", "\u06F3\u06F1\u066B\u06F5", "--lens-screen", "\u06F3\u06F3\u06F5"},
+                    "fa_IR.UTF-8",
+                    0,
+                    {"\u06F3\u06F4\u066B\u06F7\u06F7 cm"}},
+        CommandCase{"ArabicIndicDigits",
+                    {"--focal-length", "\u0663\u0661\u066B\u0665", "--lens-screen", "\u0663\u0663\u0665"},
+                    "ar_EG.UTF-8",
+                    0,
+                    {"\u0663\u0664\u066B\u0667\u0667 cm"}},
+        CommandCase{"TooSmallToTellFromZero",
+                    {"--focal-length", "0." + QString(400, '0') + "1"},
+                    English,
+                    2,
+                    {"too small to be told from zero"}},
+        CommandCase{"JustShortOfFourFocalLengths",
+                    {"--focal-length", "120", "--panel-screen", "479.99999999999994"},
+                    English,
+                    1,
+                    {"4f = 480 cm apart (given: 479.9999999999999 cm)"}},
+        CommandCase{"SweepStepWithAllItsDigits",
+                    {"--focal-length", "31.5", "--sweep", "lens-screen=0.000001..1:1"},
+                    English,
+                    1,
+                    {"at lens-screen = 0.000001:"}},
+        // Echoed values cannot move the cursor or add lines: one line on standard error.
+        CommandCase{
+            "EscapeSequenceInAValue", {"--focal-length", "3\x1b[2J1"}, English, 2, {"\"3\\x1b[2J1\""}},
+        CommandCase{"NewlineInAValue", {"--focal-length", "31\n5"}, English, 2, {"\"31\\n5\""}},
+        CommandCase{"ControlsInAnOption", {"--focal\r\u202E"}, English, 2, {"--focal\\r\\u202e"}}),
     [](const testing::TestParamInfo<CommandCase>& row) { return row.param.name; });
 
 TEST(PlannerCommand, JsonHoldsEveryGroupAsShortestNumbers)
@@ -385,6 +422,33 @@ TEST(PlannerCommand, WithoutItsModuleSaysWhyAndFails)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(process.readAllStandardOutput().startsWith("focal_length_cm,"));
+}
+
+// What the text output shows, typed back as the command's input, gives the
+// same output, in locales with and without digits and marks of their own.
+TEST(PlannerCommand, TextOutputReadsBackAsInput)
+{
+    const QRegularExpression number(QStringLiteral("\\s(\\S*\\d\\S*)(\\s|$)"),
+                                    QRegularExpression::UseUnicodePropertiesOption);
+    for (const QString& language : {English, German, QStringLiteral("fa_IR.UTF-8"),
+                                    QStringLiteral("ps_AF.UTF-8"), QStringLiteral("ar_EG.UTF-8")}) {
+        const QStringList lamp = {"--panel-diagonal", "25.4", "--lamp-lumens", "100000"};
+        const Finished first = RunPlan(QStringList(lamp) << "--focal-length"
+                                                         << "3000"
+                                                         << "--lens-screen"
+                                                         << "33000",
+                                       language);
+        ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
+        // Panel to lens and lens to screen, the second and third lines.
+        const QStringList lines = first.out.split(QLatin1Char('\n'));
+        ASSERT_GT(lines.size(), 3);
+        const QString panelLens = number.match(lines[1]).captured(1);
+        const QString lensScreen = number.match(lines[2]).captured(1);
+        const Finished second = RunPlan(
+            QStringList(lamp) << "--panel-lens" << panelLens << "--lens-screen" << lensScreen, language);
+        ASSERT_EQ(second.exitCode, 0) << language.toStdString() << ": " << second.err.toStdString();
+        EXPECT_EQ(second.out, first.out) << language.toStdString();
+    }
 }
 
 } // namespace

@@ -275,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LengthReason{"Millimetres", Millimetre, Centimetre, false, TooShort,
                      "is too short: with f = 800.1 mm the panel and the screen must be at least "
-                     "4f = 3,200.4 mm apart (given: 3,000.0 mm)"},
+                     "4f = 3200.4 mm apart (given: 3000.0 mm)"},
         LengthReason{"Metres", Metre, Centimetre, false, TooShort,
                      "is too short: with f = 0.8001 m the panel and the screen must be at least "
                      "4f = 3.2004 m apart (given: 3.0000 m)"},
@@ -289,6 +289,18 @@ INSTANTIATE_TEST_SUITE_P(
         LengthReason{"PanelDiagonalInItsOwnUnit", Millimetre, Inch, false,
                      planner::Problem{planner::Field::PanelDiagonal, planner::Reason::NotPositive, -12.7},
                      "must be greater than zero (given: -5.00)"},
+        // A value a hair from its bound shows the digits that tell them apart.
+        LengthReason{"JustShortOfTheBound", Centimetre, Centimetre, false,
+                     planner::Problem{planner::Field::LensScreen, planner::Reason::NotBeyondFocalLength,
+                                      119.99999999999999, 120.0},
+                     "gives no real picture: the screen must be farther from the lens than its focal length "
+                     "(120.00 cm, given: 119.99999999999999 cm)"},
+        LengthReason{
+            "JustShortOfTheBoundInGerman", Millimetre, Centimetre, true,
+            planner::Problem{planner::Field::LensScreen, planner::Reason::NotBeyondFocalLength,
+                             119.99999999999999, 120.0},
+            "ergibt kein reelles Bild: Die Leinwand muss weiter vom Objektiv entfernt sein als dessen "
+            "Brennweite (1200,0 mm, angegeben: 1199,9999999999998 mm)"},
         LengthReason{"NoLength", Millimetre, Inch, false,
                      planner::Problem{planner::Field::FNumber, planner::Reason::NotPositive, -2.5},
                      "must be greater than zero (given: -2.5)"}),

@@ -2,6 +2,7 @@
 // order, the mnemonics, names on every control, numbers in the user's format.
 
 #include "planner/model/plan.h"
+#include "planner/texts/number_text.h"
 #include "planner/window/input_table.h"
 #include "planner/window/room_table.h"
 #include "tests/planner/window/window_fixture.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
@@ -245,6 +247,65 @@ TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
     }
     EXPECT_EQ(letters.size(), 18U);
 }
+
+// Locales with digits of their own: the window writes its numbers in them,
+// takes them from the keyboard and reads back every number it wrote.
+class OwnDigitsWindowTest : public PlannerWindowTest, public testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { Open(Locale()); }
+    QLocale Locale() const { return QLocale(QString::fromLatin1(GetParam())); }
+    // An ASCII number as the locale writes it.
+    QString Local(const char* ascii) const { return planner::LocaleNumber(Locale(), ascii); }
+
+    // Types the text over the field's, each character as a key of a keyboard
+    // laid out for the language gives it.
+    void TypeLocal(const char* name, const QString& text) const
+    {
+        QLineEdit* const edit = Edit(name);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    QStringList Messages() const
+    {
+        QStringList messages;
+        for (const planner::InputRow& row : planner::InputRows) {
+            if (!Message(row.objectName).isEmpty())
+                messages << QString::fromLatin1(row.objectName) + QStringLiteral(": ") +
+                                Message(row.objectName);
+        }
+        return messages;
+    }
+};
+
+TEST_P(OwnDigitsWindowTest, TypedDigitsSolveAndTheFieldsReadBackWhatTheyShow)
+{
+    TypeLocal("panelDiagonalEdit", Local("25.4"));
+    TypeLocal("focalLengthEdit", Local("31.5"));
+    TypeLocal("lensScreenEdit", Local("335"));
+    EXPECT_EQ(Text("focalLengthEdit"), Local("31.5"));
+    EXPECT_EQ(Text("panelLensEdit"), Local("34.77"));
+    EXPECT_EQ(Messages(), QStringList());
+
+    // The computed distance taken as given, as the window wrote it: the
+    // focal length is computed from it.
+    TypeLocal("panelLensEdit", Text("panelLensEdit"));
+    EXPECT_TRUE(Locked("panelLensEdit"));
+    EXPECT_FALSE(Locked("focalLengthEdit"));
+    EXPECT_EQ(Messages(), QStringList());
+    EXPECT_EQ(Text("focalLengthEdit"), Local("31.50"));
+
+    // Every length written anew in millimetres, and read again.
+    QTest::keyClick(Find<QComboBox>("unitCombo"), Qt::Key_Up);
+    EXPECT_EQ(Text("focalLengthEdit"), Local("315.0"));
+    EXPECT_EQ(Text("lensScreenEdit"), Local("3350"));
+    EXPECT_EQ(Text("panelLensEdit"), Local("347.7"));
+    EXPECT_EQ(Messages(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, OwnDigitsWindowTest, testing::Values("fa_IR", "ps_AF", "ar_EG"));
 
 } // namespace
 } // namespace skarvel::test

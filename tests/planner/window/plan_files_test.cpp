@@ -1,7 +1,9 @@
 // Plans in files through the File menu: the round trip field for field, files
 // refused with nothing changed, an interrupted save, and unsaved changes.
 
+#include "planner/texts/problem_text.h"
 #include "planner/window/input_table.h"
+#include "planner/window/number_format.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_document.h"
 #include "planner/window/side_view.h"
@@ -10,6 +12,8 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -18,7 +22,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <csignal>
+#include <cstring>
 #include <string>
 
 namespace skarvel::test {
@@ -244,6 +250,83 @@ TEST_F(PlanFilesTest, ASaveThatFailsSaysSoAndKeepsThePlanModified)
     EXPECT_TRUE(window_->isWindowModified());
     EXPECT_EQ(window_->Path(), QString());
 }
+
+// Values at the edges of a double: typed or stored in a plan file, the field
+// shows them in plain decimal notation, reads them back as the same double,
+// and a save and reopen keeps that double, in English and in German.
+class ExtremeValues : public PlanFilesTest, public testing::WithParamInterface<QLocale::Language> {
+  protected:
+    void SetUp() override { Open(locale_); }
+
+    double Stored(const char* key) const
+    {
+        QFile file(window_->Path());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return QJsonDocument::fromJson(file.readAll())
+            .object()
+            .value(QStringLiteral("values"))
+            .toObject()
+            .value(QString::fromLatin1(key))
+            .toDouble();
+    }
+
+    void SaveAndReopen()
+    {
+        Press(Qt::Key_S);
+        const QString path = window_->Path();
+        Press(Qt::Key_N);
+        ASSERT_TRUE(window_->OpenPath(path));
+    }
+
+    const QLocale locale_{GetParam(),
+                          GetParam() == QLocale::German ? QLocale::Germany : QLocale::UnitedKingdom};
+};
+
+TEST_P(ExtremeValues, ReadBackFromTheFieldAndTheFile)
+{
+    const QString mark = locale_.decimalPoint();
+    const QString typed = QStringLiteral("31") + mark + QStringLiteral("500000000000004");
+    Type("focalLengthEdit", QStringLiteral("10"));
+    Type("lampLumensEdit", QStringLiteral("1000"));
+    Type("lensScreenEdit", typed);
+    prompts_->filesToSave.push_back(PathOf("edge.skarvelplan"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Stored("lens_screen_cm"), 31.500000000000004);
+    SaveAndReopen();
+    EXPECT_EQ(Text("lensScreenEdit"), typed);
+    EXPECT_NE(Message("lensScreenEdit"), planner::TextErrorText(planner::TextError::NotANumber));
+
+    QFile file(PathOf("edge.skarvelplan"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    const QByteArray lamp = "\"lamp_lumens\": 1000";
+    ASSERT_TRUE(good.contains(lamp)) << good.toStdString();
+    int saves = 1;
+    for (const char* stored : {"1e+20", "4.94065645841e-324", "1e-300", "1e+300", "1.7976931348623157e+308",
+                               "31.500000000000004", "0.1"}) {
+        double value = 0.0;
+        std::from_chars(stored, stored + std::strlen(stored), value);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(good).replace(lamp, "\"lamp_lumens\": " + QByteArray(stored)));
+        file.close();
+        ASSERT_TRUE(window_->OpenPath(file.fileName())) << stored;
+        const QString shown = Text("lampLumensEdit");
+        EXPECT_FALSE(shown.contains(QLatin1Char('e'))) << shown.toStdString();
+        EXPECT_EQ(planner::ReadTyped(shown).value, value) << shown.toStdString();
+        EXPECT_EQ(Message("lampLumensEdit"), QString());
+        // Another value changed and the plan saved: the lamp stays the same double.
+        Type("fNumberEdit", QString::number(++saves));
+        SaveAndReopen();
+        EXPECT_EQ(Stored("lamp_lumens"), value) << stored;
+        EXPECT_EQ(Text("lampLumensEdit"), shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ExtremeValues, testing::Values(QLocale::English, QLocale::German),
+                         [](const testing::TestParamInfo<QLocale::Language>& row) {
+                             return QLocale::languageToString(row.param).toStdString();
+                         });
 
 struct UnsavedCase {
     const char* name;

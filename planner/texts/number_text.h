@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <string_view>
+
+// Numbers as people read them and may type them back: plain decimal notation
+// (never an exponent) with the locale's decimal mark and minus sign and no
+// group separators, in the locale's digits where the planner's readers take
+// them (Arabic-Indic and Persian), else in ASCII digits. Whatever these write,
+// ReadNumber reads back.
+namespace skarvel::planner {
+
+// A number written in ASCII ("-12.5"), in the locale's digits, mark and sign.
+QString LocaleNumber(const QLocale& locale, std::string_view ascii);
+
+// The shortest text that reads back to the same double.
+QString ShortestNumber(const QLocale& locale, double value);
+
+// A value rounded to so many decimals (large values show their shortest
+// digits padded with zeros).
+QString FixedNumber(const QLocale& locale, double value, int decimals);
+
+// A value and the bound it was compared with, for one message: both with
+// `decimals` decimals, and with more where these would make two different
+// values look the same, as many as it takes to tell them apart; zeros at the
+// end beyond `keptDecimals` are dropped.
+struct NumberPair {
+    QString value;
+    QString bound;
+};
+NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, int decimals, int keptDecimals);
+
+// The decimals that show `significant` digits of a value's size.
+int DecimalsForDigits(double value, int significant);
+
+} // namespace skarvel::planner
