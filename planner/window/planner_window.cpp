@@ -1,6 +1,7 @@
 #include "planner/window/planner_window.h"
 
 #include "common/delivery.h"
+#include "planner/texts/visible_text.h"
 #include "planner/window/drawn_plan.h"
 #include "planner/window/field_frame_style.h"
 #include "planner/window/plan_chart.h"
@@ -211,7 +212,7 @@ QAction* PlannerWindow::AddAction(QMenu* menu, const QString& text, const QKeySe
 
 bool PlannerWindow::OpenPath(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = VisibleText(QFileInfo(path).fileName());
     const PlanFileRead file = ReadPlanFile(path);
     if (!file.systemError.isEmpty()) {
         prompts_->ShowError(this, tr("“%1” could not be opened: %2").arg(name, file.systemError));
@@ -253,7 +254,7 @@ bool PlannerWindow::SaveTo(const QString& path)
     if (!error.isEmpty()) {
         prompts_->ShowError(this,
                             tr("The plan could not be saved as “%1”: %2. Any file there before is unchanged.")
-                                .arg(QFileInfo(path).fileName(), error));
+                                .arg(VisibleText(QFileInfo(path).fileName()), error));
         return false;
     }
     SetPath(QFileInfo(path).absoluteFilePath());

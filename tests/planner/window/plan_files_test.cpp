@@ -203,6 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "gives a plan format too large to be read (this version reads plan format 1 only)"}),
     [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
 
+// A file name is shown with its control characters escaped, so that none
+// breaks the message's line or reaches a terminal the message is copied to.
+TEST_F(PlanFilesTest, ControlCharactersInAFileNameAreShownEscaped)
+{
+    const QString path = PathOf("bad\x1b[2J\n.skarvelplan");
+    QFile bad(path);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a plan");
+    bad.close();
+    EXPECT_FALSE(window_->OpenPath(path));
+    ASSERT_EQ(prompts_->errors.size(), 1U);
+    EXPECT_TRUE(prompts_->errors[0].startsWith(QStringLiteral("“bad\\x1b[2J\\n.skarvelplan”")))
+        << prompts_->errors[0].toStdString();
+}
+
 TEST_F(PlanFilesTest, SaveKilledHalfWayLeavesTheOldFileWhole)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
