@@ -34,9 +34,9 @@ struct Line {
 
 class Table {
   public:
-    explicit Table(const QLocale& locale) : locale_(locale) {}
+    explicit Table(const QLocale& locale) : digits_(locale) {}
 
-    QString Fixed(double value, int decimals = 2) const { return FixedNumber(locale_, value, decimals); }
+    QString Fixed(double value, int decimals = 2) const { return digits_.Fixed(value, decimals); }
 
     void Add(const char* label, const QString& number, const QString& rest = {})
     {
@@ -76,7 +76,7 @@ class Table {
     }
 
   private:
-    const QLocale& locale_;
+    const LocaleDigits digits_;
     QList<Line> lines_;
 };
 
@@ -175,6 +175,7 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                << QCoreApplication::translate("Planner", "D in")
                << QCoreApplication::translate("Planner", "W cm")
                << QCoreApplication::translate("Planner", "H cm");
+    const LocaleDigits digits(locale);
     QString line;
     for (const QString& name : header)
         AppendColumn(line, name);
@@ -188,7 +189,7 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                        << s.picture->height;
             line.clear();
             for (const double value : values)
-                AppendColumn(line, FixedNumber(locale, value, 2));
+                AppendColumn(line, digits.Fixed(value, 2));
             Append(out, line + QLatin1Char('\n'));
         }
         out.Pass();

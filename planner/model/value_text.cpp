@@ -277,6 +277,16 @@ std::string PlainText(double value)
 
 std::string PlainText(double value, int decimals)
 {
+    // Below 2^50 / 10^decimals a double's spacing is finer than the last
+    // decimal shown, so its exact value rounds to the same text as its
+    // shortest one padded with zeros: write it directly.
+    if (std::isfinite(value) && decimals >= 0 && decimals <= 15 &&
+        std::abs(value) * std::pow(10.0, decimals) < 0x1p50) {
+        std::array<char, 40> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, decimals);
+        return {buffer.data(), result.ptr};
+    }
     std::string text = PlainText(value);
     const std::size_t mark = text.find('.');
     const int shortestDecimals = mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);

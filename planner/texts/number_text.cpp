@@ -48,22 +48,37 @@ int DecimalsOf(const std::string& text)
 
 } // namespace
 
-QString LocaleNumber(const QLocale& locale, std::string_view ascii)
+LocaleDigits::LocaleDigits(const QLocale& locale)
+    : zero_(static_cast<char16_t>(ZeroDigit(locale))), mark_(locale.decimalPoint()),
+      minus_(locale.negativeSign())
 {
-    const char32_t zero = ZeroDigit(locale);
+}
+
+QString LocaleDigits::Number(std::string_view ascii) const
+{
     QString text;
     text.reserve(static_cast<qsizetype>(ascii.size()) + 2);
     for (const char c : ascii) {
         if (c >= '0' && c <= '9')
-            text += QChar(static_cast<char16_t>(zero + static_cast<char32_t>(c - '0')));
+            text += QChar(static_cast<char16_t>(zero_ + (c - '0')));
         else if (c == '.')
-            text += locale.decimalPoint();
+            text += mark_;
         else if (c == '-')
-            text += locale.negativeSign();
+            text += minus_;
         else
             text += QLatin1Char(c);
     }
     return text;
+}
+
+QString LocaleDigits::Fixed(double value, int decimals) const
+{
+    return Number(PlainText(value, decimals));
+}
+
+QString LocaleNumber(const QLocale& locale, std::string_view ascii)
+{
+    return LocaleDigits(locale).Number(ascii);
 }
 
 QString ShortestNumber(const QLocale& locale, double value)

@@ -15,6 +15,20 @@ namespace skarvel::planner {
 // A number written in ASCII ("-12.5"), in the locale's digits, mark and sign.
 QString LocaleNumber(const QLocale& locale, std::string_view ascii);
 
+// The same for many numbers, with the locale's digits, mark and sign looked
+// up once.
+class LocaleDigits {
+  public:
+    explicit LocaleDigits(const QLocale& locale);
+    QString Number(std::string_view ascii) const;
+    QString Fixed(double value, int decimals) const;
+
+  private:
+    char16_t zero_;
+    QString mark_;
+    QString minus_;
+};
+
 // The shortest text that reads back to the same double.
 QString ShortestNumber(const QLocale& locale, double value);
 

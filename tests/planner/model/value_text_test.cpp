@@ -209,5 +209,24 @@ TEST(PlannerValueText, PlainTextsReadBackExactly)
     }
 }
 
+// A value with few decimals, rounded to more, is its shortest text padded
+// with zeros, at every size: never the tail of its binary expansion.
+TEST(PlannerValueText, RoundedTextsOfShortValuesArePadded)
+{
+    std::mt19937_64 random(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const int exponent = static_cast<int>(random() % 40) - 10;
+        const double value = static_cast<double>(random() % 100000) / 100.0 * std::pow(10.0, exponent);
+        const std::string shortest = planner::PlainText(value);
+        const std::size_t mark = shortest.find('.');
+        const int decimals = mark == std::string::npos ? 0 : static_cast<int>(shortest.size() - mark - 1);
+        for (const int shown : {decimals, decimals + 2}) {
+            const std::string padded = shortest + (shown > 0 && mark == std::string::npos ? "." : "") +
+                                       std::string(static_cast<std::size_t>(shown - decimals), '0');
+            EXPECT_EQ(planner::PlainText(value, shown), padded);
+        }
+    }
+}
+
 } // namespace
 } // namespace skarvel::test
