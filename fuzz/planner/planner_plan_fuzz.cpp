@@ -53,6 +53,19 @@ void CheckSolution(const Solution& s)
     Require(Near(s.magnification * s.panelLens, s.lensScreen), "V = b / g");
 }
 
+// What the model promises of every solution, checked in long double: all
+// five values finite and positive, the panel and the screen beyond the focal
+// length, and L = g + b to within a few units in the last place of L.
+void CheckInvariants(const Solution& s)
+{
+    for (const double value : {s.focalLength, s.panelLens, s.lensScreen, s.panelScreen, s.magnification})
+        Require(std::isfinite(value) && value > 0.0, "a geometric value that is not finite and positive");
+    Require(s.panelLens > s.focalLength && s.lensScreen > s.focalLength, "g or b not beyond f");
+    const long double sum = static_cast<long double>(s.panelLens) + s.lensScreen;
+    const long double ulp = std::nextafter(s.panelScreen, HUGE_VAL) - s.panelScreen;
+    Require(std::fabs(sum - s.panelScreen) <= 4.0L * ulp, "L is not g + b");
+}
+
 // Every value between separators is a key in quotes, a header name, or a
 // plain decimal number: never "nan" or "inf".
 void CheckValues(const std::string& text, Format format)
@@ -119,8 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PlanResult result = SolveStep(request, row);
         Require(result.problems.empty() && (result.Solutions().size() == 1 || result.Solutions().size() == 2),
                 "one or two solutions and no problem");
-        for (const Solution& solution : result.Solutions())
+        for (const Solution& solution : result.Solutions()) {
             CheckSolution(solution);
+            CheckInvariants(solution);
+        }
     }
     for (const Format format : {Format::Json, Format::Csv}) {
         std::string written;

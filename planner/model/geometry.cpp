@@ -7,21 +7,9 @@
 namespace skarvel::planner {
 namespace {
 
-// The order in which pairs are written below: f, g, b, L, V.
-int Rank(Field field)
+int Rank(Quantity quantity)
 {
-    switch (field) {
-    case Field::FocalLength:
-        return 0;
-    case Field::PanelLens:
-        return 1;
-    case Field::LensScreen:
-        return 2;
-    case Field::PanelScreen:
-        return 3;
-    default:
-        return 4;
-    }
+    return static_cast<int>(quantity);
 }
 
 // The pairs without f: the given values are kept as they are. f = gb/(g + b)
@@ -37,37 +25,46 @@ Geometries One(Geometry geometry)
     return {{geometry, Geometry{}}, 1};
 }
 
+// f and L: g and b are the roots of t² − Lt + fL = 0 (from 1/f = 1/g + 1/b
+// with g + b = L), t = (L ± √(L² − 4fL))/2. The root is taken as √L·√(L − 4f),
+// which cannot overflow where L² would; the larger root is halved before the
+// sum when L is large (no overflow) and after it when L is small (halving a
+// subnormal would lose its last bit). The smaller root follows from the
+// larger one as fb/(b − f) = f + f·f/(b − f), free of the cancellation of
+// (L − √…)/2 and, as f plus a positive part, never below f.
+Geometries FromFocalLengthAndPanelScreen(double f, double sum)
+{
+    const double root = std::sqrt(sum) * std::sqrt(sum - 4.0 * f);
+    const double far = sum > 1.0 ? sum / 2.0 + root / 2.0 : (sum + root) / 2.0;
+    const double near = f + f * (f / (far - f));
+    if (root == 0.0)
+        return One({f, near, far, sum, 1.0});
+    return {{Geometry{f, near, far, sum, far / near}, Geometry{f, far, near, sum, near / far}}, 2};
+}
+
 } // namespace
 
 Geometries SolveGeometry(Known first, Known second)
 {
-    if (Rank(first.field) > Rank(second.field))
+    if (Rank(first.quantity) > Rank(second.quantity))
         std::swap(first, second);
     const double x = first.value;
     const double y = second.value;
-    switch (Rank(first.field) * 5 + Rank(second.field)) {
+    switch (Rank(first.quantity) * 5 + Rank(second.quantity)) {
     case 0 * 5 + 1: { // f, g
-        // b = fg/(g - f) as f plus a positive part, so that b never rounds below f.
+        // b = fg/(g − f) as f plus a positive part, so that b never rounds below f.
         const double beyond = y - x;
         const double b = x + x * (x / beyond);
         return One({x, y, b, y + b, x / beyond});
     }
-    case 0 * 5 + 2: { // f, b
+    case 0 * 5 + 2: { // f, b: g = fb/(b − f), V = b/g = (b − f)/f
         const double beyond = y - x;
         const double g = x + x * (x / beyond);
         return One({x, g, y, g + y, beyond / x});
     }
-    case 0 * 5 + 3: { // f, L: g² − Lg + fL = 0, the roots g and b
-        const double root = std::sqrt(y * (y - 4.0 * x));
-        const double far = (y + root) / 2.0;
-        // g = fb/(b - f), free of the cancellation of (L - root)/2 and, as f plus a
-        // positive part, never rounded below f however far L lies beyond 4f.
-        const double near = x + x * (x / (far - x));
-        if (root == 0.0)
-            return One({x, near, far, y, 1.0});
-        return {{Geometry{x, near, far, y, far / near}, Geometry{x, far, near, y, near / far}}, 2};
-    }
-    case 0 * 5 + 4: { // f, V
+    case 0 * 5 + 3: // f, L
+        return FromFocalLengthAndPanelScreen(x, y);
+    case 0 * 5 + 4: { // f, V: g = f(1 + 1/V), b = f(1 + V)
         const double g = x + x / y;
         const double b = x + x * y;
         return One({x, g, b, g + b, y});
@@ -90,9 +87,12 @@ Geometries SolveGeometry(Known first, Known second)
         const double g = x / y;
         return One(WithoutFocalLength(g, x, g + x, y));
     }
-    default: // L, V
-        return One(WithoutFocalLength(x / (1.0 + y), x * y / (1.0 + y), x, y));
+    case 3 * 5 + 4: { // L, V: g = L/(1 + V), b = Vg, never L·V, which may overflow where b does not
+        const double g = x / (1.0 + y);
+        return One(WithoutFocalLength(g, y * g, x, y));
     }
+    }
+    return {};
 }
 
 } // namespace skarvel::planner

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "planner/model/field.h"
-
 #include <array>
 #include <cstddef>
 
 // The thin-lens step from two known values to all five: 1/f = 1/g + 1/b,
-// V = b/g, L = g + b. The inputs are checked before: positive, finite, and
-// g, b beyond f, L at least 4f, g, b shorter than L where the pair needs it.
+// V = b/g, L = g + b, every length positive on its own side of the lens. The
+// inputs are checked before: positive, finite, and g, b beyond f, L at least
+// 4f, g, b shorter than L where the pair needs it.
 namespace skarvel::planner {
 
 struct Geometry {
@@ -18,9 +17,12 @@ struct Geometry {
     double magnification = 0.0;
 };
 
-// One of f, g, b, L or V (the picture size as magnification) and its value.
+// The five quantities of the step, in the order in which the pairs are
+// written: f, g, b, L and V (a picture size given as magnification).
+enum class Quantity : unsigned char { FocalLength, PanelLens, LensScreen, PanelScreen, Magnification };
+
 struct Known {
-    Field field;
+    Quantity quantity;
     double value;
 };
 
@@ -29,7 +31,8 @@ struct Geometries {
     std::size_t count = 0;
 };
 
-// Both fields of a pair are among f, g, b, L, V and differ.
+// One geometry, or two for f and L (the enlarging one first); none when both
+// knowns are the same quantity, which is no pair.
 Geometries SolveGeometry(Known first, Known second);
 
 } // namespace skarvel::planner

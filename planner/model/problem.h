@@ -34,6 +34,10 @@ enum class Reason : unsigned char {
     NotTwoGiven,
     // Field::Givens: a result too large or too small for a double.
     OutOfRange,
+    // Field::Givens: the answer puts g or b nearer to f than f's rounding can
+    // show, so it would come out as f; value: that distance, limit: f, other:
+    // PanelLens or LensScreen.
+    BelowPrecision,
 };
 
 struct Problem {

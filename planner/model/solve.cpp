@@ -5,24 +5,49 @@
 #include "planner/model/plan.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace skarvel::planner {
 namespace {
 
-// A given picture size as magnification.
-double MagnificationOf(const PlanInput& input, Field field, double value)
+// The thin-lens quantity a given field sets, with its value there (a picture
+// size as magnification); none for the fields that are not geometric.
+std::optional<Known> KnownOf(const PlanInput& input, Field field, double value)
 {
     switch (field) {
+    case Field::FocalLength:
+        return Known{Quantity::FocalLength, value};
+    case Field::PanelLens:
+        return Known{Quantity::PanelLens, value};
+    case Field::LensScreen:
+        return Known{Quantity::LensScreen, value};
+    case Field::PanelScreen:
+        return Known{Quantity::PanelScreen, value};
+    case Field::Magnification:
+        return Known{Quantity::Magnification, value};
     case Field::PictureDiagonal:
-        return value / *input.panelDiagonal;
+        return Known{Quantity::Magnification, value / *input.panelDiagonal};
     case Field::PictureWidth:
-        return value / PanelWidth(*input.panelDiagonal, input.aspect);
+        return Known{Quantity::Magnification, value / PanelWidth(*input.panelDiagonal, input.aspect)};
     case Field::PictureHeight:
-        return value / PanelHeight(*input.panelDiagonal, input.aspect);
-    default:
-        return value;
+        return Known{Quantity::Magnification, value / PanelHeight(*input.panelDiagonal, input.aspect)};
+    case Field::PanelDiagonal:
+    case Field::PanelAspect:
+    case Field::PanelResolution:
+    case Field::FNumber:
+    case Field::RoomNear:
+    case Field::RoomFar:
+    case Field::LampLumens:
+    case Field::OpticsTransmission:
+    case Field::PanelTransmission:
+    case Field::LensTransmission:
+    case Field::ScreenGain:
+    case Field::TargetLuminance:
+    case Field::Givens:
+        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 bool Usable(double value)
@@ -78,6 +103,31 @@ void CheckRoom(const Room& room, double f, std::vector<Problem>& problems)
             {Field::RoomFar, Reason::NotBeyondFocalLength, room.farLensScreen, f, Field::FocalLength});
 }
 
+// The gap from a value to the next larger double: its unit in the last place.
+double Ulp(double value)
+{
+    return std::nextafter(value, std::numeric_limits<double>::infinity()) - value;
+}
+
+// What every answer keeps, or the problem that stops it: all five values
+// finite and positive, L = g + b to within a few units in the last place, and
+// the panel and the screen beyond the focal length (g > f, b > f: a real
+// picture). A distance that the formulas put at f lies nearer to f than f's
+// own rounding can show, and its answer cannot be given honestly.
+std::optional<Problem> BrokenInvariant(const Geometry& g)
+{
+    constexpr double FewUlps = 4.0;
+    if (!Usable(g.focalLength) || !Usable(g.panelLens) || !Usable(g.lensScreen) || !Usable(g.panelScreen) ||
+        !Usable(g.magnification) ||
+        !(std::fabs(g.panelLens + g.lensScreen - g.panelScreen) <= FewUlps * Ulp(g.panelScreen)))
+        return Problem{Field::Givens, Reason::OutOfRange};
+    if (g.panelLens <= g.focalLength)
+        return Problem{Field::Givens, Reason::BelowPrecision, g.panelLens, g.focalLength, Field::PanelLens};
+    if (g.lensScreen <= g.focalLength)
+        return Problem{Field::Givens, Reason::BelowPrecision, g.lensScreen, g.focalLength, Field::LensScreen};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> ValueOf(const Solution& solution, Field field)
@@ -99,9 +149,22 @@ std::optional<double> ValueOf(const Solution& solution, Field field)
         return solution.picture ? std::optional(solution.picture->width) : std::nullopt;
     case Field::PictureHeight:
         return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
-    default:
+    case Field::PanelDiagonal:
+    case Field::PanelAspect:
+    case Field::PanelResolution:
+    case Field::FNumber:
+    case Field::RoomNear:
+    case Field::RoomFar:
+    case Field::LampLumens:
+    case Field::OpticsTransmission:
+    case Field::PanelTransmission:
+    case Field::LensTransmission:
+    case Field::ScreenGain:
+    case Field::TargetLuminance:
+    case Field::Givens:
         return std::nullopt;
     }
+    return std::nullopt;
 }
 
 PlanResult Solve(const PlanInput& input)
@@ -115,13 +178,17 @@ PlanResult Solve(const PlanInput& input)
     std::size_t found = 0;
     for (std::size_t index = 0; index < GeometricCount; ++index) {
         if (const auto& value = input.given[index]) {
-            const auto field = static_cast<Field>(index);
-            known[found++] = IsPictureSize(field)
-                                 ? Known{Field::Magnification, MagnificationOf(input, field, *value)}
-                                 : Known{field, *value};
+            if (const auto k = KnownOf(input, static_cast<Field>(index), *value))
+                known[found++] = *k;
         }
     }
     const Geometries geometries = SolveGeometry(known[0], known[1]);
+    for (std::size_t index = 0; index < geometries.count; ++index) {
+        if (const auto broken = BrokenInvariant(geometries.items[index])) {
+            result.problems.push_back(*broken);
+            return result;
+        }
+    }
     if (input.room)
         CheckRoom(*input.room, geometries.items[0].focalLength, result.problems);
     if (!result.problems.empty())

@@ -118,6 +118,10 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
             .arg(static_cast<int>(problem.value));
     case Reason::OutOfRange:
         return QCoreApplication::translate("Planner", "the results are too large or too small to compute");
+    case Reason::BelowPrecision:
+        return QCoreApplication::translate("Planner", "the %1 distance would lie closer to the focal length "
+                                                      "(%2 %3) than the numbers can tell apart")
+            .arg(FieldText(problem.other), limit, symbol);
     }
     return {};
 }

@@ -173,7 +173,26 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Give(Field::FocalLength, 1e300);
                         in.Give(Field::Magnification, 1e300);
                     },
-                    {{Field::Givens, Reason::OutOfRange}}}),
+                    {{Field::Givens, Reason::OutOfRange}}},
+        // b = f(1 + V) and g = fL/b lie nearer to f than f's last digit: never shown as f.
+        ProblemCase{"ScreenNearerToTheFocalLengthThanItsRounding",
+                    [](auto& in) {
+                        in.Give(Field::FocalLength, 30);
+                        in.Give(Field::Magnification, 1e-300);
+                    },
+                    {{Field::Givens, Reason::BelowPrecision, 30, 30, Field::LensScreen}}},
+        ProblemCase{"PanelNearerToTheFocalLengthThanItsRounding",
+                    [](auto& in) {
+                        in.Give(Field::FocalLength, 22);
+                        in.Give(Field::PanelScreen, 470000000000000000.0);
+                    },
+                    {{Field::Givens, Reason::BelowPrecision, 22, 22, Field::PanelLens}}},
+        ProblemCase{"PanelScreenWhoseSquareOverflows",
+                    [](auto& in) {
+                        in.Give(Field::FocalLength, 1);
+                        in.Give(Field::PanelScreen, 1e200);
+                    },
+                    {{Field::Givens, Reason::BelowPrecision, 1, 1, Field::PanelLens}}}),
     [](const testing::TestParamInfo<ProblemCase>& row) { return row.param.name; });
 
 } // namespace
