@@ -109,7 +109,8 @@ void WriteJson(const Request& request, OutputBuffer& out)
         text += ',';
         AppendJsonSolutions(text, SolveStep(request, row));
         text += '}';
-        out.Pass();
+        if (!out.Pass())
+            return;
     }
     text += "]}\n";
 }
@@ -154,7 +155,8 @@ void WriteCsv(const Request& request, OutputBuffer& out)
             }
             text += "\r\n";
         }
-        out.Pass();
+        if (!out.Pass())
+            return;
     }
 }
 

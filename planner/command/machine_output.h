@@ -7,7 +7,7 @@ namespace skarvel::planner {
 
 // Writes every step of a request that has a solution at every step as one
 // JSON object or as RFC 4180 CSV with a header row; numbers as the shortest
-// decimals that read back exactly.
+// decimals that read back exactly. Both stop at the first failed write.
 void WriteJson(const Request& request, OutputBuffer& out);
 void WriteCsv(const Request& request, OutputBuffer& out);
 

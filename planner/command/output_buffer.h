@@ -1,19 +1,33 @@
 #pragma once
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace skarvel::planner {
 
 // Collects output and hands it on in large pieces, so that a long sweep is
-// streamed without a write for every number.
+// streamed without a write for every number. A writer returns 0 once its
+// piece is written, or the error number that stopped it; after the first
+// failure nothing more is handed on, and the writers of output stop early.
 class OutputBuffer {
   public:
-    explicit OutputBuffer(std::function<void(std::string_view)> write) : write_(std::move(write))
+    // A writer into memory cannot fail and may return nothing.
+    template <typename Write> explicit OutputBuffer(Write write)
     {
+        if constexpr (std::is_void_v<std::invoke_result_t<Write&, std::string_view>>)
+            write_ = [write = std::move(write)](std::string_view text) mutable {
+                write(text);
+                return 0;
+            };
+        else
+            write_ = std::move(write);
         text_.reserve(FlushSize + 4096);
     }
     OutputBuffer(const OutputBuffer&) = delete;
@@ -21,29 +35,48 @@ class OutputBuffer {
     ~OutputBuffer() { Flush(); }
 
     std::string& Text() { return text_; }
-    // Hands the text on once enough has gathered.
-    void Pass()
+    // Hands the text on once enough has gathered; false once a write failed.
+    bool Pass()
     {
         if (text_.size() >= FlushSize)
             Flush();
+        return error_ == 0;
     }
-    void Flush()
+    // Hands on what is left; false once a write failed.
+    bool Flush()
     {
-        if (!text_.empty())
-            write_(text_);
+        if (!text_.empty() && error_ == 0)
+            error_ = write_(text_);
         text_.clear();
+        return error_ == 0;
     }
+    // The error number of the failed write, 0 while every write succeeded.
+    int Error() const { return error_; }
 
   private:
     static constexpr std::size_t FlushSize = 1 << 16;
-    std::function<void(std::string_view)> write_;
+    std::function<int(std::string_view)> write_;
     std::string text_;
+    int error_ = 0;
 };
 
-// Where the command's output goes.
-inline void WriteToStandardOutput(std::string_view text)
+// Where the command's output goes: straight to the file descriptor, without
+// a buffer of the C library's that would report a failure only at exit.
+inline int WriteToStandardOutput(std::string_view text)
 {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
 }
+
+// The exit code when standard output cannot be written.
+inline constexpr int ExitWriteFailed = 3;
 
 } // namespace skarvel::planner

@@ -19,12 +19,6 @@ QString Translated(const char* text)
     return QCoreApplication::translate("Planner", text);
 }
 
-void Append(OutputBuffer& out, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    out.Text().append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 // A label, a number right-aligned under the others, and what follows it.
 struct Line {
     QString label;
@@ -192,11 +186,18 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                 AppendColumn(line, digits.Fixed(value, 2));
             Append(out, line + QLatin1Char('\n'));
         }
-        out.Pass();
+        if (!out.Pass())
+            return;
     }
 }
 
 } // namespace
+
+void Append(OutputBuffer& out, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    out.Text().append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 void WriteText(const Request& request, const QLocale& locale, OutputBuffer& out)
 {

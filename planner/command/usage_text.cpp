@@ -110,7 +110,8 @@ QString HelpText()
         "  --help                     show this help\n"
         "  --version                  show the version\n"
         "\n"
-        "Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line.\n");
+        "Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line,\n"
+        "3 when the output cannot be written.\n");
 }
 
 } // namespace skarvel::planner

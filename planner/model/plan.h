@@ -146,6 +146,16 @@ struct PlanResult {
     std::span<const Solution> Solutions() const { return {solutionStore.data(), solutionCount}; }
 };
 
+// Solves a plan: from the panel, exactly two of the geometric givens and the
+// optional room, lens, light and screen values, every other value.
+// Either problems and no solution: every value at fault with its reason (all
+// the faulty inputs at once; an answer that cannot be computed honestly, one
+// beyond the range of a double or within the last digit of f, as a problem of
+// the givens). Or one or two solutions and no problem: two only for focal
+// length with panel to screen, the enlarging one (g < b) first. Every solution
+// keeps the thin-lens invariants: g > f and b > f (a real picture), L = g + b
+// to within a few units in the last place, V = b/g, and every value finite
+// and positive (the focus travel may be zero).
 PlanResult Solve(const PlanInput& input);
 
 } // namespace skarvel::planner

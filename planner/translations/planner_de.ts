@@ -212,6 +212,14 @@
         <translation>die Ergebnisse sind zu groß oder zu klein zum Rechnen</translation>
     </message>
     <message>
+        <source>the %1 distance would lie closer to the focal length (%2 %3) than the numbers can tell apart</source>
+        <translation>der Abstand %1 läge näher an der Brennweite (%2 %3), als die Zahlen unterscheiden können</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>die Ausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
         <source>the value is empty</source>
         <translation>der Wert ist leer</translation>
     </message>
@@ -365,7 +373,8 @@ Output:
   --help                     show this help
   --version                  show the version
 
-Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line.
+Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line,
+3 when the output cannot be written.
 </source>
         <translation>Aufruf: skarvel-plan [OPTION]...
 Plant einen selbstgebauten LCD-Projektor: Aus zwei bekannten Werten unter Brennweite, Panel–Objektiv,
@@ -404,7 +413,8 @@ Ausgabe:
   --help                     diese Hilfe zeigen
   --version                  die Version zeigen
 
-Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei einer fehlerhaften Befehlszeile.
+Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei einer fehlerhaften Befehlszeile,
+3 wenn die Ausgabe nicht geschrieben werden kann.
 </translation>
     </message>
     <message>

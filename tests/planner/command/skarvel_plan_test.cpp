@@ -148,6 +148,23 @@ INSTANTIATE_TEST_SUITE_P(
                     English,
                     1,
                     {"needs the panel diagonal"}},
+        // Answers that would put the screen or the panel at f are refused, never printed.
+        CommandCase{"ScreenWithinTheLastDigitOfTheFocalLength",
+                    {"--focal-length", "30", "--magnification", "0." + QString(299, '0') + "1"},
+                    English,
+                    1,
+                    {"the lens to screen distance would lie closer to the focal length (30 cm) than the "
+                     "numbers can tell apart"}},
+        CommandCase{"PanelWithinTheLastDigitOfTheFocalLength",
+                    {"--focal-length", "22", "--panel-screen", "470000000000000000"},
+                    English,
+                    1,
+                    {"the panel to lens distance would lie closer to the focal length (22 cm)"}},
+        CommandCase{"PanelScreenWhoseSquareOverflowsInGerman",
+                    {"--focal-length", "1", "--panel-screen", "1" + QString(200, '0')},
+                    German,
+                    1,
+                    {"der Abstand Panel–Objektiv läge näher an der Brennweite (1 cm)"}},
         CommandCase{"OneGiven", {"--focal-length", "31.5"}, English, 1, {"exactly two", "given: 1"}},
         CommandCase{"SweepThroughTheFocalLength",
                     {"--focal-length", "31.5", "--sweep", "lens-screen=20..100:10"},
@@ -414,7 +431,7 @@ TEST(PlannerCommand, WithoutItsModuleSaysWhyAndFails)
         ASSERT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 2);
         EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
-        EXPECT_TRUE(process.readAllStandardError().contains("skarvel-plan-speech.so"));
+        EXPECT_TRUE(process.readAllStandardError().contains("skarvel-plan-words.so"));
     }
     QProcess process;
     process.start(copy, QStringList(WorkedCase) << "--format"

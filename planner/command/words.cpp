@@ -1,4 +1,4 @@
-#include "planner/command/speech.h"
+#include "planner/command/words.h"
 
 #include "planner/command/command_line.h"
 #include "planner/command/output_buffer.h"
@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,15 +24,10 @@ using namespace skarvel::planner;
 
 constexpr int ExitNoSolution = 1;
 
-void Print(std::FILE* file, const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
-}
-
 void PrintError(const QString& text)
 {
-    Print(stderr, QStringLiteral("skarvel-plan: ") + text + QLatin1Char('\n'));
+    const QByteArray bytes = (QStringLiteral("skarvel-plan: ") + text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stderr);
 }
 
 // The option that gave a value, or its name in words.
@@ -58,9 +54,26 @@ int ReportNoSolution(const Request& request, const FailedStep& failed, const QLo
     return ExitNoSolution;
 }
 
+// Writes what the command line asks for on standard output; the exit code.
+int WriteOutput(const Request& request, const QLocale& locale)
+{
+    OutputBuffer out(WriteToStandardOutput);
+    if (request.help)
+        Append(out, HelpText());
+    else if (request.version)
+        Append(out, QStringLiteral("skarvel-plan " SKARVEL_VERSION "\n"));
+    else
+        WriteText(request, locale, out);
+    if (out.Flush())
+        return 0;
+    PrintError(QCoreApplication::translate("Planner", "cannot write the output: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(out.Error()))));
+    return ExitWriteFailed;
+}
+
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int SkarvelPlanSpeak(int argc, char** argv)
+extern "C" __attribute__((visibility("default"))) int SkarvelPlanInWords(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QLocale locale;
@@ -72,18 +85,9 @@ extern "C" __attribute__((visibility("default"))) int SkarvelPlanSpeak(int argc,
         return ExitUsage;
     }
     const Request& request = *parsed.request;
-    if (request.help) {
-        Print(stdout, HelpText());
-        return 0;
+    if (!request.help && !request.version) {
+        if (const auto failed = FirstFailedStep(request))
+            return ReportNoSolution(request, *failed, locale);
     }
-    if (request.version) {
-        Print(stdout, QStringLiteral("skarvel-plan " SKARVEL_VERSION "\n"));
-        return 0;
-    }
-    if (const auto failed = FirstFailedStep(request))
-        return ReportNoSolution(request, *failed, locale);
-    OutputBuffer out(WriteToStandardOutput);
-    WriteText(request, locale, out);
-    out.Flush();
-    return 0;
+    return WriteOutput(request, locale);
 }
