@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,9 +50,10 @@ TEST(PlannerExtremes, DistancesNeverRoundBelowTheFocalLength)
 }
 
 // The thin-lens set-up worked out in long double from two givens, by the
-// closed form of each pair: the planner's answer is held against it.
+// closed form of each pair: the planner's answer is held against it. sum is
+// L = g + b, v the magnification b/g.
 struct Exact {
-    long double f = 0, g = 0, b = 0, L = 0, V = 0;
+    long double f = 0, g = 0, b = 0, sum = 0, v = 0;
 };
 
 std::vector<Exact> ExactFrom(Field first, long double x, Field second, long double y)
@@ -117,7 +120,7 @@ TEST(PlannerExtremes, EveryPairKeepsTheInvariantsOrSaysWhyNot)
         const long double f = std::pow(10.0L, (unit(random) - 0.5L) * 40.0L);
         const long double v = std::pow(10.0L, (unit(random) - 0.5L) * 2.0L * width);
         const Exact set{f, f * (1 + 1 / v), f * (1 + v), f * (2 + v + 1 / v), v};
-        const std::array<long double, 5> values = {set.f, set.g, set.b, set.L, set.V};
+        const std::array<long double, 5> values = {set.f, set.g, set.b, set.sum, set.v};
         const int pair = sample % 10;
         const int first = pair < 4 ? 0 : pair < 7 ? 1 : pair < 9 ? 2 : 3;
         const int second = std::array{1, 2, 3, 4, 2, 3, 4, 3, 4, 4}[static_cast<std::size_t>(pair)];
@@ -131,9 +134,10 @@ TEST(PlannerExtremes, EveryPairKeepsTheInvariantsOrSaysWhyNot)
         const planner::PlanResult result = planner::Solve(input);
         const std::vector<Exact> exact =
             ExactFrom(quantities[first], static_cast<double>(x), quantities[second], static_cast<double>(y));
-        const std::string where = "pair " + std::to_string(first) + "," + std::to_string(second) + " given " +
-                                  std::to_string(static_cast<double>(x)) + ", " +
-                                  std::to_string(static_cast<double>(y));
+        std::ostringstream whereText;
+        whereText << std::setprecision(17) << "pair " << first << "," << second << " given "
+                  << static_cast<double>(x) << ", " << static_cast<double>(y);
+        const std::string where = whereText.str();
         if (!result.Solved()) {
             ASSERT_EQ(result.problems.size(), 1u) << where;
             const planner::Problem& problem = result.problems[0];
@@ -143,7 +147,7 @@ TEST(PlannerExtremes, EveryPairKeepsTheInvariantsOrSaysWhyNot)
             long double nearest = std::numeric_limits<long double>::infinity();
             for (const Exact& e : exact) {
                 beyondRange = beyondRange || !InDoubleRange(e.f) || !InDoubleRange(e.g) ||
-                              !InDoubleRange(e.b) || !InDoubleRange(e.L) || !InDoubleRange(e.V);
+                              !InDoubleRange(e.b) || !InDoubleRange(e.sum) || !InDoubleRange(e.v);
                 nearest = std::min({nearest, e.g - e.f, e.b - e.f});
             }
             if (problem.reason == Reason::BelowPrecision) {
@@ -171,8 +175,8 @@ TEST(PlannerExtremes, EveryPairKeepsTheInvariantsOrSaysWhyNot)
             const std::array<std::pair<double, long double>, 5> compared = {{{s.focalLength, e.f},
                                                                              {s.panelLens, e.g},
                                                                              {s.lensScreen, e.b},
-                                                                             {s.panelScreen, e.L},
-                                                                             {s.magnification, e.V}}};
+                                                                             {s.panelScreen, e.sum},
+                                                                             {s.magnification, e.v}}};
             for (const auto& [value, expected] : compared)
                 ASSERT_LE(std::fabs(value - expected), 1e-12L * expected) << where;
         }
