@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <utility>
 
 namespace skarvel::test {
 namespace {
@@ -148,6 +149,38 @@ TEST(WordsModule, WithoutItsOwnPathIsNotLoadedFromTheWorkingDirectory)
     ASSERT_TRUE(QDir::setCurrent(previous));
     EXPECT_EQ(exitCode, 2);
     EXPECT_EQ(err.rfind("skarvel-plan: cannot find its own file", 0), 0u) << err;
+}
+
+// The real program where /proc cannot be read (a private mount namespace with
+// /proc covered, which needs root), started from its own folder, where the
+// module lies at the relative path: it refuses to guess in words and still
+// writes CSV, which needs no words.
+TEST(WordsModule, WithoutProcTheProgramSaysWhyAndStillWritesCsv)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {"--mount", "--propagation", "private", "true"});
+    if (::geteuid() != 0 || !probe.waitForFinished(60000) || probe.exitCode() != 0)
+        GTEST_SKIP() << "no private mount namespace here";
+    const QString script =
+        QStringLiteral("mount -t tmpfs none /proc && cd \"$(dirname \"$0\")\" && exec \"$0\" \"$@\"");
+    const auto run = [&script](const QStringList& arguments) {
+        QProcess process;
+        process.start(QStringLiteral("unshare"),
+                      QStringList{"--mount", "--propagation", "private", "sh", "-c", script,
+                                  QStringLiteral(SKARVEL_PLAN_PROGRAM)} +
+                          arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return std::pair(process.exitCode(),
+                         process.readAllStandardOutput() + process.readAllStandardError());
+    };
+    const auto [wordsExit, wordsOutput] = run({"--version"});
+    EXPECT_EQ(wordsExit, 2) << wordsOutput.toStdString();
+    EXPECT_TRUE(wordsOutput.startsWith("skarvel-plan: cannot find its own file"))
+        << wordsOutput.toStdString();
+    const auto [csvExit, csvOutput] =
+        run({"--focal-length", "30", "--lens-screen", "300", "--format", "csv"});
+    EXPECT_EQ(csvExit, 0);
+    EXPECT_TRUE(csvOutput.startsWith("focal_length_cm,")) << csvOutput.toStdString();
 }
 
 } // namespace
