@@ -1,24 +1,27 @@
 #!/usr/bin/env bash
 # Checks that every include names its folder and points along the house's
-# one-way direction:
-#   core  <-  common  <-  calculator/{pictures <- window <- program}
-#   planner/{model <- texts <- command <- window}; planner/window also on common
-# (the planner's model is plain C++: no Qt, no other part of the house).
-# Prints every include that breaks the rule and exits 1 if there is one.
+# one-way direction, the graph the README draws:
+#   calculator/{program -> window -> pictures}, each also on core and common
+#   planner/{window -> command -> texts -> model}; planner/window also on common
+# (core, common and the planner's model include nothing from the house; core
+# and the model are plain C++ without Qt). The graph cannot drift: an allowed
+# edge that no include uses fails, and so does a CMake link against the graph
+# or an include whose part the including part's targets do not link.
+# Prints every fault and exits 1 if there is one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The folders each part may include from, besides its own.
+# The parts each part includes from, besides its own: exactly the edges in use.
 declare -A allowed=(
   [core]=""
-  [common]="core"
+  [common]=""
   [calculator/pictures]="core common"
   [calculator/window]="core common calculator/pictures"
   [calculator/program]="core common calculator/pictures calculator/window"
   [planner/model]=""
   [planner/texts]="planner/model"
   [planner/command]="planner/model planner/texts"
-  [planner/window]="core common planner/model planner/texts planner/command"
+  [planner/window]="common planner/model planner/texts planner/command"
 )
 # Parts that must not use Qt at all.
 qt_free="core planner/model"
@@ -36,6 +39,8 @@ part_of() {
 failures=0
 fail() { echo "$1"; failures=$((failures + 1)); }
 
+# The includes, against the table; the edges they use.
+declare -A used=()
 while IFS= read -r file; do
   part=$(part_of "$file")
   while IFS= read -r line; do
@@ -50,6 +55,7 @@ while IFS= read -r file; do
       [[ -n $part ]] || continue
       target_part=$(part_of "$target")
       [[ -z $target_part || $target_part == "$part" ]] && continue
+      used["$part $target_part"]=1
       [[ " ${allowed[$part]} " == *" $target_part "* ]] ||
         fail "$file:$number: $part may not include $target ($target_part)"
     elif [[ -n $part && " $qt_free " == *" $part "* && $text =~ \#[[:space:]]*include[[:space:]]*\<Q ]]; then
@@ -58,8 +64,58 @@ while IFS= read -r file; do
   done < <(grep -n -E '^[[:space:]]*#[[:space:]]*include' "$file" || true)
 done < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.cpp')
 
+# Every allowed edge is used, so that the table (and the picture) says no more
+# than the code does.
+for part in "${!allowed[@]}"; do
+  for target_part in ${allowed[$part]}; do
+    [[ -n ${used["$part $target_part"]:-} ]] ||
+      fail "$part may include $target_part, but nothing in $part does: take the edge out"
+  done
+done
+
+# CMake's links: each part's CMakeLists.txt defines its targets and links them
+# along the table only, and what a part includes is linked, directly or
+# through the parts it links.
+declare -A target_part_of=() links=()
+for part in "${!allowed[@]}"; do
+  while IFS= read -r name; do
+    target_part_of[$name]=$part
+  done < <(grep -oE 'add_(library|executable)\([[:space:]]*[A-Za-z0-9_-]+' "$part/CMakeLists.txt" |
+    sed -E 's/.*\([[:space:]]*//')
+done
+for part in "${!allowed[@]}"; do
+  read -r -a words < <(tr '\n' ' ' <"$part/CMakeLists.txt" |
+    { grep -oE 'target_link_libraries\([^)]*\)' || true; } | tr '()\n' '   ') || true
+  for word in "${words[@]}"; do
+    if [[ " $qt_free " == *" $part "* && $word == Qt6::* ]]; then
+      fail "$part/CMakeLists.txt links $word, but $part is plain C++"
+    fi
+    linked=${target_part_of[$word]:-}
+    [[ -z $linked || $linked == "$part" ]] && continue
+    if [[ " ${allowed[$part]} " != *" $linked "* ]]; then
+      fail "$part/CMakeLists.txt links $word ($linked), which $part may not include"
+    elif [[ " ${links[$part]:-} " != *" $linked "* ]]; then
+      links[$part]="${links[$part]:-} $linked"
+    fi
+  done
+done
+reaches() {
+  local from=$1 to=$2 next
+  for next in ${links[$from]:-}; do
+    [[ $next == "$to" ]] && return 0
+    reaches "$next" "$to" && return 0
+  done
+  return 1
+}
+for edge in "${!used[@]}"; do
+  read -r part target_part <<<"$edge"
+  [[ " ${allowed[$part]} " == *" $target_part "* ]] || continue
+  reaches "$part" "$target_part" ||
+    fail "$part includes from $target_part, but $part/CMakeLists.txt does not link it"
+done
+
 if ((failures)); then
-  echo "$failures include(s) against the house's direction"
+  echo "$failures fault(s) against the house's direction"
   exit 1
 fi
-echo "includes: every one names its folder and points along the direction"
+echo "includes: every one names its folder and points along the direction; every edge is used and linked"

@@ -6,7 +6,7 @@
 
 #include "calculator/window/layout_build.h"
 #include "calculator/window/layout_table.h"
-#include "common/qt_text.h"
+#include "calculator/window/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>

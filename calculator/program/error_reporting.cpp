@@ -2,8 +2,8 @@
 
 #include "calculator/program/box_text.h"
 #include "calculator/program/throw_address.h"
-#include "common/cancel_mode.h"
-#include "common/qt_text.h"
+#include "calculator/window/cancel_mode.h"
+#include "calculator/window/qt_text.h"
 #include "core/errors.h"
 
 #include <QApplication>

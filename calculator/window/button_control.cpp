@@ -1,7 +1,7 @@
 #include "calculator/window/button_control.h"
 
+#include "calculator/window/plain_key.h"
 #include "common/delivery.h"
-#include "common/plain_key.h"
 
 #include <QKeyEvent>
 #include <QVector>

@@ -9,8 +9,8 @@
 #include "calculator/window/window_placement.h"
 #include "common/delivery.h"
 
-#include "common/plain_key.h"
-#include "common/qt_text.h"
+#include "calculator/window/plain_key.h"
+#include "calculator/window/qt_text.h"
 #include "core/number_text.h"
 #include "core/regional_settings.h"
 #include "core/units.h"

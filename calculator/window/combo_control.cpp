@@ -1,8 +1,8 @@
 #include "calculator/window/combo_control.h"
 
+#include "calculator/window/plain_key.h"
+#include "calculator/window/qt_text.h"
 #include "common/delivery.h"
-#include "common/plain_key.h"
-#include "common/qt_text.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

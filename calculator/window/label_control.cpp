@@ -1,7 +1,7 @@
 #include "calculator/window/label_control.h"
 
+#include "calculator/window/qt_text.h"
 #include "common/delivery.h"
-#include "common/qt_text.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -4,7 +4,7 @@
 // the calculator window and the start-up baseline.
 
 #include "calculator/window/layout_table.h"
-#include "common/qt_text.h"
+#include "calculator/window/qt_text.h"
 
 #include <QFont>
 #include <QWidget>

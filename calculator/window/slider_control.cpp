@@ -1,8 +1,8 @@
 #include "calculator/window/slider_control.h"
 
-#include "common/cancel_mode.h"
+#include "calculator/window/cancel_mode.h"
+#include "calculator/window/plain_key.h"
 #include "common/delivery.h"
-#include "common/plain_key.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

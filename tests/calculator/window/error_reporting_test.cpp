@@ -4,7 +4,7 @@
 #include "calculator/program/throw_address.h"
 #include "core/errors.h"
 
-#include "common/cancel_mode.h"
+#include "calculator/window/cancel_mode.h"
 #include "common/delivery.h"
 
 #include <QAccessible>

@@ -12,7 +12,7 @@
 #include "calculator/window/calculator_window.h"
 #include "calculator/window/group_box_control.h"
 #include "calculator/window/layout_table.h"
-#include "common/qt_text.h"
+#include "calculator/window/qt_text.h"
 #include "tests/calculator/pictures/label_gaps.h"
 
 #include <QApplication>

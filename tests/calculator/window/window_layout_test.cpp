@@ -2,7 +2,7 @@
 
 #include "calculator/pictures/picture_control.h"
 #include "calculator/window/layout_table.h"
-#include "common/qt_text.h"
+#include "calculator/window/qt_text.h"
 
 #include <QGroupBox>
 

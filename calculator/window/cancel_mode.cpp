@@ -1,4 +1,4 @@
-#include "common/cancel_mode.h"
+#include "calculator/window/cancel_mode.h"
 
 #include <QCoreApplication>
 #include <QWidget>
