@@ -108,9 +108,14 @@ inline bool IsNanEncoding(Extended x)
     case ExtendedClass::PseudoInfinity:
     case ExtendedClass::Unnormal:
         return true;
-    default:
+    case ExtendedClass::Zero:
+    case ExtendedClass::Denormal:
+    case ExtendedClass::PseudoDenormal:
+    case ExtendedClass::Normal:
+    case ExtendedClass::Infinity:
         return false;
     }
+    return false;
 }
 
 // The binary exponent e of a positive normal value x: 2^e <= x < 2^(e+1).

@@ -10,7 +10,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   libjpeg62-turbo-dev
   libgtest-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev clang-tidy-14
+  clang-14 libclang-rt-14-dev clang-tidy-14 clang-tools-14
   fonts-liberation
   xvfb xauth xdotool xclip openbox x11-utils
   dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0 imagemagick

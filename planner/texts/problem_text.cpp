@@ -53,6 +53,9 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "target luminance"),
     QT_TRANSLATE_NOOP("Planner", "choice of given values"),
 };
+// A name left out would leave the last field without one.
+static_assert(std::find(FieldNames.begin(), FieldNames.end(), nullptr) == FieldNames.end(),
+              "FieldNames holds one name per field, in the order of Field");
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -41,6 +42,8 @@ enum class Input : unsigned char {
 inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::TargetLuminance) + 1;
 
 enum class InputGroup : unsigned char { Panel, Lens, SetUp, Room, Light };
+
+inline constexpr std::size_t InputGroupCount = static_cast<std::size_t>(InputGroup::Light) + 1;
 
 // How a field's number is shown and what it means inside.
 enum class UnitKind : unsigned char {
@@ -169,7 +172,7 @@ inline constexpr std::array<InputRow, InputCount> InputRows = {{
      "target_luminance", ""},
 }};
 
-inline constexpr std::array<const char*, 5> GroupTitles = {
+inline constexpr std::array<const char*, InputGroupCount> GroupTitles = {
     QT_TRANSLATE_NOOP("PlannerForm", "Panel"),  QT_TRANSLATE_NOOP("PlannerForm", "Lens"),
     QT_TRANSLATE_NOOP("PlannerForm", "Set-up"), QT_TRANSLATE_NOOP("PlannerForm", "Room"),
     QT_TRANSLATE_NOOP("PlannerForm", "Light"),
@@ -184,6 +187,20 @@ constexpr const InputRow& RowOf(Input input)
 {
     return InputRows[IndexOf(input)];
 }
+
+// A row left out would leave a zeroed row at the end of the table, and a row
+// out of place would be read for another input: each row sits at its input.
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < InputCount; ++index) {
+            if (IndexOf(InputRows[index].input) != index || InputRows[index].label == nullptr)
+                return false;
+        }
+        return true;
+    }(),
+    "InputRows holds one row per input, in the order of Input");
+static_assert(std::find(GroupTitles.begin(), GroupTitles.end(), nullptr) == GroupTitles.end(),
+              "GroupTitles holds one title per input group");
 
 // The geometric inputs: one of them per geometric field, each with its lock.
 constexpr bool IsGeometric(Input input)

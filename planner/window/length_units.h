@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 // The length units the window offers: one choice for all its lengths, and the
@@ -13,6 +14,8 @@
 namespace skarvel::planner {
 
 enum class UnitChoice : unsigned char { Millimetre, Centimetre, Metre, Inch };
+
+inline constexpr std::size_t UnitChoiceCount = static_cast<std::size_t>(UnitChoice::Inch) + 1;
 
 struct UnitRow {
     UnitChoice choice;
@@ -25,12 +28,25 @@ struct UnitRow {
     std::string_view fileKey;
 };
 
-inline constexpr std::array<UnitRow, 4> UnitRows = {{
+inline constexpr std::array<UnitRow, UnitChoiceCount> UnitRows = {{
     {UnitChoice::Millimetre, QT_TRANSLATE_NOOP("PlannerUnits", "mm"), 0.1, 1, "mm"},
     {UnitChoice::Centimetre, QT_TRANSLATE_NOOP("PlannerUnits", "cm"), 1.0, 2, "cm"},
     {UnitChoice::Metre, QT_TRANSLATE_NOOP("PlannerUnits", "m"), 100.0, 4, "m"},
     {UnitChoice::Inch, QT_TRANSLATE_NOOP("PlannerUnits", "in"), 2.54, 2, "in"},
 }};
+
+// RowOf looks a unit up by its place: a row left out or out of place would
+// give another unit's (or a zeroed) row.
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < UnitChoiceCount; ++index) {
+            if (static_cast<std::size_t>(UnitRows[index].choice) != index ||
+                UnitRows[index].symbol == nullptr)
+                return false;
+        }
+        return true;
+    }(),
+    "UnitRows holds one row per unit, in the order of UnitChoice");
 
 const UnitRow& RowOf(UnitChoice choice);
 
