@@ -18,7 +18,8 @@ std::optional<QString> ThrowRatio(const Solution& solution, const ResultFormat& 
 {
     if (!solution.throwRatio)
         return std::nullopt;
-    return Translated("%1 : 1").arg(format.Number(*solution.throwRatio, 2));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 : 1"))
+        .arg(format.Number(*solution.throwRatio, 2));
 }
 
 std::optional<QString> Pixel(const Solution& solution, const ResultFormat& format)
@@ -33,8 +34,8 @@ std::optional<QString> Seating(const Solution& solution, const ResultFormat& for
 {
     if (!solution.seating)
         return std::nullopt;
-    return Translated("%1 / %2").arg(format.Length(solution.seating->at30Degrees),
-                                     format.Length(solution.seating->at40Degrees));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 / %2"))
+        .arg(format.Length(solution.seating->at30Degrees), format.Length(solution.seating->at40Degrees));
 }
 
 std::optional<QString> Focus(const Solution& solution, const ResultFormat& format)
@@ -55,27 +56,32 @@ std::optional<ScreenLight> FromLamp(const Solution& solution)
 std::optional<QString> Lumens(const Solution& solution, const ResultFormat& format)
 {
     const auto light = FromLamp(solution);
-    return light ? std::optional(Translated("%1 lm").arg(format.Number(light->lumens, 0))) : std::nullopt;
+    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 lm"))
+                                     .arg(format.Number(light->lumens, 0)))
+                 : std::nullopt;
 }
 
 std::optional<QString> Illuminance(const Solution& solution, const ResultFormat& format)
 {
     const auto light = FromLamp(solution);
-    return light ? std::optional(Translated("%1 lx").arg(format.Number(light->illuminance, 1)))
+    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 lx"))
+                                     .arg(format.Number(light->illuminance, 1)))
                  : std::nullopt;
 }
 
 std::optional<QString> Luminance(const Solution& solution, const ResultFormat& format)
 {
     const auto light = FromLamp(solution);
-    return light ? std::optional(Translated("%1 cd/m²").arg(format.Number(light->luminance, 1)))
+    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 cd/m²"))
+                                     .arg(format.Number(light->luminance, 1)))
                  : std::nullopt;
 }
 
 std::optional<QString> FootLamberts(const Solution& solution, const ResultFormat& format)
 {
     const auto light = FromLamp(solution);
-    return light ? std::optional(Translated("%1 fL").arg(format.Number(light->footLamberts, 1)))
+    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 fL"))
+                                     .arg(format.Number(light->footLamberts, 1)))
                  : std::nullopt;
 }
 
@@ -83,14 +89,16 @@ std::optional<QString> LampNeeded(const Solution& solution, const ResultFormat& 
 {
     if (!solution.light || !solution.light->lampLumensForTarget)
         return std::nullopt;
-    return Translated("%1 lm").arg(format.Number(*solution.light->lampLumensForTarget, 0));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 lm"))
+        .arg(format.Number(*solution.light->lampLumensForTarget, 0));
 }
 
 std::optional<QString> CornerFallOff(const Solution& solution, const ResultFormat& format)
 {
     if (!solution.cornerFallOff)
         return std::nullopt;
-    return Translated("%1 %").arg(format.Number(*solution.cornerFallOff * 100.0, 0));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 %"))
+        .arg(format.Number(*solution.cornerFallOff * 100.0, 0));
 }
 
 std::optional<QString> FocusTravel(const Solution& solution, const ResultFormat& format)

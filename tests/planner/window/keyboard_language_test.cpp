@@ -15,11 +15,14 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace skarvel::test {
 namespace {
@@ -232,6 +235,66 @@ TEST_F(GermanWindowTest, ReadsBothDecimalMarksAndWritesGermanNumbersAndTexts)
     EXPECT_EQ(titles,
               (QStringList{QStringLiteral("Aufbau"), QStringLiteral("Ergebnisse"), QStringLiteral("Licht"),
                            QStringLiteral("Objektiv"), QStringLiteral("Panel"), QStringLiteral("Raum")}));
+}
+
+// Installed after the German translation, so asked first: notes every planner
+// text looked up and leaves the answer to the translation.
+class AskedTexts final : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (std::string_view(context).starts_with("Planner") && *source != '\0')
+            asked.emplace(context, source);
+        return {};
+    }
+    mutable std::set<std::pair<std::string, std::string>> asked;
+};
+
+// The German window from its start, with every text it looks up noted.
+class GermanLookupsTest : public PlannerWindowTest {
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(german_.load(QStringLiteral(":/i18n/planner_de.qm")));
+        QCoreApplication::installTranslator(&german_);
+        QCoreApplication::installTranslator(&asked_);
+        Open(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override
+    {
+        PlannerWindowTest::TearDown();
+        QCoreApplication::removeTranslator(&asked_);
+        QCoreApplication::removeTranslator(&german_);
+    }
+    QTranslator german_;
+    AskedTexts asked_;
+};
+
+// A text the window translates at run time but lupdate cannot see stays
+// English in German and is missing from the translators' file.
+TEST_F(GermanLookupsTest, EveryTextTheWindowLooksUpHasItsGerman)
+{
+    // Every result has its figure.
+    Type("panelDiagonalEdit", QStringLiteral("25,4"));
+    Type("panelColumnsEdit", QStringLiteral("1024"));
+    Type("panelRowsEdit", QStringLiteral("768"));
+    Type("focalLengthEdit", QStringLiteral("31,5"));
+    Type("fNumberEdit", QStringLiteral("4"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Type("roomNearEdit", QStringLiteral("300"));
+    Type("roomFarEdit", QStringLiteral("450"));
+    Type("lampLumensEdit", QStringLiteral("10000"));
+    Type("targetLuminanceEdit", QStringLiteral("100"));
+    for (const char* const name :
+         {"throwRatioResult", "seatingResult", "lumensResult", "illuminanceResult", "luminanceResult",
+          "footLambertsResult", "lampNeededResult", "cornerFallOffResult"})
+        EXPECT_TRUE(Find<QLabel>(name)->text().contains(QRegularExpression(QStringLiteral("[0-9]")))) << name;
+
+    EXPECT_GT(asked_.asked.size(), 50U);
+    for (const auto& [context, source] : asked_.asked)
+        EXPECT_FALSE(german_.translate(context.c_str(), source.c_str()).isEmpty())
+            << context << ": " << source;
 }
 
 TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
