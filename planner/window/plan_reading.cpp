@@ -91,9 +91,15 @@ std::optional<UnitChoice> ShownLengthUnit(Input input, UnitChoice unit, UnitChoi
         return panelDiagonalUnit;
     case UnitKind::Length:
         return unit;
-    default:
+    case UnitKind::Aspect:
+    case UnitKind::Pixels:
+    case UnitKind::Plain:
+    case UnitKind::Percent:
+    case UnitKind::Lumens:
+    case UnitKind::CandelaPerSquareMetre:
         return std::nullopt;
     }
+    return std::nullopt;
 }
 
 // The unit a field's lengths are written in; none for a field that is no length.
