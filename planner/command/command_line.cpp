@@ -1,6 +1,7 @@
 #include "planner/command/command_line.h"
 
 #include "planner/command/row_count.h"
+#include "planner/model/field_table.h"
 
 #include <algorithm>
 #include <array>
@@ -9,70 +10,65 @@
 namespace skarvel::planner {
 namespace {
 
-enum class ValueKind : unsigned char {
-    None,
-    Length,
-    Number,
-    Fraction,
-    Aspect,
-    Resolution,
-    Room,
-    Sweep,
-    Format
-};
-
-// What an option sets in the request, once its value is read.
-enum class Target : unsigned char {
-    Help,
-    Version,
-    Given,
-    PanelDiagonal,
-    Aspect,
-    Resolution,
-    FNumber,
-    Room,
-    LampLumens,
-    OpticsTransmission,
-    PanelTransmission,
-    LensTransmission,
-    ScreenGain,
-    TargetLuminance,
-    Sweep,
-    Format,
-};
+// What an option does beyond setting quantities of the field table.
+enum class Target : unsigned char { Fields, Help, Version, Sweep, Format };
 
 struct OptionRow {
     std::string_view name;
-    ValueKind kind;
     Target target;
+    // The first quantity an option of the field table sets.
     Field field = Field::Givens;
 };
 
-constexpr std::array Options = {
-    OptionRow{"help", ValueKind::None, Target::Help},
-    OptionRow{"version", ValueKind::None, Target::Version},
-    OptionRow{"panel-diagonal", ValueKind::Length, Target::PanelDiagonal},
-    OptionRow{"panel-aspect", ValueKind::Aspect, Target::Aspect},
-    OptionRow{"panel-resolution", ValueKind::Resolution, Target::Resolution},
-    OptionRow{"focal-length", ValueKind::Length, Target::Given, Field::FocalLength},
-    OptionRow{"f-number", ValueKind::Number, Target::FNumber},
-    OptionRow{"panel-lens", ValueKind::Length, Target::Given, Field::PanelLens},
-    OptionRow{"lens-screen", ValueKind::Length, Target::Given, Field::LensScreen},
-    OptionRow{"panel-screen", ValueKind::Length, Target::Given, Field::PanelScreen},
-    OptionRow{"magnification", ValueKind::Number, Target::Given, Field::Magnification},
-    OptionRow{"picture-diagonal", ValueKind::Length, Target::Given, Field::PictureDiagonal},
-    OptionRow{"picture-width", ValueKind::Length, Target::Given, Field::PictureWidth},
-    OptionRow{"picture-height", ValueKind::Length, Target::Given, Field::PictureHeight},
-    OptionRow{"room", ValueKind::Room, Target::Room},
-    OptionRow{"lamp-lumens", ValueKind::Number, Target::LampLumens},
-    OptionRow{"optics-transmission", ValueKind::Fraction, Target::OpticsTransmission},
-    OptionRow{"panel-transmission", ValueKind::Fraction, Target::PanelTransmission},
-    OptionRow{"lens-transmission", ValueKind::Fraction, Target::LensTransmission},
-    OptionRow{"screen-gain", ValueKind::Number, Target::ScreenGain},
-    OptionRow{"target-luminance", ValueKind::Number, Target::TargetLuminance},
-    OptionRow{"sweep", ValueKind::Sweep, Target::Sweep},
-    OptionRow{"format", ValueKind::Format, Target::Format},
-};
+constexpr std::size_t FieldOptionCount()
+{
+    std::size_t count = 0;
+    for (const FieldRow& row : FieldRows)
+        count += SharesOption(row.field) ? 0 : 1;
+    return count;
+}
+
+// The quantities' options in the order the help lists them, then the
+// command's own.
+constexpr std::array<OptionRow, FieldOptionCount() + 4> MakeOptions()
+{
+    std::array<OptionRow, FieldOptionCount() + 4> options{};
+    std::size_t next = 0;
+    for (const Field field : ShownOrder()) {
+        if (!SharesOption(field))
+            options[next++] = {FieldRowOf(field).option, Target::Fields, field};
+    }
+    options[next++] = {"sweep", Target::Sweep};
+    options[next++] = {"format", Target::Format};
+    options[next++] = {"help", Target::Help};
+    options[next] = {"version", Target::Version};
+    return options;
+}
+
+constexpr std::array Options = MakeOptions();
+
+bool TakesValue(const OptionRow& row)
+{
+    return row.target != Target::Help && row.target != Target::Version;
+}
+
+// A single value in the quantity's kind.
+Read<double> ReadOfKind(Field field, std::string_view text)
+{
+    switch (FieldRowOf(field).kind) {
+    case Kind::Length:
+        return ReadLength(text);
+    case Kind::Fraction:
+        return ReadFraction(text);
+    case Kind::Number:
+    case Kind::Count:
+    case Kind::Aspect:
+    case Kind::Lumens:
+    case Kind::Luminance:
+        return ReadNumber(text);
+    }
+    return ReadNumber(text);
+}
 
 const OptionRow* FindOption(std::string_view name)
 {
@@ -84,7 +80,7 @@ const OptionRow* FindOption(std::string_view name)
 const OptionRow* FindGeometric(std::string_view name)
 {
     const OptionRow* row = FindOption(name);
-    return row && row->target == Target::Given ? row : nullptr;
+    return row && row->target == Target::Fields && IsGeometric(row->field) ? row : nullptr;
 }
 
 // Where the ".." of FROM..TO stands, or npos unless the text holds exactly
@@ -109,35 +105,18 @@ class Reader {
 
     std::optional<UsageError> Apply(const OptionRow& row)
     {
-        switch (row.kind) {
-        case ValueKind::None:
-            (row.target == Target::Help ? request_.help : request_.version) = true;
+        switch (row.target) {
+        case Target::Help:
+            request_.help = true;
             return std::nullopt;
-        case ValueKind::Length:
-            return Store(row, ReadLength(value_));
-        case ValueKind::Number:
-            return Store(row, ReadNumber(value_));
-        case ValueKind::Fraction:
-            return Store(row, ReadFraction(value_));
-        case ValueKind::Aspect: {
-            const Read<Aspect> aspect = ReadAspect(value_);
-            if (!aspect.value)
-                return Bad(UsageErrorKind::BadValue, aspect.error);
-            request_.input.aspect = *aspect.value;
+        case Target::Version:
+            request_.version = true;
             return std::nullopt;
-        }
-        case ValueKind::Resolution: {
-            const Read<Resolution> resolution = ReadResolution(value_);
-            if (!resolution.value)
-                return Bad(UsageErrorKind::BadValue, resolution.error);
-            request_.input.resolution = *resolution.value;
-            return std::nullopt;
-        }
-        case ValueKind::Room:
-            return ApplyRoom();
-        case ValueKind::Sweep:
+        case Target::Fields:
+            return ApplyFields(row.field);
+        case Target::Sweep:
             return ApplySweep();
-        case ValueKind::Format:
+        case Target::Format:
             return ApplyFormat();
         }
         return std::nullopt;
@@ -149,54 +128,42 @@ class Reader {
         return {kind, std::string(option_), std::string(value_), error};
     }
 
-    std::optional<UsageError> Store(const OptionRow& row, const Read<double>& read)
+    // The option of the field table whose first quantity is field.
+    std::optional<UsageError> ApplyFields(Field field)
     {
-        if (!read.value)
-            return Bad(UsageErrorKind::BadValue, read.error);
-        const double value = *read.value;
         PlanInput& input = request_.input;
-        switch (row.target) {
-        case Target::Given:
-            input.Give(row.field, value);
-            break;
-        case Target::PanelDiagonal:
-            input.panelDiagonal = value;
-            break;
-        case Target::FNumber:
-            input.fNumber = value;
-            break;
-        case Target::LampLumens:
-            input.lampLumens = value;
-            break;
-        case Target::OpticsTransmission:
-            input.lightPath.optics = value;
-            break;
-        case Target::PanelTransmission:
-            input.lightPath.panel = value;
-            break;
-        case Target::LensTransmission:
-            input.lightPath.lens = value;
-            break;
-        case Target::ScreenGain:
-            input.lightPath.screenGain = value;
-            break;
-        case Target::TargetLuminance:
-            input.targetLuminance = value;
-            break;
-        // Their values are not single numbers: Apply reads them itself.
-        case Target::Help:
-        case Target::Version:
-        case Target::Aspect:
-        case Target::Resolution:
-        case Target::Room:
-        case Target::Sweep:
-        case Target::Format:
-            break;
+        switch (FieldRowOf(field).form) {
+        case OptionForm::Single: {
+            const Read<double> read = ReadOfKind(field, value_);
+            if (!read.value)
+                return Bad(UsageErrorKind::BadValue, read.error);
+            SetValue(input, field, *read.value);
+            return std::nullopt;
+        }
+        case OptionForm::Aspect: {
+            // Kept as width and height, so that 16:9 computes as 16 and 9.
+            const Read<Aspect> aspect = ReadAspect(value_);
+            if (!aspect.value)
+                return Bad(UsageErrorKind::BadValue, aspect.error);
+            input.aspect = *aspect.value;
+            return std::nullopt;
+        }
+        case OptionForm::Resolution: {
+            const Read<Resolution> resolution = ReadResolution(value_);
+            if (!resolution.value)
+                return Bad(UsageErrorKind::BadValue, resolution.error);
+            SetValue(input, field, resolution.value->columns);
+            SetValue(input, Field::PanelRows, resolution.value->rows);
+            return std::nullopt;
+        }
+        case OptionForm::Range:
+            return ApplyRange(field);
         }
         return std::nullopt;
     }
 
-    std::optional<UsageError> ApplyRoom()
+    // Two lengths, the first quantity's and the one after it: LEN..LEN.
+    std::optional<UsageError> ApplyRange(Field field)
     {
         const std::size_t dots = RangeDots(value_);
         if (dots == std::string_view::npos)
@@ -205,7 +172,8 @@ class Reader {
         const Read<double> farEnd = ReadLength(value_.substr(dots + 2));
         if (!nearEnd.value || !farEnd.value)
             return Bad(UsageErrorKind::BadValue, !nearEnd.value ? nearEnd.error : farEnd.error);
-        request_.input.room = Room{*nearEnd.value, *farEnd.value};
+        SetValue(request_.input, field, *nearEnd.value);
+        SetValue(request_.input, static_cast<Field>(IndexOf(field) + 1), *farEnd.value);
         return std::nullopt;
     }
 
@@ -222,9 +190,7 @@ class Reader {
         const OptionRow* row = FindGeometric(value_.substr(0, equals));
         if (!row)
             return Bad(UsageErrorKind::BadSweepName);
-        const auto read = [&](std::string_view text) {
-            return row->kind == ValueKind::Length ? ReadLength(text) : ReadNumber(text);
-        };
+        const auto read = [&](std::string_view text) { return ReadOfKind(row->field, text); };
         const Read<double> from = read(value_.substr(equals + 1, dots - equals - 1));
         const Read<double> to = read(value_.substr(dots + 2, colon - dots - 2));
         const Read<double> step = read(value_.substr(colon + 1));
@@ -268,10 +234,7 @@ ParsedCommandLine Failed(UsageErrorKind kind, std::string_view option)
 
 std::string_view OptionName(Field field)
 {
-    const auto found = std::find_if(Options.begin(), Options.end(), [&](const OptionRow& row) {
-        return row.target == Target::Given && row.field == field;
-    });
-    return found == Options.end() ? std::string_view() : found->name;
+    return FieldRowOf(field).option;
 }
 
 std::vector<std::string_view> OptionNames()
@@ -303,7 +266,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         seen[rowIndex] = true;
 
         std::string_view value;
-        if (row->kind == ValueKind::None) {
+        if (!TakesValue(*row)) {
             if (equals != std::string_view::npos)
                 return Failed(UsageErrorKind::ValueNotExpected, option);
         } else if (equals != std::string_view::npos) {

@@ -32,10 +32,10 @@ void CheckFraction(Field field, double value, std::vector<Problem>& problems)
         problems.push_back({field, Reason::AboveOne, value, 1.0});
 }
 
-void CheckCount(double value, std::vector<Problem>& problems)
+void CheckCount(Field field, double value, std::vector<Problem>& problems)
 {
-    if (CheckPositive(Field::PanelResolution, value, problems) && value != std::floor(value))
-        problems.push_back({Field::PanelResolution, Reason::NotWholeNumber, value});
+    if (CheckPositive(field, value, problems) && value != std::floor(value))
+        problems.push_back({field, Reason::NotWholeNumber, value});
 }
 
 // The pairs whose values depend on each other: (f, g), (f, b), (f, L),
@@ -105,8 +105,8 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
     if (CheckPositive(Field::PanelAspect, input.aspect.width, problems))
         CheckPositive(Field::PanelAspect, input.aspect.height, problems);
     if (input.resolution) {
-        CheckCount(input.resolution->columns, problems);
-        CheckCount(input.resolution->rows, problems);
+        CheckCount(Field::PanelColumns, input.resolution->columns, problems);
+        CheckCount(Field::PanelRows, input.resolution->rows, problems);
     }
     CheckOptional(Field::FNumber, input.fNumber, problems);
     if (input.room)

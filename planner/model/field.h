@@ -4,9 +4,12 @@
 
 namespace skarvel::planner {
 
-// Every value a plan is made of. The first eight are the geometric
-// quantities of which exactly two are given; the picture size counts as one
-// of them in any of its four forms (magnification, diagonal, width, height).
+// Every value a plan is made of, the one list of the planner's quantities
+// (planner/model/field_table.h describes each). The first eight are the
+// geometric quantities of which exactly two are given; the picture size
+// counts as one of them in any of its four forms (magnification, diagonal,
+// width, height). A value written as a pair (the panel's resolution, the
+// room's ends) is two quantities.
 enum class Field : unsigned char {
     FocalLength,
     PanelLens,
@@ -18,7 +21,8 @@ enum class Field : unsigned char {
     PictureHeight,
     PanelDiagonal,
     PanelAspect,
-    PanelResolution,
+    PanelColumns,
+    PanelRows,
     FNumber,
     RoomNear,
     RoomFar,
@@ -33,7 +37,9 @@ enum class Field : unsigned char {
 };
 
 inline constexpr std::size_t GeometricCount = 8;
-inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::Givens) + 1;
+// The quantities: every field but the choice of givens.
+inline constexpr std::size_t QuantityCount = static_cast<std::size_t>(Field::Givens);
+inline constexpr std::size_t FieldCount = QuantityCount + 1;
 
 constexpr std::size_t IndexOf(Field field)
 {

@@ -34,7 +34,8 @@ std::optional<Known> KnownOf(const PlanInput& input, Field field, double value)
         return Known{Quantity::Magnification, value / PanelHeight(*input.panelDiagonal, input.aspect)};
     case Field::PanelDiagonal:
     case Field::PanelAspect:
-    case Field::PanelResolution:
+    case Field::PanelColumns:
+    case Field::PanelRows:
     case Field::FNumber:
     case Field::RoomNear:
     case Field::RoomFar:
@@ -151,7 +152,8 @@ std::optional<double> ValueOf(const Solution& solution, Field field)
         return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
     case Field::PanelDiagonal:
     case Field::PanelAspect:
-    case Field::PanelResolution:
+    case Field::PanelColumns:
+    case Field::PanelRows:
     case Field::FNumber:
     case Field::RoomNear:
     case Field::RoomFar:

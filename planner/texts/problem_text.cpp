@@ -41,6 +41,8 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "picture height"),
     QT_TRANSLATE_NOOP("Planner", "panel diagonal"),
     QT_TRANSLATE_NOOP("Planner", "panel aspect ratio"),
+    // Columns and rows: a problem with either is one with the resolution.
+    QT_TRANSLATE_NOOP("Planner", "panel resolution"),
     QT_TRANSLATE_NOOP("Planner", "panel resolution"),
     QT_TRANSLATE_NOOP("Planner", "f-number"),
     QT_TRANSLATE_NOOP("Planner", "nearest screen distance"),

@@ -1,16 +1,7 @@
 #include "planner/window/given_pair.h"
 
 namespace skarvel::planner {
-namespace {
-
-bool IsPictureSize(Input input)
-{
-    return IsPictureSize(RowOf(input).field);
-}
-
-} // namespace
-
-void GivenPair::Touch(Input input)
+void GivenPair::Touch(Field input)
 {
     if (!IsGeometric(input) || order_[1] == input)
         return;

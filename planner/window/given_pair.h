@@ -13,17 +13,17 @@ namespace skarvel::planner {
 class GivenPair {
   public:
     GivenPair() = default;
-    GivenPair(Input older, Input newer) : order_{older, newer} {}
+    GivenPair(Field older, Field newer) : order_{older, newer} {}
 
-    bool IsGiven(Input input) const { return order_[0] == input || order_[1] == input; }
-    const std::array<Input, 2>& Order() const { return order_; }
+    bool IsGiven(Field input) const { return order_[0] == input || order_[1] == input; }
+    const std::array<Field, 2>& Order() const { return order_; }
     bool operator==(const GivenPair&) const = default;
 
     // The field was typed into or its lock clicked.
-    void Touch(Input input);
+    void Touch(Field input);
 
   private:
-    std::array<Input, 2> order_{Input::FocalLength, Input::LensScreen};
+    std::array<Field, 2> order_{Field::FocalLength, Field::LensScreen};
 };
 
 } // namespace skarvel::planner

@@ -1,49 +1,18 @@
 #pragma once
 
 #include "planner/model/field.h"
+#include "planner/model/field_table.h"
 
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <optional>
-#include <string_view>
 
-// Every field of the planner's form in reading order: one table, from which
-// the form builds its rows, the window reads the plan and the plan file
-// names its values.
+// The form's words for every quantity of the field table
+// (planner/model/field_table.h), indexed by Field: the form builds its rows
+// from them, group by group in the field table's order.
 namespace skarvel::planner {
-
-enum class Input : unsigned char {
-    PanelDiagonal,
-    PanelAspect,
-    PanelColumns,
-    PanelRows,
-    FocalLength,
-    FNumber,
-    PanelLens,
-    LensScreen,
-    PanelScreen,
-    Magnification,
-    PictureDiagonal,
-    PictureWidth,
-    PictureHeight,
-    RoomNear,
-    RoomFar,
-    LampLumens,
-    OpticsTransmission,
-    PanelTransmission,
-    LensTransmission,
-    ScreenGain,
-    TargetLuminance,
-};
-
-inline constexpr std::size_t InputCount = static_cast<std::size_t>(Input::TargetLuminance) + 1;
-
-enum class InputGroup : unsigned char { Panel, Lens, SetUp, Room, Light };
-
-inline constexpr std::size_t InputGroupCount = static_cast<std::size_t>(InputGroup::Light) + 1;
 
 // How a field's number is shown and what it means inside.
 enum class UnitKind : unsigned char {
@@ -63,11 +32,7 @@ enum class UnitKind : unsigned char {
 };
 
 struct InputRow {
-    Input input;
-    // The model's field a problem names; the resolution's two fields share one.
     Field field;
-    InputGroup group;
-    UnitKind unit;
     // The label with its mnemonic; names for assistive technology are made
     // from it without the "&". The resolution's rows share the label of its
     // columns and use their own only as their name.
@@ -75,148 +40,118 @@ struct InputRow {
     const char* description;
     // The control's object name, which tests and screen readers look up.
     const char* objectName;
-    // The key in a plan file.
-    std::string_view fileKey;
     // What a new plan holds; empty for none.
     const char* initialText;
 };
 
 // The texts belong to the "PlannerForm" translation context.
-inline constexpr std::array<InputRow, InputCount> InputRows = {{
-    {Input::PanelDiagonal, Field::PanelDiagonal, InputGroup::Panel, UnitKind::PanelLength,
-     QT_TRANSLATE_NOOP("PlannerForm", "&Diagonal"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Diagonal of the panel's picture area"), "panelDiagonalEdit",
-     "panel_diagonal_cm", ""},
-    {Input::PanelAspect, Field::PanelAspect, InputGroup::Panel, UnitKind::Aspect,
-     QT_TRANSLATE_NOOP("PlannerForm", "&Aspect ratio"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Width to height of the panel, one of the common ratios or any w:h"),
-     "panelAspectCombo", "panel_aspect", "4:3"},
-    {Input::PanelColumns, Field::PanelResolution, InputGroup::Panel, UnitKind::Pixels,
-     QT_TRANSLATE_NOOP("PlannerForm", "&Resolution"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Pixels across the panel, optional; the rows follow"),
-     "panelColumnsEdit", "panel_columns", ""},
-    {Input::PanelRows, Field::PanelResolution, InputGroup::Panel, UnitKind::Pixels,
-     QT_TRANSLATE_NOOP("PlannerForm", "Rows of pixels"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Pixels down the panel, optional"), "panelRowsEdit", "panel_rows", ""},
-    {Input::FocalLength, Field::FocalLength, InputGroup::Lens, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Focal &length"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Focal length of the projection lens"), "focalLengthEdit",
-     "focal_length_cm", ""},
-    {Input::FNumber, Field::FNumber, InputGroup::Lens, UnitKind::Plain,
-     QT_TRANSLATE_NOOP("PlannerForm", "f-num&ber"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Focal length over the lens's aperture, optional"), "fNumberEdit",
-     "f_number", ""},
-    {Input::PanelLens, Field::PanelLens, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "&Panel to lens"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the panel to the lens"), "panelLensEdit",
-     "panel_lens_cm", ""},
-    {Input::LensScreen, Field::LensScreen, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Lens to &screen"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the lens to the screen"), "lensScreenEdit",
-     "lens_screen_cm", ""},
-    {Input::PanelScreen, Field::PanelScreen, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Panel to scree&n"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the panel to the screen"), "panelScreenEdit",
-     "panel_screen_cm", ""},
-    {Input::Magnification, Field::Magnification, InputGroup::SetUp, UnitKind::Plain,
-     QT_TRANSLATE_NOOP("PlannerForm", "Magnifi&cation"),
+inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
+    {Field::FocalLength, QT_TRANSLATE_NOOP("PlannerForm", "Focal &length"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Focal length of the projection lens"), "focalLengthEdit", ""},
+    {Field::PanelLens, QT_TRANSLATE_NOOP("PlannerForm", "&Panel to lens"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the panel to the lens"), "panelLensEdit", ""},
+    {Field::LensScreen, QT_TRANSLATE_NOOP("PlannerForm", "Lens to &screen"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the lens to the screen"), "lensScreenEdit", ""},
+    {Field::PanelScreen, QT_TRANSLATE_NOOP("PlannerForm", "Panel to scree&n"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the panel to the screen"), "panelScreenEdit", ""},
+    {Field::Magnification, QT_TRANSLATE_NOOP("PlannerForm", "Magnifi&cation"),
      QT_TRANSLATE_NOOP("PlannerForm", "How many times larger the picture is than the panel"),
-     "magnificationEdit", "magnification", ""},
-    {Input::PictureDiagonal, Field::PictureDiagonal, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Picture dia&gonal"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Diagonal of the picture on the screen"), "pictureDiagonalEdit",
-     "picture_diagonal_cm", ""},
-    {Input::PictureWidth, Field::PictureWidth, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Picture &width"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Width of the picture on the screen"), "pictureWidthEdit",
-     "picture_width_cm", ""},
-    {Input::PictureHeight, Field::PictureHeight, InputGroup::SetUp, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "P&icture height"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Height of the picture on the screen"), "pictureHeightEdit",
-     "picture_height_cm", ""},
-    {Input::RoomNear, Field::RoomNear, InputGroup::Room, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "Screen fr&om"),
+     "magnificationEdit", ""},
+    {Field::PictureDiagonal, QT_TRANSLATE_NOOP("PlannerForm", "Picture dia&gonal"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Diagonal of the picture on the screen"), "pictureDiagonalEdit", ""},
+    {Field::PictureWidth, QT_TRANSLATE_NOOP("PlannerForm", "Picture &width"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Width of the picture on the screen"), "pictureWidthEdit", ""},
+    {Field::PictureHeight, QT_TRANSLATE_NOOP("PlannerForm", "P&icture height"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Height of the picture on the screen"), "pictureHeightEdit", ""},
+    {Field::PanelDiagonal, QT_TRANSLATE_NOOP("PlannerForm", "&Diagonal"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Diagonal of the panel's picture area"), "panelDiagonalEdit", ""},
+    {Field::PanelAspect, QT_TRANSLATE_NOOP("PlannerForm", "&Aspect ratio"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Width to height of the panel, one of the common ratios or any w:h"),
+     "panelAspectCombo", "4:3"},
+    {Field::PanelColumns, QT_TRANSLATE_NOOP("PlannerForm", "&Resolution"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Pixels across the panel, optional; the rows follow"),
+     "panelColumnsEdit", ""},
+    {Field::PanelRows, QT_TRANSLATE_NOOP("PlannerForm", "Rows of pixels"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Pixels down the panel, optional"), "panelRowsEdit", ""},
+    {Field::FNumber, QT_TRANSLATE_NOOP("PlannerForm", "f-num&ber"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Focal length over the lens's aperture, optional"), "fNumberEdit", ""},
+    {Field::RoomNear, QT_TRANSLATE_NOOP("PlannerForm", "Screen fr&om"),
      QT_TRANSLATE_NOOP("PlannerForm",
                        "Nearest distance from the lens at which the screen may stand, optional"),
-     "roomNearEdit", "room_near_cm", ""},
-    {Input::RoomFar, Field::RoomFar, InputGroup::Room, UnitKind::Length,
-     QT_TRANSLATE_NOOP("PlannerForm", "&to"),
+     "roomNearEdit", ""},
+    {Field::RoomFar, QT_TRANSLATE_NOOP("PlannerForm", "&to"),
      QT_TRANSLATE_NOOP("PlannerForm",
                        "Farthest distance from the lens at which the screen may stand, optional"),
-     "roomFarEdit", "room_far_cm", ""},
-    {Input::LampLumens, Field::LampLumens, InputGroup::Light, UnitKind::Lumens,
-     QT_TRANSLATE_NOOP("PlannerForm", "La&mp"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Luminous flux of the lamp, optional"), "lampLumensEdit", "lamp_lumens",
-     ""},
-    {Input::OpticsTransmission, Field::OpticsTransmission, InputGroup::Light, UnitKind::Percent,
-     QT_TRANSLATE_NOOP("PlannerForm", "Optics transmission"),
+     "roomFarEdit", ""},
+    {Field::LampLumens, QT_TRANSLATE_NOOP("PlannerForm", "La&mp"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Luminous flux of the lamp, optional"), "lampLumensEdit", ""},
+    {Field::OpticsTransmission, QT_TRANSLATE_NOOP("PlannerForm", "Optics transmission"),
      QT_TRANSLATE_NOOP(
          "PlannerForm",
          "Share of the lamp's light the illumination optics (condenser and Fresnel lenses) pass on"),
-     "opticsTransmissionEdit", "optics_transmission", "50"},
-    {Input::PanelTransmission, Field::PanelTransmission, InputGroup::Light, UnitKind::Percent,
-     QT_TRANSLATE_NOOP("PlannerForm", "Panel transmission"),
+     "opticsTransmissionEdit", "50"},
+    {Field::PanelTransmission, QT_TRANSLATE_NOOP("PlannerForm", "Panel transmission"),
      QT_TRANSLATE_NOOP("PlannerForm", "Share of the light the panel with its polarisers lets through"),
-     "panelTransmissionEdit", "panel_transmission", "6"},
-    {Input::LensTransmission, Field::LensTransmission, InputGroup::Light, UnitKind::Percent,
-     QT_TRANSLATE_NOOP("PlannerForm", "Lens transmission"),
+     "panelTransmissionEdit", "6"},
+    {Field::LensTransmission, QT_TRANSLATE_NOOP("PlannerForm", "Lens transmission"),
      QT_TRANSLATE_NOOP("PlannerForm", "Share of the light the projection lens lets through"),
-     "lensTransmissionEdit", "lens_transmission", "90"},
-    {Input::ScreenGain, Field::ScreenGain, InputGroup::Light, UnitKind::Plain,
-     QT_TRANSLATE_NOOP("PlannerForm", "Screen gain"),
-     QT_TRANSLATE_NOOP("PlannerForm", "Gain of the screen, 1 for matte white"), "screenGainEdit",
-     "screen_gain", "1"},
-    {Input::TargetLuminance, Field::TargetLuminance, InputGroup::Light, UnitKind::CandelaPerSquareMetre,
-     QT_TRANSLATE_NOOP("PlannerForm", "Target luminance"),
+     "lensTransmissionEdit", "90"},
+    {Field::ScreenGain, QT_TRANSLATE_NOOP("PlannerForm", "Screen gain"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Gain of the screen, 1 for matte white"), "screenGainEdit", "1"},
+    {Field::TargetLuminance, QT_TRANSLATE_NOOP("PlannerForm", "Target luminance"),
      QT_TRANSLATE_NOOP("PlannerForm", "Luminance the picture should reach, optional"), "targetLuminanceEdit",
-     "target_luminance", ""},
+     ""},
 }};
 
-inline constexpr std::array<const char*, InputGroupCount> GroupTitles = {
+inline constexpr std::array<const char*, FieldGroupCount> GroupTitles = {
     QT_TRANSLATE_NOOP("PlannerForm", "Panel"),  QT_TRANSLATE_NOOP("PlannerForm", "Lens"),
     QT_TRANSLATE_NOOP("PlannerForm", "Set-up"), QT_TRANSLATE_NOOP("PlannerForm", "Room"),
     QT_TRANSLATE_NOOP("PlannerForm", "Light"),
 };
 
-constexpr std::size_t IndexOf(Input input)
+constexpr const InputRow& RowOf(Field field)
 {
-    return static_cast<std::size_t>(input);
-}
-
-constexpr const InputRow& RowOf(Input input)
-{
-    return InputRows[IndexOf(input)];
+    return InputRows[IndexOf(field)];
 }
 
 // A row left out would leave a zeroed row at the end of the table, and a row
-// out of place would be read for another input: each row sits at its input.
+// out of place would be read for another field: each row sits at its field.
 static_assert(
     [] {
-        for (std::size_t index = 0; index < InputCount; ++index) {
-            if (IndexOf(InputRows[index].input) != index || InputRows[index].label == nullptr)
+        for (std::size_t index = 0; index < QuantityCount; ++index) {
+            if (IndexOf(InputRows[index].field) != index || InputRows[index].label == nullptr)
                 return false;
         }
         return true;
     }(),
-    "InputRows holds one row per input, in the order of Input");
+    "InputRows holds one row per quantity, in the order of Field");
 static_assert(std::find(GroupTitles.begin(), GroupTitles.end(), nullptr) == GroupTitles.end(),
-              "GroupTitles holds one title per input group");
+              "GroupTitles holds one title per field group");
 
-// The geometric inputs: one of them per geometric field, each with its lock.
-constexpr bool IsGeometric(Input input)
-{
-    return IsGeometric(RowOf(input).field);
-}
+// The form's fields in reading order: group by group.
+inline constexpr std::array<Field, QuantityCount> FormOrder = ShownOrder();
 
-// The first form field that holds a field of the model; none for the
-// choice of givens as a whole.
-constexpr std::optional<Input> InputOf(Field field)
+// How the field's number is shown: the field table's kind, and the panel
+// diagonal's own choice of centimetres or inches.
+constexpr UnitKind UnitOf(Field field)
 {
-    for (const InputRow& row : InputRows) {
-        if (row.field == field)
-            return row.input;
+    switch (FieldRowOf(field).kind) {
+    case Kind::Length:
+        return field == Field::PanelDiagonal ? UnitKind::PanelLength : UnitKind::Length;
+    case Kind::Number:
+        return UnitKind::Plain;
+    case Kind::Fraction:
+        return UnitKind::Percent;
+    case Kind::Count:
+        return UnitKind::Pixels;
+    case Kind::Aspect:
+        return UnitKind::Aspect;
+    case Kind::Lumens:
+        return UnitKind::Lumens;
+    case Kind::Luminance:
+        return UnitKind::CandelaPerSquareMetre;
     }
-    return std::nullopt;
+    return UnitKind::Plain;
 }
 
 } // namespace skarvel::planner

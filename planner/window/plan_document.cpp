@@ -1,5 +1,7 @@
 #include "planner/window/plan_document.h"
 
+#include "planner/model/field_table.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,18 +21,14 @@ QString Key(std::string_view key)
     return QString::fromLatin1(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-QString KeyOf(Input input)
+QString KeyOf(Field field)
 {
-    return Key(RowOf(input).fileKey);
+    return Key(FieldRowOf(field).fileKey);
 }
 
-std::optional<Input> InputNamed(const QString& key)
+std::optional<Field> InputNamed(const QString& key)
 {
-    for (const InputRow& row : InputRows) {
-        if (key == Key(row.fileKey))
-            return row.input;
-    }
-    return std::nullopt;
+    return FieldOfFileKey(key.toStdString());
 }
 
 std::optional<UnitChoice> UnitNamed(const QJsonValue& value)
@@ -70,7 +68,7 @@ bool EndsEarly(const QByteArray& bytes, const QJsonParseError& error)
 bool ReadValues(const QJsonObject& values, PlanDocument& document)
 {
     for (auto item = values.begin(); item != values.end(); ++item) {
-        const std::optional<Input> input = InputNamed(item.key());
+        const std::optional<Field> input = InputNamed(item.key());
         if (!input)
             continue;
         if (item.value().isString())
@@ -88,8 +86,8 @@ bool ReadGivens(const QJsonValue& value, PlanDocument& document)
     const QJsonArray keys = value.toArray();
     if (!value.isArray() || keys.size() != 2)
         return false;
-    const std::optional<Input> older = InputNamed(keys[0].toString());
-    const std::optional<Input> newer = InputNamed(keys[1].toString());
+    const std::optional<Field> older = InputNamed(keys[0].toString());
+    const std::optional<Field> newer = InputNamed(keys[1].toString());
     if (!older || !newer || *older == *newer || !IsGeometric(*older) || !IsGeometric(*newer))
         return false;
     document.givens = GivenPair(*older, *newer);
@@ -101,12 +99,12 @@ bool ReadGivens(const QJsonValue& value, PlanDocument& document)
 QByteArray WritePlanDocument(const PlanDocument& document)
 {
     QJsonObject values;
-    for (const InputRow& row : InputRows) {
-        const FieldValue& value = document[row.input];
+    for (const FieldRow& row : FieldRows) {
+        const FieldValue& value = document[row.field];
         if (const double* number = std::get_if<double>(&value))
-            values.insert(KeyOf(row.input), *number);
+            values.insert(KeyOf(row.field), *number);
         else if (const QString* text = std::get_if<QString>(&value))
-            values.insert(KeyOf(row.input), *text);
+            values.insert(KeyOf(row.field), *text);
     }
     const QJsonObject root{
         {QStringLiteral("format"), FormatName},

@@ -24,7 +24,7 @@ inline constexpr qint64 MaxPlanFileSize = 1024 * 1024;
 using FieldValue = std::variant<std::monostate, double, QString>;
 
 struct PlanDocument {
-    std::array<FieldValue, InputCount> values{};
+    std::array<FieldValue, QuantityCount> values{};
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     // Centimetre or Inch.
@@ -32,8 +32,8 @@ struct PlanDocument {
     // With two solutions: 0 for the enlarging one, 1 for the other.
     int solution = 0;
 
-    FieldValue& operator[](Input input) { return values[IndexOf(input)]; }
-    const FieldValue& operator[](Input input) const { return values[IndexOf(input)]; }
+    FieldValue& operator[](Field input) { return values[IndexOf(input)]; }
+    const FieldValue& operator[](Field input) const { return values[IndexOf(input)]; }
     bool operator==(const PlanDocument&) const = default;
 };
 

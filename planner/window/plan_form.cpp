@@ -42,7 +42,7 @@ const QColor MessageColour(0xc0, 0x1c, 0x28);
 
 // Fields side by side in each group, in reading order, so that the whole form
 // fits a laptop's screen; the set-up's seven fields stay one under another.
-constexpr std::array<int, InputGroupCount> GroupColumns = {2, 2, 1, 2, 2};
+constexpr std::array<int, FieldGroupCount> GroupColumns = {2, 2, 1, 2, 2};
 static_assert(std::find(GroupColumns.begin(), GroupColumns.end(), 0) == GroupColumns.end(),
               "GroupColumns holds one count per input group");
 // A field's grid columns: label, lock, field, unit, and a gap before the next.
@@ -61,8 +61,8 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
-    for (const InputGroup group :
-         {InputGroup::Panel, InputGroup::Lens, InputGroup::SetUp, InputGroup::Room, InputGroup::Light})
+    for (const FieldGroup group :
+         {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room, FieldGroup::Light})
         AddGroup(layout, group);
     layout->addStretch(1);
     SetState(InitialState());
@@ -87,7 +87,7 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     connect(unitCombo_, &QComboBox::activated, this, [this] { Deliver([this] { OnUnitChosen(); }); });
 }
 
-void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
+void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
 {
     auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
     auto* const grid = new QGridLayout(box);
@@ -104,11 +104,11 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
     QHBoxLayout* resolutionLine = nullptr;
     int place = 0;
     for (const InputRow& row : InputRows) {
-        if (row.group != group)
+        if (FieldRowOf(row.field).group != group)
             continue;
         const QString label = FormText(row.label);
         QWidget* field = nullptr;
-        if (row.unit == UnitKind::Aspect) {
+        if (UnitOf(row.field) == UnitKind::Aspect) {
             aspectCombo_ = new QComboBox(box);
             aspectCombo_->setEditable(true);
             aspectCombo_->setInsertPolicy(QComboBox::NoInsert);
@@ -117,31 +117,31 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
             for (const char* aspect : CommonAspects)
                 aspectCombo_->addItem(QString::fromLatin1(aspect));
             aspectCombo_->setObjectName(QString::fromLatin1(row.objectName));
-            aspectCombo_->setAccessibleName(InputName(row.input));
+            aspectCombo_->setAccessibleName(InputName(row.field));
             aspectCombo_->setAccessibleDescription(FormText(row.description));
-            edits_[IndexOf(row.input)] = aspectCombo_->lineEdit();
+            edits_[IndexOf(row.field)] = aspectCombo_->lineEdit();
             field = aspectCombo_;
         } else {
             auto* const edit = new QLineEdit(box);
             edit->setObjectName(QString::fromLatin1(row.objectName));
-            edit->setAccessibleName(InputName(row.input));
+            edit->setAccessibleName(InputName(row.field));
             edit->setAccessibleDescription(FormText(row.description));
-            edits_[IndexOf(row.input)] = edit;
+            edits_[IndexOf(row.field)] = edit;
             field = edit;
         }
-        if (columns > 1 && field == edits_[IndexOf(row.input)])
+        if (columns > 1 && field == edits_[IndexOf(row.field)])
             field->setMaximumWidth(shortWidth);
-        QLineEdit* const edit = edits_[IndexOf(row.input)];
-        const Input input = row.input;
+        QLineEdit* const edit = edits_[IndexOf(row.field)];
+        const Field input = row.field;
         connect(edit, &QLineEdit::textChanged, this,
                 [this, input] { Deliver([this, input] { OnTextChanged(input); }); });
 
         // The resolution's rows follow its columns on their line, before its unit.
-        if (row.input == Input::PanelRows) {
+        if (row.field == Field::PanelRows) {
             resolutionLine->addWidget(field);
-            resolutionLine->addWidget(unitLabels_[IndexOf(Input::PanelColumns)]);
+            resolutionLine->addWidget(unitLabels_[IndexOf(Field::PanelColumns)]);
             resolutionLine->addStretch(1);
-            messages_[IndexOf(input)] = messages_[IndexOf(Input::PanelColumns)];
+            messages_[IndexOf(input)] = messages_[IndexOf(Field::PanelColumns)];
             continue;
         }
         const int gridRow = 2 * (place / columns);
@@ -170,7 +170,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
         }
         grid->addWidget(field, gridRow, first + 2);
         QWidget* const unit = MakeUnitWidget(input);
-        if (row.input == Input::PanelColumns) {
+        if (row.field == Field::PanelColumns) {
             resolutionLine = new QHBoxLayout;
             resolutionLine->setSpacing(grid->horizontalSpacing());
             resolutionLine->addWidget(new QLabel(QStringLiteral("×"), box));
@@ -189,7 +189,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, InputGroup group)
         grid->addWidget(message, gridRow + 1, first, 1, ColumnsPerField - 1);
     }
     int gridRow = 2 * ((place + columns - 1) / columns);
-    if (group == InputGroup::SetUp) {
+    if (group == FieldGroup::SetUp) {
         givensMessage_ = new QLabel(box);
         givensMessage_->setWordWrap(true);
         givensMessage_->setObjectName(QStringLiteral("givensMessage"));
@@ -226,10 +226,10 @@ void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
     grid->addWidget(solutionChoice_, row, 0, 1, ColumnsPerField - 1);
 }
 
-QWidget* PlanForm::MakeUnitWidget(Input input)
+QWidget* PlanForm::MakeUnitWidget(Field input)
 {
     QString symbol;
-    switch (RowOf(input).unit) {
+    switch (UnitOf(input)) {
     case UnitKind::PanelLength:
         panelUnitCombo_ = new QComboBox(this);
         panelUnitCombo_->setObjectName(QStringLiteral("panelDiagonalUnitCombo"));
@@ -264,12 +264,12 @@ QWidget* PlanForm::MakeUnitWidget(Input input)
     return label;
 }
 
-QString PlanForm::UnitText(Input input) const
+QString PlanForm::UnitText(Field input) const
 {
-    if (input == Input::PanelDiagonal)
+    if (input == Field::PanelDiagonal)
         return panelUnitCombo_->currentText();
-    if (input == Input::PanelRows)
-        return UnitText(Input::PanelColumns);
+    if (input == Field::PanelRows)
+        return UnitText(Field::PanelColumns);
     const QLabel* const label = unitLabels_[IndexOf(input)];
     return label ? label->text() : QString();
 }
@@ -278,7 +278,7 @@ FormState PlanForm::State() const
 {
     FormState state;
     for (const InputRow& row : InputRows)
-        state[row.input] = edits_[IndexOf(row.input)]->text();
+        state[row.field] = edits_[IndexOf(row.field)]->text();
     state.givens = givens_;
     state.unit = unit_;
     state.panelDiagonalUnit = panelUnit_;
@@ -293,9 +293,9 @@ void PlanForm::SetState(const FormState& state)
     unitCombo_->setCurrentIndex(static_cast<int>(unit_));
     panelUnitCombo_->setCurrentIndex(panelUnit_ == UnitChoice::Inch ? 1 : 0);
     for (const InputRow& row : InputRows) {
-        if (row.unit == UnitKind::Length)
-            unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
-        SetText(row.input, state[row.input]);
+        if (UnitOf(row.field) == UnitKind::Length)
+            unitLabels_[IndexOf(row.field)]->setText(UnitSymbol(unit_));
+        SetText(row.field, state[row.field]);
     }
     typed_.fill(false);
     ClearMessages();
@@ -320,11 +320,11 @@ void PlanForm::ShowSolutions(std::span<const Solution> solutions)
     const Solution& solution = solutions[solutionCount_ == 2 ? static_cast<std::size_t>(chosen_) : 0];
     stale_ = false;
     for (const InputRow& row : InputRows) {
-        if (!IsGeometric(row.input))
+        if (!IsGeometric(row.field))
             continue;
-        if (!givens_.IsGiven(row.input)) {
+        if (!givens_.IsGiven(row.field)) {
             const std::optional<double> value = ValueOf(solution, row.field);
-            SetText(row.input, value ? ComputedText(row.input, *value, unit_, locale_) : QString());
+            SetText(row.field, value ? ComputedText(row.field, *value, unit_, locale_) : QString());
         }
     }
     ClearMessages();
@@ -334,8 +334,8 @@ void PlanForm::ShowSolutions(std::span<const Solution> solutions)
 void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
 {
     stale_ = true;
-    std::array<QString, InputCount> texts;
-    std::array<bool, InputCount> hints{};
+    std::array<QString, QuantityCount> texts;
+    std::array<bool, QuantityCount> hints{};
     QString givensText;
     for (const FieldMessage& message : messages) {
         // A new plan's empty fields are not mistakes yet: they ask for a value.
@@ -349,12 +349,12 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
         text += message.text;
     }
     // The resolution's two fields share one message line.
-    if (!texts[IndexOf(Input::PanelRows)].isEmpty() && texts[IndexOf(Input::PanelColumns)].isEmpty())
-        texts[IndexOf(Input::PanelColumns)] = texts[IndexOf(Input::PanelRows)];
+    if (!texts[IndexOf(Field::PanelRows)].isEmpty() && texts[IndexOf(Field::PanelColumns)].isEmpty())
+        texts[IndexOf(Field::PanelColumns)] = texts[IndexOf(Field::PanelRows)];
     for (const InputRow& row : InputRows) {
-        SetRequiredHint(row.input, hints[IndexOf(row.input)]);
-        if (row.input != Input::PanelRows)
-            SetMessage(row.input, texts[IndexOf(row.input)]);
+        SetRequiredHint(row.field, hints[IndexOf(row.field)]);
+        if (row.field != Field::PanelRows)
+            SetMessage(row.field, texts[IndexOf(row.field)]);
     }
     SetGivensMessage(givensText);
     ShowGivens();
@@ -372,7 +372,7 @@ void PlanForm::CheckSolution(int chosen)
     solutionRadios_[static_cast<std::size_t>(chosen_)]->setChecked(true);
 }
 
-void PlanForm::OnTextChanged(Input input)
+void PlanForm::OnTextChanged(Field input)
 {
     if (writing_)
         return;
@@ -385,7 +385,7 @@ void PlanForm::OnTextChanged(Input input)
     emit Edited();
 }
 
-void PlanForm::OnLockClicked(Input input)
+void PlanForm::OnLockClicked(Field input)
 {
     givens_.Touch(input);
     ShowGivens();
@@ -400,8 +400,8 @@ void PlanForm::OnUnitChosen()
     ConvertLengths(UnitKind::Length, RowOf(unit_).centimetres, RowOf(chosen).centimetres);
     unit_ = chosen;
     for (const InputRow& row : InputRows) {
-        if (row.unit == UnitKind::Length)
-            unitLabels_[IndexOf(row.input)]->setText(UnitSymbol(unit_));
+        if (UnitOf(row.field) == UnitKind::Length)
+            unitLabels_[IndexOf(row.field)]->setText(UnitSymbol(unit_));
     }
     emit Edited();
 }
@@ -428,20 +428,20 @@ void PlanForm::OnSolutionChosen(int chosen)
 void PlanForm::ConvertLengths(UnitKind kind, double oldFactor, double newFactor)
 {
     for (const InputRow& row : InputRows) {
-        if (row.unit != kind)
+        if (UnitOf(row.field) != kind)
             continue;
-        const Read<double> read = ReadTyped(edits_[IndexOf(row.input)]->text());
+        const Read<double> read = ReadTyped(edits_[IndexOf(row.field)]->text());
         if (!read.value)
             continue;
         const double value = *read.value * oldFactor / newFactor;
         // Computed figures, even stale ones, keep the look of computed figures.
-        const bool computed = IsGeometric(row.input) && !givens_.IsGiven(row.input);
-        SetText(row.input,
+        const bool computed = IsGeometric(row.field) && !givens_.IsGiven(row.field);
+        SetText(row.field,
                 computed ? WriteFixed(locale_, value, DecimalsOf(newFactor)) : WriteGiven(locale_, value));
     }
 }
 
-void PlanForm::SetText(Input input, const QString& text)
+void PlanForm::SetText(Field input, const QString& text)
 {
     QLineEdit* const edit = edits_[IndexOf(input)];
     if (edit->text() == text)
@@ -454,15 +454,15 @@ void PlanForm::SetText(Input input, const QString& text)
 void PlanForm::ShowGivens()
 {
     for (const InputRow& row : InputRows) {
-        if (!IsGeometric(row.input))
+        if (!IsGeometric(row.field))
             continue;
-        const bool given = givens_.IsGiven(row.input);
-        locks_[IndexOf(row.input)]->setChecked(given);
-        SetLook(row.input, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
+        const bool given = givens_.IsGiven(row.field);
+        locks_[IndexOf(row.field)]->setChecked(given);
+        SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }
 }
 
-void PlanForm::SetLook(Input input, Look look)
+void PlanForm::SetLook(Field input, Look look)
 {
     if (looks_[IndexOf(input)] == look)
         return;
@@ -477,7 +477,7 @@ void PlanForm::SetLook(Input input, Look look)
     edit->setPalette(palette);
 }
 
-void PlanForm::SetMessage(Input input, const QString& text)
+void PlanForm::SetMessage(Field input, const QString& text)
 {
     QString& shown = shownMessages_[IndexOf(input)];
     if (shown == text)
@@ -491,11 +491,11 @@ void PlanForm::SetMessage(Input input, const QString& text)
     if (!text.isEmpty())
         description = tr("%1. Problem: %2").arg(description, text);
     edits_[IndexOf(input)]->setAccessibleDescription(description);
-    if (input == Input::PanelAspect)
+    if (input == Field::PanelAspect)
         aspectCombo_->setAccessibleDescription(description);
 }
 
-void PlanForm::SetRequiredHint(Input input, bool shown)
+void PlanForm::SetRequiredHint(Field input, bool shown)
 {
     if (hinted_[IndexOf(input)] == shown)
         return;
@@ -517,9 +517,9 @@ void PlanForm::SetGivensMessage(const QString& text)
 void PlanForm::ClearMessages()
 {
     for (const InputRow& row : InputRows) {
-        SetRequiredHint(row.input, false);
-        if (row.input != Input::PanelRows)
-            SetMessage(row.input, {});
+        SetRequiredHint(row.field, false);
+        if (row.field != Field::PanelRows)
+            SetMessage(row.field, {});
     }
     SetGivensMessage({});
 }

@@ -50,7 +50,7 @@ class PlanForm : public QWidget {
 
     UnitChoice Unit() const { return unit_; }
     // The unit shown beside a field, empty for none.
-    QString UnitText(Input input) const;
+    QString UnitText(Field input) const;
 
   signals:
     // The user changed a field, a lock, a unit or the chosen solution.
@@ -60,12 +60,12 @@ class PlanForm : public QWidget {
     enum class Look : unsigned char { Given, Computed, Stale };
 
     void AddUnitChoice(QVBoxLayout* layout);
-    void AddGroup(QVBoxLayout* layout, InputGroup group);
+    void AddGroup(QVBoxLayout* layout, FieldGroup group);
     void AddSolutionChoice(QGridLayout* grid, int row);
-    QWidget* MakeUnitWidget(Input input);
+    QWidget* MakeUnitWidget(Field input);
 
-    void OnTextChanged(Input input);
-    void OnLockClicked(Input input);
+    void OnTextChanged(Field input);
+    void OnLockClicked(Field input);
     void OnUnitChosen();
     void OnPanelUnitChosen();
     void OnSolutionChosen(int chosen);
@@ -73,12 +73,12 @@ class PlanForm : public QWidget {
 
     // Converts the numbers of the fields measured in lengths to a new unit.
     void ConvertLengths(UnitKind kind, double oldFactor, double newFactor);
-    void SetText(Input input, const QString& text);
+    void SetText(Field input, const QString& text);
     void ShowGivens();
-    void SetLook(Input input, Look look);
-    void SetMessage(Input input, const QString& text);
+    void SetLook(Field input, Look look);
+    void SetMessage(Field input, const QString& text);
     // Shows "required" in an empty field the user has not typed in yet.
-    void SetRequiredHint(Input input, bool shown);
+    void SetRequiredHint(Field input, bool shown);
     void SetGivensMessage(const QString& text);
     void ClearMessages();
 
@@ -93,16 +93,16 @@ class PlanForm : public QWidget {
     bool stale_ = false;
     bool keepChoice_ = false;
 
-    std::array<QLineEdit*, InputCount> edits_{};
-    std::array<QToolButton*, InputCount> locks_{};
-    std::array<QLabel*, InputCount> unitLabels_{};
-    std::array<QLabel*, InputCount> messages_{};
-    std::array<Look, InputCount> looks_{};
-    std::array<QString, InputCount> shownMessages_{};
+    std::array<QLineEdit*, QuantityCount> edits_{};
+    std::array<QToolButton*, QuantityCount> locks_{};
+    std::array<QLabel*, QuantityCount> unitLabels_{};
+    std::array<QLabel*, QuantityCount> messages_{};
+    std::array<Look, QuantityCount> looks_{};
+    std::array<QString, QuantityCount> shownMessages_{};
     // Fields the user typed in since the plan was made or opened: only
     // these are marked when empty.
-    std::array<bool, InputCount> typed_{};
-    std::array<bool, InputCount> hinted_{};
+    std::array<bool, QuantityCount> typed_{};
+    std::array<bool, QuantityCount> hinted_{};
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;

@@ -20,7 +20,7 @@ class Reader {
   public:
     explicit Reader(const FormState& state) : state_(state) {}
 
-    ReadValue Number(Input input)
+    ReadValue Number(Field input)
     {
         const QString& text = state_[input];
         if (text.trimmed().isEmpty())
@@ -40,7 +40,7 @@ class Reader {
         return {value, false};
     }
 
-    std::optional<double> Required(Input input)
+    std::optional<double> Required(Field input)
     {
         const ReadValue read = Number(input);
         if (read.empty)
@@ -48,10 +48,10 @@ class Reader {
         return read.value;
     }
 
-    std::optional<double> Optional(Input input) { return Number(input).value; }
+    std::optional<double> Optional(Field input) { return Number(input).value; }
 
     // Two fields that are given together or not at all.
-    std::optional<std::pair<double, double>> Both(Input first, Input second)
+    std::optional<std::pair<double, double>> Both(Field first, Field second)
     {
         const ReadValue one = Number(first);
         const ReadValue two = Number(second);
@@ -66,7 +66,7 @@ class Reader {
         return std::pair{*one.value, *two.value};
     }
 
-    std::optional<Aspect> AspectOf(Input input)
+    std::optional<Aspect> AspectOf(Field input)
     {
         const Read<Aspect> read = ReadAspect(state_[input].trimmed().toStdString());
         if (!read.value)
@@ -74,8 +74,8 @@ class Reader {
         return read.value;
     }
 
-    void Fail(Input input, const QString& text) { problems_.push_back({input, text}); }
-    void FailEmpty(Input input) { problems_.push_back({input, TextErrorText(TextError::Empty), true}); }
+    void Fail(Field input, const QString& text) { problems_.push_back({input, text}); }
+    void FailEmpty(Field input) { problems_.push_back({input, TextErrorText(TextError::Empty), true}); }
     std::vector<FieldMessage> TakeProblems() { return std::move(problems_); }
 
   private:
@@ -84,9 +84,9 @@ class Reader {
 };
 
 // The unit choice a field shows its length in; none for a field that is no length.
-std::optional<UnitChoice> ShownLengthUnit(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+std::optional<UnitChoice> ShownLengthUnit(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
-    switch (RowOf(input).unit) {
+    switch (UnitOf(input)) {
     case UnitKind::PanelLength:
         return panelDiagonalUnit;
     case UnitKind::Length:
@@ -105,9 +105,8 @@ std::optional<UnitChoice> ShownLengthUnit(Input input, UnitChoice unit, UnitChoi
 // The unit a field's lengths are written in; none for a field that is no length.
 std::optional<LengthUnit> LengthUnitOfField(Field field, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
-    const std::optional<Input> input = InputOf(field);
     const std::optional<UnitChoice> shown =
-        input ? ShownLengthUnit(*input, unit, panelDiagonalUnit) : std::nullopt;
+        field == Field::Givens ? std::nullopt : ShownLengthUnit(field, unit, panelDiagonalUnit);
     return shown ? std::optional(LengthUnitOf(*shown)) : std::nullopt;
 }
 
@@ -132,11 +131,11 @@ double ShownValue(double stored, double factor)
 
 } // namespace
 
-double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+double FactorOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
     if (const auto shown = ShownLengthUnit(input, unit, panelDiagonalUnit))
         return RowOf(*shown).centimetres;
-    return RowOf(input).unit == UnitKind::Percent ? 0.01 : 1.0;
+    return UnitOf(input) == UnitKind::Percent ? 0.01 : 1.0;
 }
 
 PlanReading ReadPlan(const FormState& state)
@@ -144,26 +143,26 @@ PlanReading ReadPlan(const FormState& state)
     Reader reader(state);
     PlanReading reading;
     PlanInput& input = reading.input;
-    input.panelDiagonal = reader.Optional(Input::PanelDiagonal);
-    if (const std::optional<Aspect> aspect = reader.AspectOf(Input::PanelAspect))
+    input.panelDiagonal = reader.Optional(Field::PanelDiagonal);
+    if (const std::optional<Aspect> aspect = reader.AspectOf(Field::PanelAspect))
         input.aspect = *aspect;
-    if (const auto resolution = reader.Both(Input::PanelColumns, Input::PanelRows))
+    if (const auto resolution = reader.Both(Field::PanelColumns, Field::PanelRows))
         input.resolution = Resolution{resolution->first, resolution->second};
     for (const InputRow& row : InputRows) {
-        if (IsGeometric(row.input) && state.givens.IsGiven(row.input)) {
-            if (const std::optional<double> value = reader.Required(row.input))
+        if (IsGeometric(row.field) && state.givens.IsGiven(row.field)) {
+            if (const std::optional<double> value = reader.Required(row.field))
                 input.Give(row.field, *value);
         }
     }
-    input.fNumber = reader.Optional(Input::FNumber);
-    if (const auto room = reader.Both(Input::RoomNear, Input::RoomFar))
+    input.fNumber = reader.Optional(Field::FNumber);
+    if (const auto room = reader.Both(Field::RoomNear, Field::RoomFar))
         input.room = Room{room->first, room->second};
-    input.lampLumens = reader.Optional(Input::LampLumens);
-    input.lightPath.optics = reader.Required(Input::OpticsTransmission).value_or(DefaultOpticsTransmission);
-    input.lightPath.panel = reader.Required(Input::PanelTransmission).value_or(DefaultPanelTransmission);
-    input.lightPath.lens = reader.Required(Input::LensTransmission).value_or(DefaultLensTransmission);
-    input.lightPath.screenGain = reader.Required(Input::ScreenGain).value_or(DefaultScreenGain);
-    input.targetLuminance = reader.Optional(Input::TargetLuminance);
+    input.lampLumens = reader.Optional(Field::LampLumens);
+    input.lightPath.optics = reader.Required(Field::OpticsTransmission).value_or(DefaultOpticsTransmission);
+    input.lightPath.panel = reader.Required(Field::PanelTransmission).value_or(DefaultPanelTransmission);
+    input.lightPath.lens = reader.Required(Field::LensTransmission).value_or(DefaultLensTransmission);
+    input.lightPath.screenGain = reader.Required(Field::ScreenGain).value_or(DefaultScreenGain);
+    input.targetLuminance = reader.Optional(Field::TargetLuminance);
     reading.problems = reader.TakeProblems();
     return reading;
 }
@@ -175,20 +174,20 @@ std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, Un
     messages.reserve(problems.size());
     for (const Problem& problem : problems) {
         messages.push_back(
-            {InputOf(problem.field),
+            {problem.field == Field::Givens ? std::nullopt : std::optional(problem.field),
              ProblemText(problem, locale, LengthUnitOfField(problem.field, unit, panelDiagonalUnit))});
     }
     return messages;
 }
 
-QString ComputedText(Input input, double value, UnitChoice unit, const QLocale& locale)
+QString ComputedText(Field input, double value, UnitChoice unit, const QLocale& locale)
 {
-    if (RowOf(input).unit == UnitKind::Length)
+    if (UnitOf(input) == UnitKind::Length)
         return WriteFixed(locale, value / RowOf(unit).centimetres, RowOf(unit).decimals);
     return WriteFixed(locale, value, 2);
 }
 
-QString InputName(Input input)
+QString InputName(Field input)
 {
     return QCoreApplication::translate("PlannerForm", RowOf(input).label).remove(QLatin1Char('&'));
 }
@@ -197,7 +196,7 @@ FormState InitialState()
 {
     FormState state;
     for (const InputRow& row : InputRows)
-        state[row.input] = QString::fromLatin1(row.initialText);
+        state[row.field] = QString::fromLatin1(row.initialText);
     return state;
 }
 
@@ -209,14 +208,14 @@ PlanDocument DocumentOf(const FormState& state, int solution)
     document.panelDiagonalUnit = state.panelDiagonalUnit;
     document.solution = solution;
     for (const InputRow& row : InputRows) {
-        const QString& text = state[row.input];
-        if ((IsGeometric(row.input) && !state.givens.IsGiven(row.input)) || text.trimmed().isEmpty())
+        const QString& text = state[row.field];
+        if ((IsGeometric(row.field) && !state.givens.IsGiven(row.field)) || text.trimmed().isEmpty())
             continue;
         const Read<double> read = ReadTyped(text);
-        if (row.unit != UnitKind::Aspect && read.value)
-            document[row.input] = *read.value * FactorOf(row.input, state.unit, state.panelDiagonalUnit);
+        if (UnitOf(row.field) != UnitKind::Aspect && read.value)
+            document[row.field] = *read.value * FactorOf(row.field, state.unit, state.panelDiagonalUnit);
         else
-            document[row.input] = text;
+            document[row.field] = text;
     }
     return document;
 }
@@ -228,12 +227,12 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
     state.unit = document.unit;
     state.panelDiagonalUnit = document.panelDiagonalUnit;
     for (const InputRow& row : InputRows) {
-        const FieldValue& value = document[row.input];
+        const FieldValue& value = document[row.field];
         if (const double* number = std::get_if<double>(&value))
-            state[row.input] = WriteGiven(
-                locale, ShownValue(*number, FactorOf(row.input, document.unit, document.panelDiagonalUnit)));
+            state[row.field] = WriteGiven(
+                locale, ShownValue(*number, FactorOf(row.field, document.unit, document.panelDiagonalUnit)));
         else if (const QString* text = std::get_if<QString>(&value))
-            state[row.input] = *text;
+            state[row.field] = *text;
     }
     return state;
 }

@@ -19,18 +19,18 @@
 namespace skarvel::planner {
 
 struct FormState {
-    std::array<QString, InputCount> texts;
+    std::array<QString, QuantityCount> texts;
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
 
-    QString& operator[](Input input) { return texts[IndexOf(input)]; }
-    const QString& operator[](Input input) const { return texts[IndexOf(input)]; }
+    QString& operator[](Field input) { return texts[IndexOf(input)]; }
+    const QString& operator[](Field input) const { return texts[IndexOf(input)]; }
 };
 
 // A message for one field, or for the choice of givens when input is empty.
 struct FieldMessage {
-    std::optional<Input> input;
+    std::optional<Field> input;
     QString text;
     // A required field left empty: shown as a hint until the user has typed there.
     bool empty = false;
@@ -50,13 +50,13 @@ std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, Un
                                            UnitChoice panelDiagonalUnit, const QLocale& locale);
 
 // Centimetres (or the fraction, or 1) per unit a field's number is typed in.
-double FactorOf(Input input, UnitChoice unit, UnitChoice panelDiagonalUnit);
+double FactorOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit);
 
 // The text of a computed geometric field: the unit's decimals for lengths.
-QString ComputedText(Input input, double value, UnitChoice unit, const QLocale& locale);
+QString ComputedText(Field input, double value, UnitChoice unit, const QLocale& locale);
 
 // The field's name in words, as assistive technology reads it.
-QString InputName(Input input);
+QString InputName(Field input);
 
 // The new plan: empty fields, the documented defaults, 4:3.
 FormState InitialState();

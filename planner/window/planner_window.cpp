@@ -347,12 +347,12 @@ void PlannerWindow::OnExportPdf()
     ReportContent content;
     content.title = tr("Skarvel Planer — %1").arg(PlanName());
     const FormState state = form_->State();
-    for (const InputRow& row : InputRows) {
-        if (state[row.input].trimmed().isEmpty())
+    for (const Field field : FormOrder) {
+        if (state[field].trimmed().isEmpty())
             continue;
-        const QString unit = form_->UnitText(row.input);
-        content.inputs.append({InputName(row.input),
-                               unit.isEmpty() ? state[row.input] : state[row.input] + QChar(0x00A0) + unit});
+        const QString unit = form_->UnitText(field);
+        content.inputs.append(
+            {InputName(field), unit.isEmpty() ? state[field] : state[field] + QChar(0x00A0) + unit});
     }
     for (std::size_t row = 0; row < ResultCount; ++row) {
         const auto [label, value] = results_->Line(row);
@@ -373,9 +373,9 @@ void PlannerWindow::OnCopyResults()
 {
     QString text = tr("Plan: %1").arg(PlanName()) + QLatin1Char('\n');
     const FormState state = form_->State();
-    for (const InputRow& row : InputRows) {
-        if (!state[row.input].isEmpty())
-            text += QStringLiteral("%1: %2\n").arg(InputName(row.input), state[row.input]);
+    for (const Field field : FormOrder) {
+        if (!state[field].isEmpty())
+            text += QStringLiteral("%1: %2\n").arg(InputName(field), state[field]);
     }
     text += results_->Text();
     QGuiApplication::clipboard()->setText(text);

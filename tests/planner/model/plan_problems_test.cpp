@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Give(Field::LensScreen, 335);
                         in.panelDiagonal = 0;
                         in.aspect = {16, -9};
-                        in.resolution = planner::Resolution{1024.5, 768};
+                        in.resolution = planner::Resolution{1024.5, 768.5};
                         in.fNumber = -4;
                         in.lampLumens = Infinity;
                         in.lightPath = {1.5, 0, 0.9, 0};
@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{Field::PanelDiagonal, Reason::NotPositive, 0},
                      {Field::PanelAspect, Reason::NotPositive, -9},
-                     {Field::PanelResolution, Reason::NotWholeNumber, 1024.5},
+                     {Field::PanelColumns, Reason::NotWholeNumber, 1024.5},
+                     {Field::PanelRows, Reason::NotWholeNumber, 768.5},
                      {Field::FNumber, Reason::NotPositive, -4},
                      {Field::LampLumens, Reason::NotFinite},
                      {Field::OpticsTransmission, Reason::AboveOne, 1.5, 1},

@@ -135,7 +135,7 @@ TEST(PlannerNumberText, MessagesShowTheDigitsThatTellAValueFromItsBound)
         {{Field::FocalLength, Reason::NotPositive, -1e-7}, "must be greater than zero (given: -0.0000001)"},
         {{Field::LensTransmission, Reason::AboveOne, 1.0000000000000002},
          "cannot be more than 100 % (given: 100.00000000000003 %)"},
-        {{Field::PanelResolution, Reason::NotWholeNumber, 1024.0000000000002},
+        {{Field::PanelColumns, Reason::NotWholeNumber, 1024.0000000000002},
          "must be a whole number of pixels (given: 1024.0000000000002)"},
     };
     const QLocale english(QLocale::English, QLocale::UnitedKingdom);

@@ -19,7 +19,7 @@
 namespace skarvel::test {
 namespace {
 
-using planner::Input;
+using planner::Field;
 using planner::InputRows;
 using planner::RowOf;
 
@@ -35,30 +35,29 @@ planner::Solution WorkedCase()
 
 const QLocale English(QLocale::English, QLocale::UnitedKingdom);
 
-QString Exact(Input input)
+QString Exact(Field input)
 {
-    return QString::number(*planner::ValueOf(WorkedCase(), RowOf(input).field), 'g', 12);
+    return QString::number(*planner::ValueOf(WorkedCase(), input), 'g', 12);
 }
 
-QString Shown(Input input)
+QString Shown(Field input)
 {
-    return planner::ComputedText(input, *planner::ValueOf(WorkedCase(), RowOf(input).field),
+    return planner::ComputedText(input, *planner::ValueOf(WorkedCase(), input),
                                  planner::UnitChoice::Centimetre, English);
 }
 
-std::vector<std::pair<Input, Input>> EveryPair()
+std::vector<std::pair<Field, Field>> EveryPair()
 {
-    std::vector<Input> geometric;
+    std::vector<Field> geometric;
     for (const planner::InputRow& row : InputRows) {
-        if (planner::IsGeometric(row.input))
-            geometric.push_back(row.input);
+        if (planner::IsGeometric(row.field))
+            geometric.push_back(row.field);
     }
-    std::vector<std::pair<Input, Input>> pairs;
+    std::vector<std::pair<Field, Field>> pairs;
     for (std::size_t first = 0; first < geometric.size(); ++first) {
         for (std::size_t second = first + 1; second < geometric.size(); ++second) {
             // Two forms of the picture size are one quantity, never a pair.
-            if (!(planner::IsPictureSize(RowOf(geometric[first]).field) &&
-                  planner::IsPictureSize(RowOf(geometric[second]).field)))
+            if (!(planner::IsPictureSize(geometric[first]) && planner::IsPictureSize(geometric[second])))
                 pairs.emplace_back(geometric[first], geometric[second]);
         }
     }
@@ -66,7 +65,7 @@ std::vector<std::pair<Input, Input>> EveryPair()
 }
 
 class EveryPairOfGivens : public PlannerWindowTest,
-                          public testing::WithParamInterface<std::pair<Input, Input>> {};
+                          public testing::WithParamInterface<std::pair<Field, Field>> {};
 
 TEST_P(EveryPairOfGivens, TypingTwoFieldsSolvesEveryOtherOne)
 {
@@ -75,12 +74,12 @@ TEST_P(EveryPairOfGivens, TypingTwoFieldsSolvesEveryOtherOne)
     Type(RowOf(first).objectName, Exact(first));
     Type(RowOf(second).objectName, Exact(second));
     for (const planner::InputRow& row : InputRows) {
-        if (!planner::IsGeometric(row.input))
+        if (!planner::IsGeometric(row.field))
             continue;
-        const bool given = row.input == first || row.input == second;
+        const bool given = row.field == first || row.field == second;
         EXPECT_EQ(Locked(row.objectName), given) << row.objectName;
         if (!given) {
-            EXPECT_EQ(Text(row.objectName), Shown(row.input)) << row.objectName;
+            EXPECT_EQ(Text(row.objectName), Shown(row.field)) << row.objectName;
         }
         EXPECT_EQ(Message(row.objectName), QString()) << row.objectName;
     }
@@ -88,7 +87,7 @@ TEST_P(EveryPairOfGivens, TypingTwoFieldsSolvesEveryOtherOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Form, EveryPairOfGivens, testing::ValuesIn(EveryPair()),
-                         [](const testing::TestParamInfo<std::pair<Input, Input>>& row) {
+                         [](const testing::TestParamInfo<std::pair<Field, Field>>& row) {
                              return std::string(RowOf(row.param.first).objectName) + "_" +
                                     RowOf(row.param.second).objectName;
                          });
@@ -127,7 +126,7 @@ TEST_F(FormSolvingTest, ASecondPictureSizeTakesThePlaceOfTheFirst)
 TEST_F(FormSolvingTest, FocalLengthAndPanelToScreenOfferBothAnswersTheEnlargingOneFirst)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
-    Type("panelScreenEdit", Exact(Input::PanelScreen));
+    Type("panelScreenEdit", Exact(Field::PanelScreen));
     auto* const enlarging = Find<QRadioButton>("enlargingSolution");
     auto* const reducing = Find<QRadioButton>("reducingSolution");
     ASSERT_TRUE(enlarging->isVisible());
@@ -226,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"NotPositive", "lensScreenEdit", "-5", "lensScreenEdit", "must be greater than zero", "335"},
         BadInput{"PartPixel", "panelColumnsEdit", "1024.5", "panelColumnsEdit", "must be a whole number",
                  "1024"},
+        BadInput{"PartPixelRow", "panelRowsEdit", "768.5", "panelColumnsEdit", "must be a whole number",
+                 "768"},
         BadInput{"RowsMissing", "panelRowsEdit", "", "panelColumnsEdit", "the value is empty", "768"},
         BadInput{"BadAspect", "panelAspectCombo", "x:3", "panelAspectCombo", "not a number", "4:3"},
         BadInput{"OverAHundredPercent", "lensTransmissionEdit", "120", "lensTransmissionEdit",
@@ -258,7 +259,7 @@ TEST_P(ReasonsInTheUnitsShown, GiveLengthsWithTheUnitsSymbolAndDecimals)
         planner::DescribeProblems({&reason.problem, 1}, reason.unit, reason.panelDiagonalUnit, locale);
     QCoreApplication::removeTranslator(&translator);
     ASSERT_EQ(messages.size(), 1U);
-    EXPECT_EQ(messages[0].input, planner::InputOf(reason.problem.field));
+    EXPECT_EQ(messages[0].input, reason.problem.field);
     EXPECT_EQ(messages[0].text, QString::fromUtf8(reason.message));
 }
 

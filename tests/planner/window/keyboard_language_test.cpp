@@ -59,7 +59,7 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
     }
     for (const planner::InputRow& row : planner::InputRows) {
         EXPECT_TRUE(visited.contains(QString::fromLatin1(row.objectName))) << row.objectName;
-        if (planner::IsGeometric(row.input)) {
+        if (planner::IsGeometric(row.field)) {
             const QString lock =
                 QString::fromLatin1(row.objectName).replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
             EXPECT_EQ(visited.indexOf(lock) + 1, visited.indexOf(QString::fromLatin1(row.objectName)))

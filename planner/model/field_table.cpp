@@ -1,0 +1,161 @@
+#include "planner/model/field_table.h"
+
+#include <algorithm>
+
+namespace skarvel::planner {
+namespace {
+
+constexpr bool RowsInOrder()
+{
+    for (std::size_t index = 0; index < FieldRows.size(); ++index) {
+        if (IndexOf(FieldRows[index].field) != index)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsInOrder(), "row i of the field table must describe Field i");
+
+constexpr bool EndsWith(std::string_view text, std::string_view end)
+{
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The naming rule of the header: the file key is the key, with "_cm" for a
+// length; an option of its own is the key with "-" for "_".
+constexpr bool FollowsNamingRule(const FieldRow& row)
+{
+    const std::string_view unit = row.kind == Kind::Length ? "_cm" : "";
+    if (row.fileKey.size() != row.key.size() + unit.size() ||
+        row.fileKey.substr(0, row.key.size()) != row.key || !EndsWith(row.fileKey, unit))
+        return false;
+    if (row.form == OptionForm::Resolution || row.form == OptionForm::Range)
+        return true;
+    if (row.option.size() != row.key.size())
+        return false;
+    for (std::size_t at = 0; at < row.key.size(); ++at) {
+        if (row.option[at] != (row.key[at] == '_' ? '-' : row.key[at]))
+            return false;
+    }
+    return true;
+}
+static_assert(std::all_of(FieldRows.begin(), FieldRows.end(), FollowsNamingRule),
+              "a row breaks the naming rule of the field table");
+
+} // namespace
+
+std::optional<Field> FieldOfKey(std::string_view key)
+{
+    const auto found =
+        std::find_if(FieldRows.begin(), FieldRows.end(), [&](const FieldRow& row) { return row.key == key; });
+    return found == FieldRows.end() ? std::nullopt : std::optional(found->field);
+}
+
+std::optional<Field> FieldOfFileKey(std::string_view fileKey)
+{
+    const auto found = std::find_if(FieldRows.begin(), FieldRows.end(),
+                                    [&](const FieldRow& row) { return row.fileKey == fileKey; });
+    return found == FieldRows.end() ? std::nullopt : std::optional(found->field);
+}
+
+void SetValue(PlanInput& input, Field field, double value)
+{
+    switch (field) {
+    case Field::FocalLength:
+    case Field::PanelLens:
+    case Field::LensScreen:
+    case Field::PanelScreen:
+    case Field::Magnification:
+    case Field::PictureDiagonal:
+    case Field::PictureWidth:
+    case Field::PictureHeight:
+        input.Give(field, value);
+        return;
+    case Field::PanelDiagonal:
+        input.panelDiagonal = value;
+        return;
+    case Field::PanelAspect:
+        input.aspect = Aspect{value, 1.0};
+        return;
+    case Field::PanelColumns:
+        input.resolution = Resolution{value, input.resolution.value_or(Resolution{}).rows};
+        return;
+    case Field::PanelRows:
+        input.resolution = Resolution{input.resolution.value_or(Resolution{}).columns, value};
+        return;
+    case Field::FNumber:
+        input.fNumber = value;
+        return;
+    case Field::RoomNear:
+        input.room = Room{value, input.room.value_or(Room{}).farLensScreen};
+        return;
+    case Field::RoomFar:
+        input.room = Room{input.room.value_or(Room{}).nearLensScreen, value};
+        return;
+    case Field::LampLumens:
+        input.lampLumens = value;
+        return;
+    case Field::OpticsTransmission:
+        input.lightPath.optics = value;
+        return;
+    case Field::PanelTransmission:
+        input.lightPath.panel = value;
+        return;
+    case Field::LensTransmission:
+        input.lightPath.lens = value;
+        return;
+    case Field::ScreenGain:
+        input.lightPath.screenGain = value;
+        return;
+    case Field::TargetLuminance:
+        input.targetLuminance = value;
+        return;
+    case Field::Givens:
+        return;
+    }
+}
+
+std::optional<double> ValueOf(const PlanInput& input, Field field)
+{
+    switch (field) {
+    case Field::FocalLength:
+    case Field::PanelLens:
+    case Field::LensScreen:
+    case Field::PanelScreen:
+    case Field::Magnification:
+    case Field::PictureDiagonal:
+    case Field::PictureWidth:
+    case Field::PictureHeight:
+        return input.given[IndexOf(field)];
+    case Field::PanelDiagonal:
+        return input.panelDiagonal;
+    case Field::PanelAspect:
+        return input.aspect.width / input.aspect.height;
+    case Field::PanelColumns:
+        return input.resolution ? std::optional(input.resolution->columns) : std::nullopt;
+    case Field::PanelRows:
+        return input.resolution ? std::optional(input.resolution->rows) : std::nullopt;
+    case Field::FNumber:
+        return input.fNumber;
+    case Field::RoomNear:
+        return input.room ? std::optional(input.room->nearLensScreen) : std::nullopt;
+    case Field::RoomFar:
+        return input.room ? std::optional(input.room->farLensScreen) : std::nullopt;
+    case Field::LampLumens:
+        return input.lampLumens;
+    case Field::OpticsTransmission:
+        return input.lightPath.optics;
+    case Field::PanelTransmission:
+        return input.lightPath.panel;
+    case Field::LensTransmission:
+        return input.lightPath.lens;
+    case Field::ScreenGain:
+        return input.lightPath.screenGain;
+    case Field::TargetLuminance:
+        return input.targetLuminance;
+    case Field::Givens:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace skarvel::planner

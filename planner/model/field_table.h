@@ -1,0 +1,157 @@
+#pragma once
+
+#include "planner/model/field.h"
+#include "planner/model/plan.h"
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+// The planner's quantities, one row each, indexed by Field: what every front
+// end needs to name, read and store a quantity. Adding a quantity means one
+// row here, its words in planner/texts and its label row in the window.
+//
+// One naming rule. A quantity's key is lower-case English words joined by
+// "_" ("lens_screen"). JSON output, plan files, CSV columns and web links use
+// the key, with "_cm" added for a length, which is always kept in
+// centimetres ("lens_screen_cm"). The command's option is the key with "-"
+// for "_" ("--lens-screen"), except where one option sets several
+// quantities: then the option names them together ("--room LEN..LEN" sets
+// room_near and room_far, "--panel-resolution NXxNY" panel_columns and
+// panel_rows). A row whose name breaks this rule for a historic reason must
+// say so in a comment; the compile-time check below holds every other row to
+// it.
+namespace skarvel::planner {
+
+// What a quantity's number is.
+enum class Kind : unsigned char {
+    // Centimetres.
+    Length,
+    // A plain number, a ratio without unit.
+    Number,
+    // A share between 0 and 1, also written in per cent.
+    Fraction,
+    // A whole number of pixels.
+    Count,
+    // Width over height.
+    Aspect,
+    Lumens,
+    // Candela per square metre.
+    Luminance,
+};
+
+// Where a quantity belongs in a plan, in the order the front ends show them.
+enum class FieldGroup : unsigned char { Panel, Lens, SetUp, Room, Light };
+inline constexpr std::size_t FieldGroupCount = static_cast<std::size_t>(FieldGroup::Light) + 1;
+
+// How the command's option writes its value.
+enum class OptionForm : unsigned char {
+    // One value of the quantity's kind.
+    Single,
+    // "W:H" or one number.
+    Aspect,
+    // "NXxNY": the columns and the rows.
+    Resolution,
+    // "LEN..LEN": the room's nearest and farthest screen distance.
+    Range,
+};
+
+struct FieldRow {
+    Field field;
+    std::string_view key;
+    Kind kind;
+    FieldGroup group;
+    // The key in JSON, plan files, CSV columns and web links.
+    std::string_view fileKey;
+    // The command's option without dashes; the rows an option sets in pairs
+    // name the same option.
+    std::string_view option;
+    OptionForm form;
+    // The option's value as the help writes it.
+    std::string_view valueName;
+};
+
+inline constexpr std::array<FieldRow, QuantityCount> FieldRows = {{
+    {Field::FocalLength, "focal_length", Kind::Length, FieldGroup::Lens, "focal_length_cm", "focal-length",
+     OptionForm::Single, "LEN"},
+    {Field::PanelLens, "panel_lens", Kind::Length, FieldGroup::SetUp, "panel_lens_cm", "panel-lens",
+     OptionForm::Single, "LEN"},
+    {Field::LensScreen, "lens_screen", Kind::Length, FieldGroup::SetUp, "lens_screen_cm", "lens-screen",
+     OptionForm::Single, "LEN"},
+    {Field::PanelScreen, "panel_screen", Kind::Length, FieldGroup::SetUp, "panel_screen_cm", "panel-screen",
+     OptionForm::Single, "LEN"},
+    {Field::Magnification, "magnification", Kind::Number, FieldGroup::SetUp, "magnification", "magnification",
+     OptionForm::Single, "V"},
+    {Field::PictureDiagonal, "picture_diagonal", Kind::Length, FieldGroup::SetUp, "picture_diagonal_cm",
+     "picture-diagonal", OptionForm::Single, "LEN"},
+    {Field::PictureWidth, "picture_width", Kind::Length, FieldGroup::SetUp, "picture_width_cm",
+     "picture-width", OptionForm::Single, "LEN"},
+    {Field::PictureHeight, "picture_height", Kind::Length, FieldGroup::SetUp, "picture_height_cm",
+     "picture-height", OptionForm::Single, "LEN"},
+    {Field::PanelDiagonal, "panel_diagonal", Kind::Length, FieldGroup::Panel, "panel_diagonal_cm",
+     "panel-diagonal", OptionForm::Single, "LEN"},
+    {Field::PanelAspect, "panel_aspect", Kind::Aspect, FieldGroup::Panel, "panel_aspect", "panel-aspect",
+     OptionForm::Aspect, "W:H"},
+    {Field::PanelColumns, "panel_columns", Kind::Count, FieldGroup::Panel, "panel_columns",
+     "panel-resolution", OptionForm::Resolution, "NXxNY"},
+    {Field::PanelRows, "panel_rows", Kind::Count, FieldGroup::Panel, "panel_rows", "panel-resolution",
+     OptionForm::Resolution, "NXxNY"},
+    {Field::FNumber, "f_number", Kind::Number, FieldGroup::Lens, "f_number", "f-number", OptionForm::Single,
+     "N"},
+    {Field::RoomNear, "room_near", Kind::Length, FieldGroup::Room, "room_near_cm", "room", OptionForm::Range,
+     "LEN..LEN"},
+    {Field::RoomFar, "room_far", Kind::Length, FieldGroup::Room, "room_far_cm", "room", OptionForm::Range,
+     "LEN..LEN"},
+    {Field::LampLumens, "lamp_lumens", Kind::Lumens, FieldGroup::Light, "lamp_lumens", "lamp-lumens",
+     OptionForm::Single, "X"},
+    {Field::OpticsTransmission, "optics_transmission", Kind::Fraction, FieldGroup::Light,
+     "optics_transmission", "optics-transmission", OptionForm::Single, "X"},
+    {Field::PanelTransmission, "panel_transmission", Kind::Fraction, FieldGroup::Light, "panel_transmission",
+     "panel-transmission", OptionForm::Single, "X"},
+    {Field::LensTransmission, "lens_transmission", Kind::Fraction, FieldGroup::Light, "lens_transmission",
+     "lens-transmission", OptionForm::Single, "X"},
+    {Field::ScreenGain, "screen_gain", Kind::Number, FieldGroup::Light, "screen_gain", "screen-gain",
+     OptionForm::Single, "X"},
+    {Field::TargetLuminance, "target_luminance", Kind::Luminance, FieldGroup::Light, "target_luminance",
+     "target-luminance", OptionForm::Single, "X"},
+}};
+
+constexpr const FieldRow& FieldRowOf(Field field)
+{
+    return FieldRows[IndexOf(field)];
+}
+
+// A pair's second row shares the option of the first.
+constexpr bool SharesOption(Field field)
+{
+    return IndexOf(field) > 0 && FieldRows[IndexOf(field) - 1].option == FieldRowOf(field).option;
+}
+
+// Every quantity once, grouped as the front ends show them and in the
+// table's order within a group.
+constexpr std::array<Field, QuantityCount> ShownOrder()
+{
+    std::array<Field, QuantityCount> order{};
+    std::size_t next = 0;
+    for (std::size_t group = 0; group < FieldGroupCount; ++group) {
+        for (const FieldRow& row : FieldRows) {
+            if (static_cast<std::size_t>(row.group) == group)
+                order[next++] = row.field;
+        }
+    }
+    return order;
+}
+
+// The quantity with this key, or this plan-file key; none for any other text.
+std::optional<Field> FieldOfKey(std::string_view key);
+std::optional<Field> FieldOfFileKey(std::string_view fileKey);
+
+// The quantity's place in a plan's input. A geometric quantity set is given;
+// setting one end of a pair that is not there yet sets the other to zero; the
+// aspect is set as width over height, its width the number and its height 1.
+void SetValue(PlanInput& input, Field field, double value);
+// None for a geometric quantity not given and for a pair not there.
+std::optional<double> ValueOf(const PlanInput& input, Field field);
+
+} // namespace skarvel::planner
