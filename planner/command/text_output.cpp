@@ -156,10 +156,12 @@ void AppendColumn(QString& line, const QString& text)
     line += QLatin1Char(' ') + text.rightJustified(Width - 1);
 }
 
-// A sweep as one row per solution: the geometry and, with a panel, the picture.
+// A sweep as one row per solution: the geometry and, with a panel, the
+// picture; with the throw ratio given or swept, that too.
 void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out)
 {
     const bool picture = request.input.panelDiagonal.has_value();
+    const bool throwRatio = picture && request.input.given[IndexOf(Field::ThrowRatio)].has_value();
     QStringList header = {
         QCoreApplication::translate("Planner", "f cm"), QCoreApplication::translate("Planner", "g cm"),
         QCoreApplication::translate("Planner", "b cm"), QCoreApplication::translate("Planner", "L cm"),
@@ -169,6 +171,8 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
                << QCoreApplication::translate("Planner", "D in")
                << QCoreApplication::translate("Planner", "W cm")
                << QCoreApplication::translate("Planner", "H cm");
+    if (throwRatio)
+        header << QCoreApplication::translate("Planner", "TR");
     const LocaleDigits digits(locale);
     QString line;
     for (const QString& name : header)
@@ -181,6 +185,8 @@ void WriteSweep(const Request& request, const QLocale& locale, OutputBuffer& out
             if (s.picture)
                 values << s.picture->diagonal << s.picture->diagonal / CentimetresPerInch << s.picture->width
                        << s.picture->height;
+            if (throwRatio && s.throwRatio)
+                values << *s.throwRatio;
             line.clear();
             for (const double value : values)
                 AppendColumn(line, digits.Fixed(value, 2));

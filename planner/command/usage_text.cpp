@@ -1,15 +1,85 @@
 #include "planner/command/usage_text.h"
 
+#include "planner/model/field_table.h"
 #include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
 #include "planner/texts/visible_text.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace skarvel::planner {
 namespace {
+
+// The column at which the help's descriptions begin.
+constexpr qsizetype HelpColumn = 29;
+
+// The help's heading over each group of the field table; empty where a group
+// continues the one before.
+constexpr std::array<const char*, FieldGroupCount> HelpHeadings = {
+    QT_TRANSLATE_NOOP("Planner", "Panel:"),
+    QT_TRANSLATE_NOOP("Planner", "Lens:"),
+    QT_TRANSLATE_NOOP("Planner", "Set-up (give exactly two, the picture size in one form only):"),
+    QT_TRANSLATE_NOOP("Planner", "Room and light:"),
+    "",
+};
+static_assert(std::find(HelpHeadings.begin(), HelpHeadings.end(), nullptr) == HelpHeadings.end(),
+              "HelpHeadings holds one heading per field group");
+
+// What each option of the field table sets, in the help; empty for the
+// second quantity of a pair, whose option the first one describes.
+constexpr std::array<const char*, QuantityCount> HelpDescriptions = {
+    QT_TRANSLATE_NOOP("Planner", "focal length f"),
+    QT_TRANSLATE_NOOP("Planner", "panel to lens g"),
+    QT_TRANSLATE_NOOP("Planner", "lens to screen b"),
+    QT_TRANSLATE_NOOP("Planner", "panel to screen L = g + b"),
+    QT_TRANSLATE_NOOP("Planner", "magnification V = b / g"),
+    QT_TRANSLATE_NOOP("Planner", "picture diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "picture width"),
+    QT_TRANSLATE_NOOP("Planner", "picture height"),
+    QT_TRANSLATE_NOOP("Planner", "throw ratio TR = b / picture width"),
+    QT_TRANSLATE_NOOP("Planner", "panel diagonal"),
+    QT_TRANSLATE_NOOP("Planner",
+                      "aspect ratio (4:3 unless given; 5:4, 16:10, 16:9, 21:9, any W:H or a number)"),
+    QT_TRANSLATE_NOOP("Planner", "panel pixels, for the pixel size and the depth of focus"),
+    "",
+    QT_TRANSLATE_NOOP("Planner", "f-number of the lens, for the depth of focus"),
+    QT_TRANSLATE_NOOP("Planner", "nearest and farthest lens to screen distance"),
+    "",
+    QT_TRANSLATE_NOOP("Planner", "lamp luminous flux in lumens"),
+    QT_TRANSLATE_NOOP("Planner", "illumination optics (default 0.5; \"50%\" works too)"),
+    QT_TRANSLATE_NOOP("Planner", "LCD panel (default 0.06)"),
+    QT_TRANSLATE_NOOP("Planner", "projection lens (default 0.9)"),
+    QT_TRANSLATE_NOOP("Planner", "screen gain (default 1)"),
+    QT_TRANSLATE_NOOP("Planner", "wanted luminance in cd/m², for the lamp it needs"),
+};
+// A description left out would describe the options after it with the wrong
+// words; each sits at its field, empty exactly for a pair's second row.
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < QuantityCount; ++index) {
+            if (HelpDescriptions[index] == nullptr ||
+                (*HelpDescriptions[index] == '\0') != SharesOption(static_cast<Field>(index)))
+                return false;
+        }
+        return true;
+    }(),
+    "HelpDescriptions holds one description per quantity, in the order of Field");
+
+// The options a sweep can step: the geometric ones, in the table's order.
+QString SweepNames()
+{
+    QStringList names;
+    for (const FieldRow& row : FieldRows) {
+        if (IsGeometric(row.field))
+            names.append(QLatin1String(row.option.data(), static_cast<qsizetype>(row.option.size())));
+    }
+    return names.join(QStringLiteral(", "));
+}
 
 // What the user typed, safe to echo to a terminal.
 QString FromUtf8(const std::string& text)
@@ -45,11 +115,8 @@ QString UsageErrorText(const UsageError& error)
         return QCoreApplication::translate("Planner", "%1 \"%2\": write NAME=FROM..TO:STEP")
             .arg(option, value);
     case UsageErrorKind::BadSweepName:
-        return QCoreApplication::translate(
-                   "Planner",
-                   "%1 \"%2\": NAME must be one of focal-length, panel-lens, lens-screen, panel-screen, "
-                   "magnification, picture-diagonal, picture-width, picture-height")
-            .arg(option, value);
+        return QCoreApplication::translate("Planner", "%1 \"%2\": NAME must be one of %3")
+            .arg(option, value, SweepNames());
     case UsageErrorKind::BadSweepRange:
         return QCoreApplication::translate(
                    "Planner", "%1 \"%2\": FROM must not be beyond TO, and STEP must be greater than zero")
@@ -70,7 +137,7 @@ QString UsageErrorText(const UsageError& error)
 
 QString HelpText()
 {
-    return QCoreApplication::translate(
+    QString text = QCoreApplication::translate(
         "Planner",
         "Usage: skarvel-plan [OPTION]...\n"
         "Plans a home-built LCD projector: from two known values among focal length, panel to lens,\n"
@@ -78,40 +145,35 @@ QString HelpText()
         "\n"
         "LEN is a number with \".\" or \",\" as decimal mark and an optional unit: mm, cm (the default),\n"
         "m, in, \" or Zoll.\n"
-        "\n"
-        "Panel:\n"
-        "  --panel-diagonal LEN       panel diagonal\n"
-        "  --panel-aspect W:H         aspect ratio (4:3 unless given; 5:4, 16:10, 16:9, 21:9, any W:H or a "
-        "number)\n"
-        "  --panel-resolution NXxNY   panel pixels, for the pixel size and the depth of focus\n"
-        "Lens:\n"
-        "  --focal-length LEN         focal length f\n"
-        "  --f-number N               f-number of the lens, for the depth of focus\n"
-        "Set-up (give exactly two, the picture size in one form only):\n"
-        "  --panel-lens LEN           panel to lens g\n"
-        "  --lens-screen LEN          lens to screen b\n"
-        "  --panel-screen LEN         panel to screen L = g + b\n"
-        "  --magnification V          magnification V = b / g\n"
-        "  --picture-diagonal LEN     picture diagonal\n"
-        "  --picture-width LEN        picture width\n"
-        "  --picture-height LEN       picture height\n"
-        "Room and light:\n"
-        "  --room LEN..LEN            nearest and farthest lens to screen distance\n"
-        "  --lamp-lumens X            lamp luminous flux in lumens\n"
-        "  --optics-transmission X    illumination optics (default 0.5; \"50%\" works too)\n"
-        "  --panel-transmission X     LCD panel (default 0.06)\n"
-        "  --lens-transmission X      projection lens (default 0.9)\n"
-        "  --screen-gain X            screen gain (default 1)\n"
-        "  --target-luminance X       wanted luminance in cd/m², for the lamp it needs\n"
-        "Output:\n"
-        "  --sweep NAME=FROM..TO:STEP a table over one given value (NAME without dashes),\n"
-        "                             at most 1,000,000 rows\n"
-        "  --format text|json|csv     output format (default text)\n"
-        "  --help                     show this help\n"
-        "  --version                  show the version\n"
-        "\n"
-        "Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line,\n"
-        "3 when the output cannot be written.\n");
+        "\n");
+    for (std::size_t group = 0; group < FieldGroupCount; ++group) {
+        if (*HelpHeadings[group] != '\0')
+            text += QCoreApplication::translate("Planner", HelpHeadings[group]) + QLatin1Char('\n');
+        for (const Field field : ShownOrder()) {
+            const FieldRow& row = FieldRowOf(field);
+            if (static_cast<std::size_t>(row.group) != group || SharesOption(field))
+                continue;
+            const QString option =
+                QStringLiteral("  --%1 %2")
+                    .arg(QLatin1String(row.option.data(), static_cast<qsizetype>(row.option.size())),
+                         QLatin1String(row.valueName.data(), static_cast<qsizetype>(row.valueName.size())));
+            text += option.leftJustified(HelpColumn - 1) + QLatin1Char(' ') +
+                    QCoreApplication::translate("Planner", HelpDescriptions[IndexOf(field)]) +
+                    QLatin1Char('\n');
+        }
+    }
+    return text + QCoreApplication::translate(
+                      "Planner",
+                      "Output:\n"
+                      "  --sweep NAME=FROM..TO:STEP a table over one given value (NAME without dashes),\n"
+                      "                             at most 1,000,000 rows\n"
+                      "  --format text|json|csv     output format (default text)\n"
+                      "  --help                     show this help\n"
+                      "  --version                  show the version\n"
+                      "\n"
+                      "Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty "
+                      "command line,\n"
+                      "3 when the output cannot be written.\n");
 }
 
 } // namespace skarvel::planner

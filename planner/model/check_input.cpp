@@ -1,5 +1,7 @@
 #include "planner/model/check_input.h"
 
+#include "planner/model/panel.h"
+
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -38,10 +40,42 @@ void CheckCount(Field field, double value, std::vector<Problem>& problems)
         problems.push_back({field, Reason::NotWholeNumber, value});
 }
 
+// The throw ratio TR = b/W. With a thin lens W = V·pw and V = b/g, so
+// TR = g/pw: with the panel's width pw the throw ratio is the panel to lens
+// distance g = TR·pw in other words. Given with g it says g twice; with f
+// it needs g = TR·pw > f (then V = f/(TR·pw − f)); with L it needs
+// g = TR·pw < L. With b, V or a picture size any TR has a picture
+// (b = TR·W for a given width W). Runs only with a usable panel.
+void CheckThrowRatio(const PlanInput& input, double throwRatio, std::vector<Problem>& problems)
+{
+    const auto& given = input.given;
+    const double panelWidth = PanelWidth(*input.panelDiagonal, input.aspect);
+    const double panelLens = throwRatio * panelWidth;
+    if (given[IndexOf(Field::PanelLens)])
+        problems.push_back(
+            {Field::ThrowRatio, Reason::ThrowRatioWithPanelLens, throwRatio, 0.0, Field::PanelLens});
+    if (const auto f = given[IndexOf(Field::FocalLength)]; f && panelLens <= *f)
+        problems.push_back({Field::ThrowRatio, Reason::ThrowRatioNotBeyondFocalLength, throwRatio,
+                            *f / panelWidth, Field::FocalLength});
+    if (const auto length = given[IndexOf(Field::PanelScreen)]; length && panelLens >= *length)
+        problems.push_back({Field::ThrowRatio, Reason::ThrowRatioNotShorterThanPanelScreen, throwRatio,
+                            *length / panelWidth, Field::PanelScreen});
+}
+
+bool PanelUsable(const PlanInput& input)
+{
+    const auto usable = [](double value) { return std::isfinite(value) && value > 0.0; };
+    return input.panelDiagonal && usable(*input.panelDiagonal) && usable(input.aspect.width) &&
+           usable(input.aspect.height);
+}
+
 // The pairs whose values depend on each other: (f, g), (f, b), (f, L),
-// (g, L) and (b, L). Runs only when both values are positive and finite.
+// (g, L), (b, L) and the throw ratio with g, f or L. Runs only when both
+// values are positive and finite.
 void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
 {
+    if (const auto throwRatio = input.given[IndexOf(Field::ThrowRatio)]; throwRatio && PanelUsable(input))
+        CheckThrowRatio(input, *throwRatio, problems);
     const auto& given = input.given;
     const auto f = given[IndexOf(Field::FocalLength)];
     const auto length = given[IndexOf(Field::PanelScreen)];
@@ -95,6 +129,8 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
             if (field != Field::Magnification && !input.panelDiagonal)
                 problems.push_back({field, Reason::SizeWithoutPanel, *value});
         }
+        if (field == Field::ThrowRatio && !input.panelDiagonal)
+            problems.push_back({field, Reason::ThrowRatioWithoutPanel, *value});
     }
     if (count != 2)
         problems.push_back({Field::Givens, Reason::NotTwoGiven, static_cast<double>(count)});

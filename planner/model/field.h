@@ -5,7 +5,7 @@
 namespace skarvel::planner {
 
 // Every value a plan is made of, the one list of the planner's quantities
-// (planner/model/field_table.h describes each). The first eight are the
+// (planner/model/field_table.h describes each). The first nine are the
 // geometric quantities of which exactly two are given; the picture size
 // counts as one of them in any of its four forms (magnification, diagonal,
 // width, height). A value written as a pair (the panel's resolution, the
@@ -19,6 +19,8 @@ enum class Field : unsigned char {
     PictureDiagonal,
     PictureWidth,
     PictureHeight,
+    // Lens to screen over picture width; with the panel it fixes g = TR·pw.
+    ThrowRatio,
     PanelDiagonal,
     PanelAspect,
     PanelColumns,
@@ -36,7 +38,7 @@ enum class Field : unsigned char {
     Givens,
 };
 
-inline constexpr std::size_t GeometricCount = 8;
+inline constexpr std::size_t GeometricCount = 9;
 // The quantities: every field but the choice of givens.
 inline constexpr std::size_t QuantityCount = static_cast<std::size_t>(Field::Givens);
 inline constexpr std::size_t FieldCount = QuantityCount + 1;

@@ -68,6 +68,7 @@ void SetValue(PlanInput& input, Field field, double value)
     case Field::PictureDiagonal:
     case Field::PictureWidth:
     case Field::PictureHeight:
+    case Field::ThrowRatio:
         input.Give(field, value);
         return;
     case Field::PanelDiagonal:
@@ -125,6 +126,7 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
     case Field::PictureDiagonal:
     case Field::PictureWidth:
     case Field::PictureHeight:
+    case Field::ThrowRatio:
         return input.given[IndexOf(field)];
     case Field::PanelDiagonal:
         return input.panelDiagonal;

@@ -89,6 +89,8 @@ inline constexpr std::array<FieldRow, QuantityCount> FieldRows = {{
      "picture-width", OptionForm::Single, "LEN"},
     {Field::PictureHeight, "picture_height", Kind::Length, FieldGroup::SetUp, "picture_height_cm",
      "picture-height", OptionForm::Single, "LEN"},
+    {Field::ThrowRatio, "throw_ratio", Kind::Number, FieldGroup::SetUp, "throw_ratio", "throw-ratio",
+     OptionForm::Single, "TR"},
     {Field::PanelDiagonal, "panel_diagonal", Kind::Length, FieldGroup::Panel, "panel_diagonal_cm",
      "panel-diagonal", OptionForm::Single, "LEN"},
     {Field::PanelAspect, "panel_aspect", Kind::Aspect, FieldGroup::Panel, "panel_aspect", "panel-aspect",

@@ -30,6 +30,16 @@ enum class Reason : unsigned char {
     SecondPictureSize,
     // A picture diagonal, width or height given without the panel diagonal.
     SizeWithoutPanel,
+    // The throw ratio given without the panel diagonal, whose width it needs.
+    ThrowRatioWithoutPanel,
+    // The throw ratio with panel to lens: with the panel, TR·pw is g, so the
+    // two say one thing twice; other: PanelLens.
+    ThrowRatioWithPanelLens,
+    // TR·pw not beyond f: no real picture; value: TR, limit: f/pw, the
+    // smallest throw ratio, other: FocalLength.
+    ThrowRatioNotBeyondFocalLength,
+    // TR·pw not shorter than L; value: TR, limit: L/pw, other: PanelScreen.
+    ThrowRatioNotShorterThanPanelScreen,
     // Field::Givens: value is the number of geometric values given, not two.
     NotTwoGiven,
     // Field::Givens: a result too large or too small for a double.

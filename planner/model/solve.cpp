@@ -12,7 +12,8 @@ namespace skarvel::planner {
 namespace {
 
 // The thin-lens quantity a given field sets, with its value there (a picture
-// size as magnification); none for the fields that are not geometric.
+// size as magnification, the throw ratio as panel to lens); none for the
+// fields that are not geometric.
 std::optional<Known> KnownOf(const PlanInput& input, Field field, double value)
 {
     switch (field) {
@@ -32,6 +33,9 @@ std::optional<Known> KnownOf(const PlanInput& input, Field field, double value)
         return Known{Quantity::Magnification, value / PanelWidth(*input.panelDiagonal, input.aspect)};
     case Field::PictureHeight:
         return Known{Quantity::Magnification, value / PanelHeight(*input.panelDiagonal, input.aspect)};
+    // TR = b/W = b/(V·pw) = g/pw: the panel's width pw makes it g.
+    case Field::ThrowRatio:
+        return Known{Quantity::PanelLens, value * PanelWidth(*input.panelDiagonal, input.aspect)};
     case Field::PanelDiagonal:
     case Field::PanelAspect:
     case Field::PanelColumns:
@@ -150,6 +154,8 @@ std::optional<double> ValueOf(const Solution& solution, Field field)
         return solution.picture ? std::optional(solution.picture->width) : std::nullopt;
     case Field::PictureHeight:
         return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
+    case Field::ThrowRatio:
+        return solution.throwRatio;
     case Field::PanelDiagonal:
     case Field::PanelAspect:
     case Field::PanelColumns:

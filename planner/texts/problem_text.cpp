@@ -39,6 +39,7 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "picture diagonal"),
     QT_TRANSLATE_NOOP("Planner", "picture width"),
     QT_TRANSLATE_NOOP("Planner", "picture height"),
+    QT_TRANSLATE_NOOP("Planner", "throw ratio"),
     QT_TRANSLATE_NOOP("Planner", "panel diagonal"),
     QT_TRANSLATE_NOOP("Planner", "panel aspect ratio"),
     // Columns and rows: a problem with either is one with the resolution.
@@ -116,6 +117,23 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
             .arg(FieldText(problem.other));
     case Reason::SizeWithoutPanel:
         return QCoreApplication::translate("Planner", "needs the panel diagonal");
+    case Reason::ThrowRatioWithoutPanel:
+        return QCoreApplication::translate(
+            "Planner", "needs the panel diagonal: the throw ratio is panel to lens over the panel's width");
+    case Reason::ThrowRatioWithPanelLens:
+        return QCoreApplication::translate(
+            "Planner", "says the same as panel to lens, which is the throw ratio times the "
+                       "panel's width: give only one of them");
+    case Reason::ThrowRatioNotBeyondFocalLength:
+        return QCoreApplication::translate("Planner",
+                                           "gives no real picture: with this panel and focal length "
+                                           "the throw ratio must be greater than %1 (given: %2)")
+            .arg(limit, value);
+    case Reason::ThrowRatioNotShorterThanPanelScreen:
+        return QCoreApplication::translate(
+                   "Planner", "puts the lens at or beyond the screen: with this panel and panel to "
+                              "screen distance the throw ratio must be less than %1 (given: %2)")
+            .arg(limit, value);
     case Reason::NotTwoGiven:
         return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
                                                       "to screen, panel to screen and picture "

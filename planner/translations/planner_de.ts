@@ -204,6 +204,30 @@
         <translation>braucht die Paneldiagonale</translation>
     </message>
     <message>
+        <source>throw ratio</source>
+        <translation>Projektionsverhältnis</translation>
+    </message>
+    <message>
+        <source>throw ratio TR = b / picture width</source>
+        <translation>Projektionsverhältnis TR = b / Bildbreite</translation>
+    </message>
+    <message>
+        <source>needs the panel diagonal: the throw ratio is panel to lens over the panel&apos;s width</source>
+        <translation>braucht die Paneldiagonale: Das Projektionsverhältnis ist Panel–Objektiv geteilt durch die Panelbreite</translation>
+    </message>
+    <message>
+        <source>says the same as panel to lens, which is the throw ratio times the panel&apos;s width: give only one of them</source>
+        <translation>sagt dasselbe wie Panel–Objektiv, das Projektionsverhältnis mal Panelbreite ist: nur eines von beiden angeben</translation>
+    </message>
+    <message>
+        <source>gives no real picture: with this panel and focal length the throw ratio must be greater than %1 (given: %2)</source>
+        <translation>ergibt kein reelles Bild: Mit diesem Panel und dieser Brennweite muss das Projektionsverhältnis größer als %1 sein (angegeben: %2)</translation>
+    </message>
+    <message>
+        <source>puts the lens at or beyond the screen: with this panel and panel to screen distance the throw ratio must be less than %1 (given: %2)</source>
+        <translation>stellt das Objektiv an oder hinter die Leinwand: Mit diesem Panel und diesem Abstand Panel–Leinwand muss das Projektionsverhältnis kleiner als %1 sein (angegeben: %2)</translation>
+    </message>
+    <message>
         <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen and picture size (given: %1)</source>
         <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand und Bildgröße an (angegeben: %1)</translation>
     </message>
@@ -284,6 +308,10 @@
         <translation>H cm</translation>
     </message>
     <message>
+        <source>TR</source>
+        <translation>TR</translation>
+    </message>
+    <message>
         <source>unknown option %1 (see --help)</source>
         <translation>unbekannte Option %1 (siehe --help)</translation>
     </message>
@@ -320,8 +348,8 @@
         <translation>%1 „%2“: NAME=VON..BIS:SCHRITT schreiben</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot;: NAME must be one of focal-length, panel-lens, lens-screen, panel-screen, magnification, picture-diagonal, picture-width, picture-height</source>
-        <translation>%1 „%2“: NAME muss eines von focal-length, panel-lens, lens-screen, panel-screen, magnification, picture-diagonal, picture-width, picture-height sein</translation>
+        <source>%1 &quot;%2&quot;: NAME must be one of %3</source>
+        <translation>%1 „%2“: NAME muss eines von %3 sein</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: FROM must not be beyond TO, and STEP must be greater than zero</source>
@@ -343,30 +371,94 @@ lens to screen, panel to screen and picture size, computes all the others.
 LEN is a number with &quot;.&quot; or &quot;,&quot; as decimal mark and an optional unit: mm, cm (the default),
 m, in, &quot; or Zoll.
 
-Panel:
-  --panel-diagonal LEN       panel diagonal
-  --panel-aspect W:H         aspect ratio (4:3 unless given; 5:4, 16:10, 16:9, 21:9, any W:H or a number)
-  --panel-resolution NXxNY   panel pixels, for the pixel size and the depth of focus
-Lens:
-  --focal-length LEN         focal length f
-  --f-number N               f-number of the lens, for the depth of focus
-Set-up (give exactly two, the picture size in one form only):
-  --panel-lens LEN           panel to lens g
-  --lens-screen LEN          lens to screen b
-  --panel-screen LEN         panel to screen L = g + b
-  --magnification V          magnification V = b / g
-  --picture-diagonal LEN     picture diagonal
-  --picture-width LEN        picture width
-  --picture-height LEN       picture height
-Room and light:
-  --room LEN..LEN            nearest and farthest lens to screen distance
-  --lamp-lumens X            lamp luminous flux in lumens
-  --optics-transmission X    illumination optics (default 0.5; &quot;50%&quot; works too)
-  --panel-transmission X     LCD panel (default 0.06)
-  --lens-transmission X      projection lens (default 0.9)
-  --screen-gain X            screen gain (default 1)
-  --target-luminance X       wanted luminance in cd/m², for the lamp it needs
-Output:
+</source>
+        <translation>Aufruf: skarvel-plan [OPTION]...
+Plant einen selbstgebauten LCD-Projektor: Aus zwei bekannten Werten unter Brennweite, Panel–Objektiv,
+Objektiv–Leinwand, Panel–Leinwand und Bildgröße berechnet es alle übrigen.
+
+LEN ist eine Zahl mit &quot;.&quot; oder &quot;,&quot; als Dezimalzeichen und einer Einheit nach Wahl: mm, cm (ohne Angabe),
+m, in, &quot; oder Zoll.
+
+</translation>
+    </message>
+    <message>
+        <source>Panel:</source>
+        <translation>Panel:</translation>
+    </message>
+    <message>
+        <source>Lens:</source>
+        <translation>Objektiv:</translation>
+    </message>
+    <message>
+        <source>Set-up (give exactly two, the picture size in one form only):</source>
+        <translation>Aufbau (genau zwei angeben, die Bildgröße nur in einer Form):</translation>
+    </message>
+    <message>
+        <source>Room and light:</source>
+        <translation>Raum und Licht:</translation>
+    </message>
+    <message>
+        <source>focal length f</source>
+        <translation>Brennweite f</translation>
+    </message>
+    <message>
+        <source>panel to lens g</source>
+        <translation>Panel–Objektiv g</translation>
+    </message>
+    <message>
+        <source>lens to screen b</source>
+        <translation>Objektiv–Leinwand b</translation>
+    </message>
+    <message>
+        <source>panel to screen L = g + b</source>
+        <translation>Panel–Leinwand L = g + b</translation>
+    </message>
+    <message>
+        <source>magnification V = b / g</source>
+        <translation>Vergrößerung V = b / g</translation>
+    </message>
+    <message>
+        <source>aspect ratio (4:3 unless given; 5:4, 16:10, 16:9, 21:9, any W:H or a number)</source>
+        <translation>Seitenverhältnis (ohne Angabe 4:3; 5:4, 16:10, 16:9, 21:9, jedes B:H oder eine Zahl)</translation>
+    </message>
+    <message>
+        <source>panel pixels, for the pixel size and the depth of focus</source>
+        <translation>Pixel des Panels, für Pixelgröße und Schärfentiefe</translation>
+    </message>
+    <message>
+        <source>f-number of the lens, for the depth of focus</source>
+        <translation>Blendenzahl des Objektivs, für die Schärfentiefe</translation>
+    </message>
+    <message>
+        <source>nearest and farthest lens to screen distance</source>
+        <translation>kleinster und größter Abstand Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>lamp luminous flux in lumens</source>
+        <translation>Lichtstrom der Lampe in Lumen</translation>
+    </message>
+    <message>
+        <source>illumination optics (default 0.5; &quot;50%&quot; works too)</source>
+        <translation>Beleuchtungsoptik (ohne Angabe 0,5; &quot;50%&quot; geht auch)</translation>
+    </message>
+    <message>
+        <source>LCD panel (default 0.06)</source>
+        <translation>LCD-Panel (ohne Angabe 0,06)</translation>
+    </message>
+    <message>
+        <source>projection lens (default 0.9)</source>
+        <translation>Projektionsobjektiv (ohne Angabe 0,9)</translation>
+    </message>
+    <message>
+        <source>screen gain (default 1)</source>
+        <translation>Leinwandgewinn (ohne Angabe 1)</translation>
+    </message>
+    <message>
+        <source>wanted luminance in cd/m², for the lamp it needs</source>
+        <translation>gewünschte Leuchtdichte in cd/m², für die nötige Lampe</translation>
+    </message>
+    <message>
+        <source>Output:
   --sweep NAME=FROM..TO:STEP a table over one given value (NAME without dashes),
                              at most 1,000,000 rows
   --format text|json|csv     output format (default text)
@@ -376,37 +468,7 @@ Output:
 Exit status: 0 with a result, 1 when the values have no solution, 2 for a faulty command line,
 3 when the output cannot be written.
 </source>
-        <translation>Aufruf: skarvel-plan [OPTION]...
-Plant einen selbstgebauten LCD-Projektor: Aus zwei bekannten Werten unter Brennweite, Panel–Objektiv,
-Objektiv–Leinwand, Panel–Leinwand und Bildgröße berechnet es alle übrigen.
-
-LEN ist eine Zahl mit &quot;.&quot; oder &quot;,&quot; als Dezimalzeichen und einer Einheit nach Wahl: mm, cm (ohne Angabe),
-m, in, &quot; oder Zoll.
-
-Panel:
-  --panel-diagonal LEN       Paneldiagonale
-  --panel-aspect W:H         Seitenverhältnis (ohne Angabe 4:3; 5:4, 16:10, 16:9, 21:9, jedes B:H oder eine Zahl)
-  --panel-resolution NXxNY   Pixel des Panels, für Pixelgröße und Schärfentiefe
-Objektiv:
-  --focal-length LEN         Brennweite f
-  --f-number N               Blendenzahl des Objektivs, für die Schärfentiefe
-Aufbau (genau zwei angeben, die Bildgröße nur in einer Form):
-  --panel-lens LEN           Panel–Objektiv g
-  --lens-screen LEN          Objektiv–Leinwand b
-  --panel-screen LEN         Panel–Leinwand L = g + b
-  --magnification V          Vergrößerung V = b / g
-  --picture-diagonal LEN     Bilddiagonale
-  --picture-width LEN        Bildbreite
-  --picture-height LEN       Bildhöhe
-Raum und Licht:
-  --room LEN..LEN            kleinster und größter Abstand Objektiv–Leinwand
-  --lamp-lumens X            Lichtstrom der Lampe in Lumen
-  --optics-transmission X    Beleuchtungsoptik (ohne Angabe 0,5; &quot;50%&quot; geht auch)
-  --panel-transmission X     LCD-Panel (ohne Angabe 0,06)
-  --lens-transmission X      Projektionsobjektiv (ohne Angabe 0,9)
-  --screen-gain X            Leinwandgewinn (ohne Angabe 1)
-  --target-luminance X       gewünschte Leuchtdichte in cd/m², für die nötige Lampe
-Ausgabe:
+        <translation>Ausgabe:
   --sweep NAME=VON..BIS:SCHRITT  eine Tabelle über einen gegebenen Wert (NAME ohne Striche),
                              höchstens 1.000.000 Zeilen
   --format text|json|csv     Ausgabeformat (ohne Angabe text)
@@ -575,6 +637,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Height of the picture on the screen</source>
         <translation>Höhe des Bildes auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>T&amp;hrow ratio</source>
+        <translation>Pro&amp;jektionsverhältnis</translation>
+    </message>
+    <message>
+        <source>Distance from the lens to the screen over the picture&apos;s width</source>
+        <translation>Abstand vom Objektiv zur Leinwand geteilt durch die Bildbreite</translation>
     </message>
     <message>
         <source>Screen fr&amp;om</source>

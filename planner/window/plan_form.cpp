@@ -41,10 +41,10 @@ int DecimalsOf(double centimetres)
 const QColor MessageColour(0xc0, 0x1c, 0x28);
 
 // Fields side by side in each group, in reading order, so that the whole form
-// fits a laptop's screen; the set-up's seven fields stay one under another.
+// fits a laptop's screen; the set-up's eight fields stay one under another.
 constexpr std::array<int, FieldGroupCount> GroupColumns = {2, 2, 1, 2, 2};
 static_assert(std::find(GroupColumns.begin(), GroupColumns.end(), 0) == GroupColumns.end(),
-              "GroupColumns holds one count per input group");
+              "GroupColumns holds one count per field group");
 // A field's grid columns: label, lock, field, unit, and a gap before the next.
 constexpr int ColumnsPerField = 5;
 constexpr int GapBetweenFields = 12;

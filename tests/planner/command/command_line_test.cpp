@@ -1,9 +1,12 @@
 // The command line read into a plan: both ways of giving a value, and the
 // sweep's rows at their limit. Errors and output are tested on the program.
 #include "planner/command/command_line.h"
+#include "planner/model/field_table.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +34,50 @@ TEST(PlannerCommandLine, ValuesFollowTheOptionOrAnEqualsSign)
     EXPECT_EQ(input.lightPath.optics, 0.4);
     EXPECT_EQ(input.room->nearLensScreen, 300.0);
     EXPECT_EQ(input.room->farLensScreen, 450.0);
+}
+
+// Each option of the field table, alone on the command line, sets the
+// quantities it names, read in their kind, and nothing else.
+TEST(PlannerCommandLine, EveryOptionSetsTheQuantitiesItNames)
+{
+    struct Written {
+        std::string_view text;
+        std::vector<double> values;
+    };
+    const auto writtenFor = [](const planner::FieldRow& row) -> Written {
+        switch (row.form) {
+        case planner::OptionForm::Aspect:
+            return {"16:9", {16.0 / 9.0}};
+        case planner::OptionForm::Resolution:
+            return {"1920x1080", {1920.0, 1080.0}};
+        case planner::OptionForm::Range:
+            return {"3m..450", {300.0, 450.0}};
+        case planner::OptionForm::Single:
+            break;
+        }
+        if (row.kind == planner::Kind::Length)
+            return {"2m", {200.0}};
+        if (row.kind == planner::Kind::Fraction)
+            return {"40%", {0.4}};
+        return {"2,5", {2.5}};
+    };
+    const planner::PlanInput untouched;
+    for (const planner::FieldRow& row : planner::FieldRows) {
+        if (planner::SharesOption(row.field))
+            continue;
+        const Written written = writtenFor(row);
+        const std::string option = "--" + std::string(row.option);
+        const auto parsed = Parse({option, written.text});
+        ASSERT_TRUE(parsed.request) << option;
+        for (const planner::FieldRow& other : planner::FieldRows) {
+            const std::size_t offset = planner::IndexOf(other.field) - planner::IndexOf(row.field);
+            const std::optional<double> expected = offset < written.values.size()
+                                                       ? std::optional(written.values[offset])
+                                                       : planner::ValueOf(untouched, other.field);
+            EXPECT_EQ(planner::ValueOf(parsed.request->input, other.field), expected)
+                << option << " " << other.key;
+        }
+    }
 }
 
 TEST(PlannerCommandLine, SweepGivesItsValueAndCountsItsRows)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skarvel::test {
@@ -89,6 +90,20 @@ TEST_P(Commands, ExitWithTheirCodeAndSayWhy)
 
 const QString German = QStringLiteral("de_DE.UTF-8");
 const QString English = QStringLiteral("en_US.UTF-8");
+
+// The help, made from the field table, reads word for word as kept in the
+// golden files, in English and in German.
+TEST(PlannerHelp, ReadsAsKept)
+{
+    for (const auto& [language, name] :
+         {std::pair{English, "help.en.txt"}, std::pair{German, "help.de.txt"}}) {
+        QFile golden(QStringLiteral(SKARVEL_PLANNER_GOLDEN_DIR "/") + QLatin1String(name));
+        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << name;
+        const Finished run = RunPlan({QStringLiteral("--help")}, language);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.toStdString(), golden.readAll().toStdString()) << name;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Planner, Commands,
@@ -165,6 +180,28 @@ INSTANTIATE_TEST_SUITE_P(
                     German,
                     1,
                     {"der Abstand Panel–Objektiv läge näher an der Brennweite (1 cm)"}},
+        CommandCase{"ThrowRatioForAHundredInchPicture",
+                    {"--panel-diagonal", "25.4", "--panel-aspect", "16:9", "--picture-diagonal", "100in",
+                     "--throw-ratio", "1.2"},
+                    English,
+                    0,
+                    {"Lens to screen                      265.66 cm", "1.20 : 1"}},
+        CommandCase{"ThrowRatioWithoutPanel",
+                    {"--focal-length", "31.5", "--throw-ratio", "1.5"},
+                    English,
+                    1,
+                    {"--throw-ratio: needs the panel diagonal: the throw ratio is panel to lens"}},
+        CommandCase{"ThrowRatioInsideTheFocalLengthInGerman",
+                    {"--panel-diagonal", "25.4", "--focal-length", "31.5", "--throw-ratio", "1.5"},
+                    German,
+                    1,
+                    {"--throw-ratio: ergibt kein reelles Bild", "größer als 1,5502 sein (angegeben: 1,5)"}},
+        CommandCase{
+            "SweepOverTheThrowRatio",
+            {"--panel-diagonal", "25.4", "--focal-length", "31.5", "--sweep", "throw-ratio=1.6..2:0.2"},
+            English,
+            0,
+            {"H cm         TR\n", "      1.60\n", "      1.80\n", "      2.00\n"}},
         CommandCase{"OneGiven", {"--focal-length", "31.5"}, English, 1, {"exactly two", "given: 1"}},
         CommandCase{"SweepThroughTheFocalLength",
                     {"--focal-length", "31.5", "--sweep", "lens-screen=20..100:10"},
@@ -221,7 +258,13 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"UnknownOption", {"--focal", "31.5"}, English, 2, {"unknown option --focal"}},
         CommandCase{"MissingValue", {"--focal-length"}, English, 2, {"--focal-length needs a value"}},
         CommandCase{"BadFormat", {"--format", "xml"}, English, 2, {"text, json or csv"}},
-        CommandCase{"BadSweepName", {"--sweep", "room=1..2:1"}, English, 2, {"NAME must be one of"}},
+        CommandCase{
+            "BadSweepName",
+            {"--sweep", "room=1..2:1"},
+            English,
+            2,
+            {"NAME must be one of focal-length, panel-lens, lens-screen, panel-screen, magnification, "
+             "picture-diagonal, picture-width, picture-height, throw-ratio"}},
         CommandCase{"TooLongASweep",
                     {"--focal-length", "1", "--sweep", "lens-screen=2..1000002:1"},
                     English,

@@ -117,6 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                         in.Give(Field::PictureHeight, 150);
                     },
                     {{Field::PictureHeight, Reason::SizeWithoutPanel, 150}}},
+        // The panel is 20.32 cm wide: the throw ratio TR stands for g = TR · 20.32 cm.
+        ProblemCase{"ThrowRatioWithoutPanel",
+                    [](auto& in) {
+                        in.panelDiagonal.reset();
+                        in.Give(Field::ThrowRatio, 2);
+                    },
+                    {{Field::ThrowRatio, Reason::ThrowRatioWithoutPanel, 2}}},
+        ProblemCase{"ThrowRatioWithPanelLens",
+                    [](auto& in) {
+                        in.given[planner::IndexOf(Field::FocalLength)].reset();
+                        in.Give(Field::PanelLens, 40);
+                        in.Give(Field::ThrowRatio, 2);
+                    },
+                    {{Field::ThrowRatio, Reason::ThrowRatioWithPanelLens, 2, 0, Field::PanelLens}}},
+        ProblemCase{"ThrowRatioPutsThePanelInsideTheFocalLength",
+                    [](auto& in) { in.Give(Field::ThrowRatio, 1.5); },
+                    {{Field::ThrowRatio, Reason::ThrowRatioNotBeyondFocalLength, 1.5, 31.5 / 20.32,
+                      Field::FocalLength}}},
+        ProblemCase{"ThrowRatioPutsTheLensBeyondTheScreen",
+                    [](auto& in) {
+                        in.given[planner::IndexOf(Field::FocalLength)].reset();
+                        in.Give(Field::PanelScreen, 100);
+                        in.Give(Field::ThrowRatio, 5);
+                    },
+                    {{Field::ThrowRatio, Reason::ThrowRatioNotShorterThanPanelScreen, 5, 100 / 20.32,
+                      Field::PanelScreen}}},
         ProblemCase{"OnlyOneGiven", [](auto&) {}, {{Field::Givens, Reason::NotTwoGiven, 1}}},
         ProblemCase{"ThreeGiven",
                     [](auto& in) {

@@ -1,5 +1,6 @@
 // Any solution, solved again from any other pair of its own values (the
-// picture size in each of its four forms), gives back every value within
+// picture size in each of its four forms, the throw ratio with each given
+// but panel to lens, which it restates), gives back every value within
 // 1e-12 relative. Random plans from a fixed seed; magnifications within 5 %
 // of 1 are left out, because there the two solutions of focal length and
 // panel to screen meet and the last bit of L moves g by far more.
@@ -35,6 +36,17 @@ std::vector<std::array<Field, 2>> AllPairs()
     return pairs;
 }
 
+// The throw ratio with every other given but panel to lens, which it restates.
+std::vector<std::array<Field, 2>> ThrowRatioPairs()
+{
+    std::vector<std::array<Field, 2>> pairs;
+    for (const Field other : {Field::FocalLength, Field::LensScreen, Field::PanelScreen})
+        pairs.push_back({Field::ThrowRatio, other});
+    for (const Field size : Sizes)
+        pairs.push_back({Field::ThrowRatio, size});
+    return pairs;
+}
+
 double LogUniform(std::mt19937_64& random, double low, double high)
 {
     return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(random));
@@ -44,8 +56,10 @@ TEST(PlannerRoundTrip, EveryPairGivesEveryValueBack)
 {
     std::mt19937_64 random(20261216);
     const std::array<planner::Aspect, 4> aspects = {{{4, 3}, {16, 9}, {21, 9}, {1.85, 1}}};
-    const auto pairs = AllPairs();
+    auto pairs = AllPairs();
     ASSERT_EQ(pairs.size(), 22u);
+    const auto throwRatioPairs = ThrowRatioPairs();
+    pairs.insert(pairs.end(), throwRatioPairs.begin(), throwRatioPairs.end());
     for (int sample = 0; sample < 2000; ++sample) {
         double v = 1.0;
         while (std::fabs(std::log(v)) < 0.05)

@@ -106,6 +106,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {{Field::PanelScreen, 45}, {Field::Magnification, 2}},
                    10,
                    {TwoFold}},
+        // The 8 cm wide panel at g = 15 cm: TR = g / pw = 1.875.
+        WorkedCase{"ThrowRatioAndFocalLength",
+                   {{Field::ThrowRatio, 1.875}, {Field::FocalLength, 10}},
+                   10,
+                   {TwoFold}},
+        WorkedCase{
+            "ThrowRatioAndLensScreen", {{Field::ThrowRatio, 1.875}, {Field::LensScreen, 30}}, 10, {TwoFold}},
+        WorkedCase{"ThrowRatioAndPanelScreen",
+                   {{Field::ThrowRatio, 1.875}, {Field::PanelScreen, 45}},
+                   10,
+                   {TwoFold}},
+        WorkedCase{"ThrowRatioAndMagnification",
+                   {{Field::ThrowRatio, 1.875}, {Field::Magnification, 2}},
+                   10,
+                   {TwoFold}},
+        // b = TR · W = 1.875 · 16 cm.
+        WorkedCase{"ThrowRatioAndPictureWidth",
+                   {{Field::ThrowRatio, 1.875}, {Field::PictureWidth, 16}},
+                   10,
+                   {TwoFold}},
         WorkedCase{"FiveFold", {{Field::PanelLens, 12}, {Field::LensScreen, 60}}, 10, {{10, 12, 60, 72, 5}}},
         WorkedCase{"ThreeFoldFromLengthAndSize",
                    {{Field::PanelScreen, 120}, {Field::PictureDiagonal, 75}},
@@ -120,6 +140,34 @@ INSTANTIATE_TEST_SUITE_P(
                    25.4,
                    {Sketch}}),
     [](const testing::TestParamInfo<WorkedCase>& row) { return row.param.name; });
+
+// A public calculator's own figures for a 100-inch 16:9 picture, in metres:
+// its size, its throw ratio 2.7 m away, and how far throw ratios of 1.2 and
+// 1.5 put it (to the centimetre it shows). Behind a one-inch panel the
+// picture is a hundred times the panel, and every figure is the same double.
+TEST(PlannerThrowRatio, MatchesAPublicCalculator)
+{
+    planner::PlanInput input;
+    input.panelDiagonal = 2.54;
+    input.aspect = {16, 9};
+    input.Give(Field::PictureDiagonal, 254);
+    input.Give(Field::LensScreen, 270);
+    const planner::PlanResult atDistance = planner::Solve(input);
+    ASSERT_TRUE(atDistance.Solved());
+    const planner::Solution& s = atDistance.Solutions()[0];
+    EXPECT_EQ(s.picture->width / 100, 2.213801864296355);
+    EXPECT_EQ(s.picture->height / 100, 1.2452635486666996);
+    EXPECT_EQ(*s.throwRatio, 1.2196213417040285);
+
+    for (const auto& [throwRatio, metres] : {std::pair{1.2, 2.66}, std::pair{1.5, 3.32}}) {
+        input.given = {};
+        input.Give(Field::PictureDiagonal, 254);
+        input.Give(Field::ThrowRatio, throwRatio);
+        const planner::PlanResult result = planner::Solve(input);
+        ASSERT_TRUE(result.Solved()) << throwRatio;
+        EXPECT_EQ(std::round(result.Solutions()[0].lensScreen) / 100, metres) << throwRatio;
+    }
+}
 
 TEST(PlannerPanel, AspectSetsWidthAndHeight)
 {

@@ -57,7 +57,11 @@ std::vector<std::pair<Field, Field>> EveryPair()
     for (std::size_t first = 0; first < geometric.size(); ++first) {
         for (std::size_t second = first + 1; second < geometric.size(); ++second) {
             // Two forms of the picture size are one quantity, never a pair.
-            if (!(planner::IsPictureSize(geometric[first]) && planner::IsPictureSize(geometric[second])))
+            // With the panel, the throw ratio is panel to lens in other words.
+            const bool restated =
+                geometric[first] == Field::PanelLens && geometric[second] == Field::ThrowRatio;
+            if (!(planner::IsPictureSize(geometric[first]) && planner::IsPictureSize(geometric[second])) &&
+                !restated)
                 pairs.emplace_back(geometric[first], geometric[second]);
         }
     }
@@ -93,6 +97,20 @@ INSTANTIATE_TEST_SUITE_P(Form, EveryPairOfGivens, testing::ValuesIn(EveryPair())
                          });
 
 using FormSolvingTest = PlannerWindowTest;
+
+TEST_F(FormSolvingTest, TheThrowRatioWithPanelToLensSaysWhyAtItsField)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("panelLensEdit", QStringLiteral("40"));
+    Type("throwRatioEdit", QStringLiteral("2"));
+    EXPECT_TRUE(Locked("panelLensEdit"));
+    EXPECT_TRUE(Locked("throwRatioEdit"));
+    EXPECT_TRUE(Message("throwRatioEdit").startsWith(QStringLiteral("says the same as panel to lens")))
+        << Message("throwRatioEdit").toStdString();
+    Type("panelDiagonalEdit", QString());
+    EXPECT_TRUE(Message("throwRatioEdit").startsWith(QStringLiteral("needs the panel diagonal")))
+        << Message("throwRatioEdit").toStdString();
+}
 
 TEST_F(FormSolvingTest, ClickingALockGivesTheFieldAndFreesTheGivenTypedLeastRecently)
 {

@@ -103,7 +103,7 @@ TEST_F(KeyboardTest, EachMnemonicFocusesItsField)
                   label->buddy()->focusProxy() ? label->buddy()->focusProxy() : label->buddy())
             << label->text().toStdString();
     }
-    EXPECT_EQ(letters.size(), 18U);
+    EXPECT_EQ(letters.size(), 19U);
 }
 
 TEST_F(KeyboardTest, UndoAndRedoInAField)
@@ -308,7 +308,7 @@ TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
         EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second)
             << label->text().toStdString();
     }
-    EXPECT_EQ(letters.size(), 18U);
+    EXPECT_EQ(letters.size(), 19U);
 }
 
 // Locales with digits of their own: the window writes its numbers in them,

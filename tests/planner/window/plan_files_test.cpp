@@ -109,6 +109,24 @@ TEST_F(PlanFilesTest, SavedPlanOpensFieldForField)
     EXPECT_EQ(Snapshot().mid(0, typed.size() - 1), typed.mid(0, typed.size() - 1));
 }
 
+TEST_F(PlanFilesTest, APlanWithTheThrowRatioGivenOpensAsSaved)
+{
+    Type("panelDiagonalEdit", QStringLiteral("25.4"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("throwRatioEdit", QStringLiteral("1.8"));
+    ASSERT_TRUE(Locked("throwRatioEdit"));
+    ASSERT_EQ(Text("panelLensEdit"), QStringLiteral("36.58"));
+    prompts_->filesToSave.push_back(PathOf("kurz"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList saved = Snapshot();
+
+    Press(Qt::Key_N);
+    prompts_->filesToOpen.push_back(PathOf("kurz.skarvelplan"));
+    Press(Qt::Key_O);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_TRUE(prompts_->errors.empty());
+}
+
 // The title, as shown and as told to assistive tools, holds the file's name
 // whole, even a name holding the mark Qt replaces with the modified sign.
 TEST_F(PlanFilesTest, TheTitleShowsTheWholeName)
