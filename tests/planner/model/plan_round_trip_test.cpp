@@ -98,5 +98,44 @@ TEST(PlannerRoundTrip, EveryPairGivesEveryValueBack)
     }
 }
 
+// The throw ratio with lens to screen or the picture size is g = TR·pw with
+// b or V: no cancellation, so the plan comes back to a few units in the last
+// place. (With f or L, g − f or L − g cancels as for g itself; the test above
+// covers those pairs.)
+TEST(PlannerRoundTrip, TheThrowRatioWithTheScreenOrASizeGivesThePlanBackToAFewUlps)
+{
+    constexpr double Ulps = 4.0;
+    std::mt19937_64 random(20261217);
+    const std::array<planner::Aspect, 4> aspects = {{{4, 3}, {16, 9}, {21, 9}, {1.85, 1}}};
+    for (int sample = 0; sample < 2000; ++sample) {
+        planner::PlanInput base;
+        base.panelDiagonal = LogUniform(random, 1.0, 100.0);
+        base.aspect = aspects[random() % aspects.size()];
+        base.Give(Field::FocalLength, LogUniform(random, 1.0, 1000.0));
+        base.Give(Field::Magnification, LogUniform(random, 0.01, 100.0));
+        const planner::PlanResult original = planner::Solve(base);
+        ASSERT_TRUE(original.Solved());
+        const planner::Solution& expected = original.Solutions()[0];
+        for (const Field other : {Field::LensScreen, Field::Magnification, Field::PictureDiagonal,
+                                  Field::PictureWidth, Field::PictureHeight}) {
+            planner::PlanInput input = base;
+            input.given = {};
+            input.Give(Field::ThrowRatio, *expected.throwRatio);
+            input.Give(other, *planner::ValueOf(expected, other));
+            const planner::PlanResult again = planner::Solve(input);
+            ASSERT_TRUE(again.Solved()) << "sample " << sample;
+            for (std::size_t index = 0; index < planner::GeometricCount; ++index) {
+                const auto field = static_cast<Field>(index);
+                const double want = *planner::ValueOf(expected, field);
+                const double got = *planner::ValueOf(again.Solutions()[0], field);
+                const double ulp = std::nextafter(want, HUGE_VAL) - want;
+                EXPECT_LE(std::fabs(got - want), Ulps * ulp)
+                    << "sample " << sample << ", throw ratio and field " << static_cast<int>(other)
+                    << ", field " << index << ": " << got << " instead of " << want;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace skarvel::test
