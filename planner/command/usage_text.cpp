@@ -141,7 +141,7 @@ QString HelpText()
         "Planner",
         "Usage: skarvel-plan [OPTION]...\n"
         "Plans a home-built LCD projector: from two known values among focal length, panel to lens,\n"
-        "lens to screen, panel to screen and picture size, computes all the others.\n"
+        "lens to screen, panel to screen, picture size and throw ratio, computes all the others.\n"
         "\n"
         "LEN is a number with \".\" or \",\" as decimal mark and an optional unit: mm, cm (the default),\n"
         "m, in, \" or Zoll.\n"

@@ -136,8 +136,8 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
             .arg(limit, value);
     case Reason::NotTwoGiven:
         return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
-                                                      "to screen, panel to screen and picture "
-                                                      "size (given: %1)")
+                                                      "to screen, panel to screen, picture size "
+                                                      "and throw ratio (given: %1)")
             .arg(static_cast<int>(problem.value));
     case Reason::OutOfRange:
         return QCoreApplication::translate("Planner", "the results are too large or too small to compute");

@@ -228,8 +228,8 @@
         <translation>stellt das Objektiv an oder hinter die Leinwand: Mit diesem Panel und diesem Abstand Panel–Leinwand muss das Projektionsverhältnis kleiner als %1 sein (angegeben: %2)</translation>
     </message>
     <message>
-        <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen and picture size (given: %1)</source>
-        <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand und Bildgröße an (angegeben: %1)</translation>
+        <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture size and throw ratio (given: %1)</source>
+        <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand, Bildgröße und Projektionsverhältnis an (angegeben: %1)</translation>
     </message>
     <message>
         <source>the results are too large or too small to compute</source>
@@ -366,7 +366,7 @@
     <message>
         <source>Usage: skarvel-plan [OPTION]...
 Plans a home-built LCD projector: from two known values among focal length, panel to lens,
-lens to screen, panel to screen and picture size, computes all the others.
+lens to screen, panel to screen, picture size and throw ratio, computes all the others.
 
 LEN is a number with &quot;.&quot; or &quot;,&quot; as decimal mark and an optional unit: mm, cm (the default),
 m, in, &quot; or Zoll.
@@ -374,7 +374,7 @@ m, in, &quot; or Zoll.
 </source>
         <translation>Aufruf: skarvel-plan [OPTION]...
 Plant einen selbstgebauten LCD-Projektor: Aus zwei bekannten Werten unter Brennweite, Panel–Objektiv,
-Objektiv–Leinwand, Panel–Leinwand und Bildgröße berechnet es alle übrigen.
+Objektiv–Leinwand, Panel–Leinwand, Bildgröße und Projektionsverhältnis berechnet es alle übrigen.
 
 LEN ist eine Zahl mit &quot;.&quot; oder &quot;,&quot; als Dezimalzeichen und einer Einheit nach Wahl: mm, cm (ohne Angabe),
 m, in, &quot; oder Zoll.

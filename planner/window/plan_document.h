@@ -16,7 +16,10 @@
 // are given, and the units chosen. The file is JSON with a format version.
 namespace skarvel::planner {
 
-inline constexpr int PlanFormatVersion = 1;
+// 2: the throw ratio may be one of the givens. An older program refuses such
+// a plan as newer instead of calling it damaged; files of version 1 open as
+// they are.
+inline constexpr int PlanFormatVersion = 2;
 inline constexpr qint64 MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),
