@@ -1,0 +1,79 @@
+// Random bytes through the plan-file reader: no crash; a read refuses the
+// bytes with a reason or accepts them, never both; every plan it accepts is
+// well formed, written again and read back it is the same plan, and its bytes
+// padded with white space are accepted up to the size limit and refused as too
+// large beyond it.
+#include "planner/model/field.h"
+#include "planner/window/plan_document.h"
+
+#include <QByteArray>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+namespace {
+
+using namespace skarvel::planner;
+
+void Require(bool holds, const char* what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "\nproperty violated: %s\n", what);
+        std::abort();
+    }
+}
+
+void CheckWellFormed(const PlanDocument& document)
+{
+    Require(document.solution == 0 || document.solution == 1, "a solution other than the two");
+    const auto givens = document.givens.Order();
+    Require(givens[0] != givens[1] && IsGeometric(givens[0]) && IsGeometric(givens[1]),
+            "givens that are not two geometric fields");
+    Require(document.panelDiagonalUnit == UnitChoice::Centimetre ||
+                document.panelDiagonalUnit == UnitChoice::Inch,
+            "a panel diagonal in a unit other than centimetres or inches");
+    for (const FieldValue& value : document.values) {
+        if (const double* number = std::get_if<double>(&value))
+            Require(std::isfinite(*number), "a value that is not finite");
+    }
+}
+
+// The reader looks at the size before anything else, so trailing white space
+// (which JSON allows) moves a good plan across the limit without changing it.
+void CheckSizeLimit(const QByteArray& bytes, const PlanDocument& document)
+{
+    QByteArray padded = bytes;
+    padded.append(MaxPlanFileSize - bytes.size(), ' ');
+    const DocumentRead atLimit = ReadPlanDocument(padded);
+    Require(atLimit.document == document, "a plan padded up to the size limit that reads otherwise");
+    padded.append(' ');
+    const DocumentRead beyond = ReadPlanDocument(padded);
+    Require(!beyond.document && beyond.error == DocumentError::TooLarge,
+            "a plan beyond the size limit that is not refused as too large");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const DocumentRead read = ReadPlanDocument(bytes);
+    Require(read.document.has_value() == (read.error == DocumentError::None),
+            "a read that both refuses and accepts, or neither");
+    Require((read.error == DocumentError::NewerVersion) == (read.version > PlanFormatVersion),
+            "a newer version that is not named, or one named without the error");
+    if (!read.document)
+        return 0;
+    Require(bytes.size() <= MaxPlanFileSize, "a plan accepted beyond the size limit");
+    CheckWellFormed(*read.document);
+
+    const QByteArray written = WritePlanDocument(*read.document);
+    const DocumentRead again = ReadPlanDocument(written);
+    Require(again.error == DocumentError::None, "a plan written again that is refused");
+    Require(again.document == read.document, "a plan written again that reads back otherwise");
+    CheckSizeLimit(bytes, *read.document);
+    return 0;
+}
