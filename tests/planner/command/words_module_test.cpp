@@ -157,6 +157,10 @@ TEST(WordsModule, WithoutItsOwnPathIsNotLoadedFromTheWorkingDirectory)
 // writes CSV, which needs no words.
 TEST(WordsModule, WithoutProcTheProgramSaysWhyAndStillWritesCsv)
 {
+    // The sanitizers read their options and stop the program's threads
+    // through /proc: a sanitized program cannot run without it.
+    if (SKARVEL_SANITIZED)
+        GTEST_SKIP() << "a sanitized program needs /proc";
     QProcess probe;
     probe.start(QStringLiteral("unshare"), {"--mount", "--propagation", "private", "true"});
     if (::geteuid() != 0 || !probe.waitForFinished(60000) || probe.exitCode() != 0)

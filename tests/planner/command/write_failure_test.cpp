@@ -19,9 +19,11 @@ const QString ToAClosedOutput = QStringLiteral("\"$@\" >&-");
 // The reader takes one byte and leaves. The CPU time is bounded far below
 // what writing a million-row table in words takes: a program that went on
 // computing after the pipe broke would be stopped by SIGXCPU instead of
-// ending with its exit code.
+// ending with its exit code. The bound is the build's: a sanitized debug
+// build checks the sweep's steps many times slower before it writes.
 const QString IntoAPipeClosedEarly =
-    QStringLiteral("trap '' PIPE; ulimit -t 2; \"$@\" | head -c 1 >/dev/null; exit \"${PIPESTATUS[0]}\"");
+    QStringLiteral("trap '' PIPE; ulimit -t %1; \"$@\" | head -c 1 >/dev/null; exit \"${PIPESTATUS[0]}\"")
+        .arg(SKARVEL_SWEEP_CPU_SECONDS);
 
 const QStringList WorkedCase = {"--panel-diagonal", "25.4", "--focal-length", "31.5", "--lens-screen", "335"};
 // A million rows of two solutions each.
