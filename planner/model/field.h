@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace skarvel::planner {
 
@@ -51,6 +52,32 @@ constexpr bool IsGeometric(Field field)
 {
     return IndexOf(field) < GeometricCount;
 }
+// The geometric fields alone, in the same order, for code that has nothing
+// to say about the others: a switch over it lists nine cases, not every field.
+enum class Geometric : unsigned char {
+    FocalLength,
+    PanelLens,
+    LensScreen,
+    PanelScreen,
+    Magnification,
+    PictureDiagonal,
+    PictureWidth,
+    PictureHeight,
+    ThrowRatio,
+};
+static_assert(static_cast<std::size_t>(Geometric::ThrowRatio) + 1 == GeometricCount,
+              "Geometric lists exactly the geometric fields");
+static_assert(static_cast<std::size_t>(Geometric::ThrowRatio) ==
+                      static_cast<std::size_t>(Field::ThrowRatio) &&
+                  static_cast<std::size_t>(Geometric::Magnification) ==
+                      static_cast<std::size_t>(Field::Magnification),
+              "Geometric follows the order of Field");
+
+constexpr std::optional<Geometric> GeometricOf(Field field)
+{
+    return IsGeometric(field) ? std::optional(static_cast<Geometric>(IndexOf(field))) : std::nullopt;
+}
+
 constexpr bool IsPictureSize(Field field)
 {
     return field == Field::Magnification || field == Field::PictureDiagonal || field == Field::PictureWidth ||

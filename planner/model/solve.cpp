@@ -12,47 +12,31 @@ namespace skarvel::planner {
 namespace {
 
 // The thin-lens quantity a given field sets, with its value there (a picture
-// size as magnification, the throw ratio as panel to lens); none for the
-// fields that are not geometric.
-std::optional<Known> KnownOf(const PlanInput& input, Field field, double value)
+// size as magnification, the throw ratio as panel to lens).
+Known KnownOf(const PlanInput& input, Geometric field, double value)
 {
     switch (field) {
-    case Field::FocalLength:
+    case Geometric::FocalLength:
         return Known{Quantity::FocalLength, value};
-    case Field::PanelLens:
+    case Geometric::PanelLens:
         return Known{Quantity::PanelLens, value};
-    case Field::LensScreen:
+    case Geometric::LensScreen:
         return Known{Quantity::LensScreen, value};
-    case Field::PanelScreen:
+    case Geometric::PanelScreen:
         return Known{Quantity::PanelScreen, value};
-    case Field::Magnification:
+    case Geometric::Magnification:
         return Known{Quantity::Magnification, value};
-    case Field::PictureDiagonal:
+    case Geometric::PictureDiagonal:
         return Known{Quantity::Magnification, value / *input.panelDiagonal};
-    case Field::PictureWidth:
+    case Geometric::PictureWidth:
         return Known{Quantity::Magnification, value / PanelWidth(*input.panelDiagonal, input.aspect)};
-    case Field::PictureHeight:
+    case Geometric::PictureHeight:
         return Known{Quantity::Magnification, value / PanelHeight(*input.panelDiagonal, input.aspect)};
     // TR = b/W = b/(V·pw) = g/pw: the panel's width pw makes it g.
-    case Field::ThrowRatio:
+    case Geometric::ThrowRatio:
         return Known{Quantity::PanelLens, value * PanelWidth(*input.panelDiagonal, input.aspect)};
-    case Field::PanelDiagonal:
-    case Field::PanelAspect:
-    case Field::PanelColumns:
-    case Field::PanelRows:
-    case Field::FNumber:
-    case Field::RoomNear:
-    case Field::RoomFar:
-    case Field::LampLumens:
-    case Field::OpticsTransmission:
-    case Field::PanelTransmission:
-    case Field::LensTransmission:
-    case Field::ScreenGain:
-    case Field::TargetLuminance:
-    case Field::Givens:
-        return std::nullopt;
     }
-    return std::nullopt;
+    return Known{Quantity::FocalLength, value};
 }
 
 bool Usable(double value)
@@ -137,40 +121,28 @@ std::optional<Problem> BrokenInvariant(const Geometry& g)
 
 std::optional<double> ValueOf(const Solution& solution, Field field)
 {
-    switch (field) {
-    case Field::FocalLength:
-        return solution.focalLength;
-    case Field::PanelLens:
-        return solution.panelLens;
-    case Field::LensScreen:
-        return solution.lensScreen;
-    case Field::PanelScreen:
-        return solution.panelScreen;
-    case Field::Magnification:
-        return solution.magnification;
-    case Field::PictureDiagonal:
-        return solution.picture ? std::optional(solution.picture->diagonal) : std::nullopt;
-    case Field::PictureWidth:
-        return solution.picture ? std::optional(solution.picture->width) : std::nullopt;
-    case Field::PictureHeight:
-        return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
-    case Field::ThrowRatio:
-        return solution.throwRatio;
-    case Field::PanelDiagonal:
-    case Field::PanelAspect:
-    case Field::PanelColumns:
-    case Field::PanelRows:
-    case Field::FNumber:
-    case Field::RoomNear:
-    case Field::RoomFar:
-    case Field::LampLumens:
-    case Field::OpticsTransmission:
-    case Field::PanelTransmission:
-    case Field::LensTransmission:
-    case Field::ScreenGain:
-    case Field::TargetLuminance:
-    case Field::Givens:
+    const std::optional<Geometric> geometric = GeometricOf(field);
+    if (!geometric)
         return std::nullopt;
+    switch (*geometric) {
+    case Geometric::FocalLength:
+        return solution.focalLength;
+    case Geometric::PanelLens:
+        return solution.panelLens;
+    case Geometric::LensScreen:
+        return solution.lensScreen;
+    case Geometric::PanelScreen:
+        return solution.panelScreen;
+    case Geometric::Magnification:
+        return solution.magnification;
+    case Geometric::PictureDiagonal:
+        return solution.picture ? std::optional(solution.picture->diagonal) : std::nullopt;
+    case Geometric::PictureWidth:
+        return solution.picture ? std::optional(solution.picture->width) : std::nullopt;
+    case Geometric::PictureHeight:
+        return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
+    case Geometric::ThrowRatio:
+        return solution.throwRatio;
     }
     return std::nullopt;
 }
@@ -185,10 +157,8 @@ PlanResult Solve(const PlanInput& input)
     Known known[2]{};
     std::size_t found = 0;
     for (std::size_t index = 0; index < GeometricCount; ++index) {
-        if (const auto& value = input.given[index]) {
-            if (const auto k = KnownOf(input, static_cast<Field>(index), *value))
-                known[found++] = *k;
-        }
+        if (const auto& value = input.given[index])
+            known[found++] = KnownOf(input, static_cast<Geometric>(index), *value);
     }
     const Geometries geometries = SolveGeometry(known[0], known[1]);
     for (std::size_t index = 0; index < geometries.count; ++index) {
