@@ -76,14 +76,15 @@ LineNumbers ReadLine(std::string_view line)
 }
 
 // A surface from its numbers: all three, or on the last line the radius with
-// the index (its thickness left out) or the radius alone.
+// the index (its thickness left out) or the radius alone. "radius 0" there is
+// the radius with its thickness 0 and the index left out, since no index is 0.
 Surface SurfaceOf(const LineNumbers& numbers)
 {
     switch (numbers.count) {
     case 1:
         return {numbers.values[0], 0.0, 1.0};
     case 2:
-        return {numbers.values[0], 0.0, numbers.values[1]};
+        return {numbers.values[0], 0.0, numbers.values[1] == 0.0 ? 1.0 : numbers.values[1]};
     default:
         return {numbers.values[0], numbers.values[1], numbers.values[2]};
     }

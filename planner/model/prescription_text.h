@@ -12,8 +12,8 @@
 // A prescription as text: one surface per line, in the order in which light
 // from the panel meets them, as "radius thickness index" in millimetres,
 // separated by blanks. The radius is 0 or "flat" for a plane; the last
-// surface may leave out its thickness ("radius index") or both ("radius"),
-// since the medium after it is air. "#" starts a comment; blank lines are
+// surface may leave out its thickness ("radius index"), its index ("radius
+// 0") or both ("radius"), since the medium after it is air. "#" starts a comment; blank lines are
 // skipped. Numbers are read as ReadNumber reads them (either decimal mark).
 namespace skarvel::planner {
 

@@ -56,7 +56,7 @@ TEST(PrescriptionText, ReadsTheTripletAsABuilderWritesIt)
 
 TEST(PrescriptionText, LastSurfaceMayLeaveOutThicknessAndIndex)
 {
-    for (const char* last : {"-100", "-100 1", "-100 0 1", "-100 7 1", "-100 # air after it"}) {
+    for (const char* last : {"-100", "-100 1", "-100 0", "-100 0 1", "-100 7 1", "-100 # air after it"}) {
         const planner::PrescriptionRead read =
             planner::ReadPrescription(std::string("100 10 1.5168\n") + last);
         ASSERT_TRUE(read.prescription) << last;

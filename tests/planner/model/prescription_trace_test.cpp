@@ -2,6 +2,7 @@
 // and a triplet, the thick-lens closed form, and for random lenses a real ray
 // traced by Snell's law close to the axis; a lens turned round keeps its
 // focal length and swaps its focal distances.
+#include "planner/model/lens.h"
 #include "planner/model/prescription.h"
 
 #include "tests/planner/model/prescription_samples.h"
@@ -121,6 +122,13 @@ TEST(PrescriptionTrace, CookeTripletTurnedRoundAndScaledForAProjector)
     EXPECT_NEAR(projector->focalLength, 330.0, 5e-2);
     EXPECT_NEAR(projector->panelFocus, 272.17, 5e-3);
     EXPECT_NEAR(projector->screenFocus, 244.87, 5e-3);
+
+    // The screen 3 m from the front glass puts the panel 311.7 mm behind the
+    // rear glass (the lens equation on the principal planes' distances).
+    const planner::Lens lens = *planner::TraceSurfaces(Scaled(Reversed(Triplet()), 6.6)).lens;
+    const double b = planner::LensScreenFromGlass(lens, 300.0);
+    const double g = 1.0 / (1.0 / lens.focalLength - 1.0 / b);
+    EXPECT_NEAR(planner::PanelGlassFromLens(lens, g), 31.17, 5e-3);
 }
 
 TEST(PrescriptionTrace, RandomLensesAgreeWithARealRayNearTheAxis)
