@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultRow{"ThicknessLeftOutBeforeTheLast", "100 1.5\n-100 1\n", PrescriptionError::MissingNumbers, 1},
         FaultRow{"IndexZero", "100 10 0\n-100 1\n", PrescriptionError::IndexNotPositive, 1},
         FaultRow{"IndexNegative", "# n\n100 10 -1.5\n-100 1\n", PrescriptionError::IndexNotPositive, 2},
-        FaultRow{"ThicknessNegative", "100 -10 1.5\n-100 1\n", PrescriptionError::ThicknessNegative, 1},
+        FaultRow{"ThicknessNegative", "100 -0.5 1.5\n-100 1\n", PrescriptionError::ThicknessNegative, 1},
         FaultRow{"GlassAfterTheLast", "100 10 1.5\n-100 0 1.5\n", PrescriptionError::LastIndexNotAir, 2},
         FaultRow{"TooMany", "# many\n" + Lines(201, "flat 1 1\n"), PrescriptionError::TooManySurfaces, 202},
         FaultRow{"PlaneParallelPlate", "flat 10 1.5\nflat\n", PrescriptionError::Afocal, 0},
