@@ -28,6 +28,7 @@ struct Coverage {
     double pictureOffsetY = 0.0;
 };
 
+// The panel's size and V positive and finite, the shift finite.
 double NeededImageCircle(double panelWidth, double panelHeight, PanelShift shift);
 
 Coverage CoverageOf(double panelWidth, double panelHeight, double magnification, PanelShift shift,

@@ -25,8 +25,8 @@ struct LensMeasurement {
 
 // Which measurement cannot be right, and why. Each is its own reason.
 enum class MeasurementFault : unsigned char {
-    // A measurement that is not a finite number; the field that holds it
-    // says which (the front ends check this before, as for every length).
+    // A measurement that is not a finite number (front ends refuse it at its
+    // field before, as every length).
     NotFinite,
     // The sun's picture must lie behind the glass: pf > 0, sf > 0.
     PanelFocusNotPositive,

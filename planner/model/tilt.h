@@ -50,6 +50,7 @@ struct TiltResult {
     TiltFault fault = TiltFault::None;
 };
 
+// b, W and H positive and finite, as a solved plan gives them.
 TiltResult KeystoneOf(double tiltDegrees, double lensScreen, double pictureWidth, double pictureHeight);
 
 // The level projector at the same D whose picture's centre stands as high,
