@@ -10,6 +10,8 @@ namespace skarvel::planner {
 namespace {
 
 constexpr std::string_view FlatWord = "flat";
+// The byte order mark some editors put in front of a UTF-8 text.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t MaxNumbers = 3;
 
 bool IsBlank(char c)
@@ -101,6 +103,8 @@ PrescriptionRead ReadPrescription(std::string_view text)
 {
     if (text.size() > MaxPrescriptionBytes)
         return Refused(PrescriptionError::TooLarge, 0);
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     std::vector<Surface> surfaces;
     std::vector<std::size_t> lines;
     std::size_t lastCount = MaxNumbers;

@@ -65,7 +65,9 @@ TEST(PrescriptionText, LastSurfaceMayLeaveOutThicknessAndIndex)
         EXPECT_EQ(read.prescription->lens.focalLength, planner::TraceSurfaces(Singlet()).lens->focalLength)
             << last;
     }
-    const planner::PrescriptionRead flat = planner::ReadPrescription("FLAT 5 1.5\n-50 1\n");
+    // Saved by an editor that marks its UTF-8.
+    const planner::PrescriptionRead flat = planner::ReadPrescription("\xEF\xBB\xBF"
+                                                                     "FLAT 5 1.5\n-50 1\n");
     ASSERT_TRUE(flat.prescription);
     EXPECT_EQ(flat.prescription->surfaces[0].radius, 0.0);
 }
