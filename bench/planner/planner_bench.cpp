@@ -9,25 +9,20 @@ namespace {
 
 using skarvel::planner::Field;
 
+struct Given {
+    Field field;
+    double value;
+};
+
 // The worked case: 25.4 cm 4:3 panel of 1024 × 768 pixels, f = 31.5 cm at
 // f/4, b = 335 cm, a room of 300 to 450 cm, a 10,000 lm lamp, 50 cd/m² wanted.
-double WorkedValue(Field field)
-{
-    switch (field) {
-    case Field::FocalLength:
-        return 31.5;
-    case Field::PanelLens:
-        return 34.76935749588139;
-    case Field::LensScreen:
-        return 335.0;
-    case Field::PanelScreen:
-        return 369.76935749588137;
-    default:
-        return 244.7269841269841; // the picture diagonal
-    }
-}
+constexpr Given F{Field::FocalLength, 31.5};
+constexpr Given G{Field::PanelLens, 34.76935749588139};
+constexpr Given B{Field::LensScreen, 335.0};
+constexpr Given L{Field::PanelScreen, 369.76935749588137};
+constexpr Given Size{Field::PictureDiagonal, 244.7269841269841};
 
-void Solve(benchmark::State& state, Field first, Field second)
+void Solve(benchmark::State& state, Given first, Given second)
 {
     skarvel::planner::PlanInput input;
     input.panelDiagonal = 25.4;
@@ -36,24 +31,24 @@ void Solve(benchmark::State& state, Field first, Field second)
     input.room = skarvel::planner::Room{300, 450};
     input.lampLumens = 10000.0;
     input.targetLuminance = 50.0;
-    input.Give(first, WorkedValue(first));
-    input.Give(second, WorkedValue(second));
+    input.Give(first.field, first.value);
+    input.Give(second.field, second.value);
     for (auto _ : state) {
         benchmark::DoNotOptimize(input);
         benchmark::DoNotOptimize(skarvel::planner::Solve(input));
     }
 }
 
-BENCHMARK_CAPTURE(Solve, f_g, Field::FocalLength, Field::PanelLens);
-BENCHMARK_CAPTURE(Solve, f_b, Field::FocalLength, Field::LensScreen);
-BENCHMARK_CAPTURE(Solve, f_L, Field::FocalLength, Field::PanelScreen);
-BENCHMARK_CAPTURE(Solve, f_size, Field::FocalLength, Field::PictureDiagonal);
-BENCHMARK_CAPTURE(Solve, g_b, Field::PanelLens, Field::LensScreen);
-BENCHMARK_CAPTURE(Solve, g_L, Field::PanelLens, Field::PanelScreen);
-BENCHMARK_CAPTURE(Solve, g_size, Field::PanelLens, Field::PictureDiagonal);
-BENCHMARK_CAPTURE(Solve, b_L, Field::LensScreen, Field::PanelScreen);
-BENCHMARK_CAPTURE(Solve, b_size, Field::LensScreen, Field::PictureDiagonal);
-BENCHMARK_CAPTURE(Solve, L_size, Field::PanelScreen, Field::PictureDiagonal);
+BENCHMARK_CAPTURE(Solve, f_g, F, G);
+BENCHMARK_CAPTURE(Solve, f_b, F, B);
+BENCHMARK_CAPTURE(Solve, f_L, F, L);
+BENCHMARK_CAPTURE(Solve, f_size, F, Size);
+BENCHMARK_CAPTURE(Solve, g_b, G, B);
+BENCHMARK_CAPTURE(Solve, g_L, G, L);
+BENCHMARK_CAPTURE(Solve, g_size, G, Size);
+BENCHMARK_CAPTURE(Solve, b_L, B, L);
+BENCHMARK_CAPTURE(Solve, b_size, B, Size);
+BENCHMARK_CAPTURE(Solve, L_size, L, Size);
 
 // The baseline: g, V and the picture diagonal from f and b, nothing checked.
 void BareThinLens(benchmark::State& state)
