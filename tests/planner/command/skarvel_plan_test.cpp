@@ -91,17 +91,26 @@ TEST_P(Commands, ExitWithTheirCodeAndSayWhy)
 const QString German = QStringLiteral("de_DE.UTF-8");
 const QString English = QStringLiteral("en_US.UTF-8");
 
-// The help, made from the field table, reads word for word as kept in the
-// golden files, in English and in German.
-TEST(PlannerHelp, ReadsAsKept)
+const QStringList WorkedCaseWithTargetLuminance = WorkedCase + QStringList{"--target-luminance", "50"};
+
+// The help, made from the field table, and the text table with every figure
+// read word for word as kept in the golden files, in English and in German.
+TEST(PlannerWords, ReadAsKept)
 {
-    for (const auto& [language, name] :
-         {std::pair{English, "help.en.txt"}, std::pair{German, "help.de.txt"}}) {
-        QFile golden(QStringLiteral(SKARVEL_PLANNER_GOLDEN_DIR "/") + QLatin1String(name));
-        ASSERT_TRUE(golden.open(QIODevice::ReadOnly)) << name;
-        const Finished run = RunPlan({QStringLiteral("--help")}, language);
-        EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out.toStdString(), golden.readAll().toStdString()) << name;
+    struct Golden {
+        QStringList arguments;
+        QString language;
+        const char* name;
+    };
+    for (const Golden& golden :
+         {Golden{{"--help"}, English, "help.en.txt"}, Golden{{"--help"}, German, "help.de.txt"},
+          Golden{WorkedCaseWithTargetLuminance, English, "worked_case.en.txt"},
+          Golden{WorkedCaseWithTargetLuminance, German, "worked_case.de.txt"}}) {
+        QFile kept(QStringLiteral(SKARVEL_PLANNER_GOLDEN_DIR "/") + QLatin1String(golden.name));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << golden.name;
+        const Finished run = RunPlan(golden.arguments, golden.language);
+        EXPECT_EQ(run.exitCode, 0) << golden.name;
+        EXPECT_EQ(run.out.toStdString(), kept.readAll().toStdString()) << golden.name;
     }
 }
 
