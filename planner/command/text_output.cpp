@@ -1,6 +1,7 @@
 #include "planner/command/text_output.h"
 
 #include "planner/command/plan_steps.h"
+#include "planner/texts/figure_text.h"
 #include "planner/texts/number_text.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,6 @@ namespace skarvel::planner {
 namespace {
 
 constexpr double CentimetresPerInch = 2.54;
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("Planner", text);
-}
 
 // A label, a number right-aligned under the others, and what follows it.
 struct Line {
@@ -32,18 +28,18 @@ class Table {
 
     QString Fixed(double value, int decimals = 2) const { return digits_.Fixed(value, decimals); }
 
-    void Add(const char* label, const QString& number, const QString& rest = {})
+    void Add(Figure figure, const QString& number, const QString& rest = {})
     {
-        lines_.push_back({Translated(label), number, rest});
+        lines_.push_back({FigureText(figure), number, rest});
     }
-    void AddCentimetres(const char* label, double value) { Add(label, Fixed(value), QStringLiteral("cm")); }
-    void AddMillimetres(const char* label, double value)
+    void AddCentimetres(Figure figure, double value) { Add(figure, Fixed(value), QStringLiteral("cm")); }
+    void AddMillimetres(Figure figure, double value)
     {
-        Add(label, Fixed(value * 10.0), QStringLiteral("mm"));
+        Add(figure, Fixed(value * 10.0), QStringLiteral("mm"));
     }
-    void AddDiagonal(const char* label, double value)
+    void AddDiagonal(Figure figure, double value)
     {
-        Add(label, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / CentimetresPerInch)));
+        Add(figure, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / CentimetresPerInch)));
     }
     void AddHeading(const QString& heading) { lines_.push_back({heading, {}, {}}); }
 
@@ -76,61 +72,56 @@ class Table {
 
 void AddSolution(Table& t, const Solution& s)
 {
-    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Focal length"), s.focalLength);
-    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens"), s.panelLens);
-    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Lens to screen"), s.lensScreen);
-    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to screen"), s.panelScreen);
-    t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification"), t.Fixed(s.magnification));
+    t.AddCentimetres(Figure::FocalLength, s.focalLength);
+    t.AddCentimetres(Figure::PanelLens, s.panelLens);
+    t.AddCentimetres(Figure::LensScreen, s.lensScreen);
+    t.AddCentimetres(Figure::PanelScreen, s.panelScreen);
+    t.Add(Figure::Magnification, t.Fixed(s.magnification));
     if (s.picture) {
-        t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal"), s.picture->diagonal);
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Picture width"), s.picture->width);
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Picture height"), s.picture->height);
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Throw ratio"), t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Brightness in the corners"), t.Fixed(*s.cornerFallOff * 100.0, 0),
-              QStringLiteral("%"));
+        t.AddDiagonal(Figure::PictureDiagonal, s.picture->diagonal);
+        t.AddCentimetres(Figure::PictureWidth, s.picture->width);
+        t.AddCentimetres(Figure::PictureHeight, s.picture->height);
+        t.Add(Figure::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
+        t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
     }
-    t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Field Fresnel focal length (guide)"),
-                     s.fieldFresnelFocalLength);
+    t.AddCentimetres(Figure::FieldFresnelFocalLength, s.fieldFresnelFocalLength);
     if (s.room) {
         const RoomResult& r = *s.room;
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"), r.nearPanelLens);
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen farthest"), r.farPanelLens);
-        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Focus travel in the room"), r.focusTravel);
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification, screen nearest"), t.Fixed(r.nearMagnification));
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Magnification, screen farthest"), t.Fixed(r.farMagnification));
+        t.AddCentimetres(Figure::PanelLensScreenNearest, r.nearPanelLens);
+        t.AddCentimetres(Figure::PanelLensScreenFarthest, r.farPanelLens);
+        t.AddMillimetres(Figure::FocusTravel, r.focusTravel);
+        t.Add(Figure::MagnificationScreenNearest, t.Fixed(r.nearMagnification));
+        t.Add(Figure::MagnificationScreenFarthest, t.Fixed(r.farMagnification));
         if (r.nearPictureDiagonal && r.farPictureDiagonal) {
-            t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen nearest"),
-                          *r.nearPictureDiagonal);
-            t.AddDiagonal(QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen farthest"),
-                          *r.farPictureDiagonal);
+            t.AddDiagonal(Figure::PictureDiagonalScreenNearest, *r.nearPictureDiagonal);
+            t.AddDiagonal(Figure::PictureDiagonalScreenFarthest, *r.farPictureDiagonal);
         }
     }
     if (s.pixel) {
-        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Pixel on the panel"), s.pixel->pitch);
-        t.AddMillimetres(QT_TRANSLATE_NOOP("Planner", "Pixel on the screen"), s.pixel->onScreen);
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Pixels invisible beyond"), s.pixel->invisibleBeyond);
+        t.AddMillimetres(Figure::PixelOnPanel, s.pixel->pitch);
+        t.AddMillimetres(Figure::PixelOnScreen, s.pixel->onScreen);
+        t.AddCentimetres(Figure::PixelsInvisibleBeyond, s.pixel->invisibleBeyond);
     }
     if (s.seating) {
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Seat for 30° of view"), s.seating->at30Degrees);
-        t.AddCentimetres(QT_TRANSLATE_NOOP("Planner", "Seat for 40° of view"), s.seating->at40Degrees);
+        t.AddCentimetres(Figure::SeatFor30Degrees, s.seating->at30Degrees);
+        t.AddCentimetres(Figure::SeatFor40Degrees, s.seating->at40Degrees);
     }
     if (s.focus) {
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Depth of focus at the panel"),
-              QStringLiteral("± ") + t.Fixed(s.focus->panelSide * 10.0), QStringLiteral("mm"));
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Depth of focus at the screen"),
-              QStringLiteral("± ") + t.Fixed(s.focus->screenSide), QStringLiteral("cm"));
+        t.Add(Figure::DepthOfFocusAtPanel, QStringLiteral("± ") + t.Fixed(s.focus->panelSide * 10.0),
+              QStringLiteral("mm"));
+        t.Add(Figure::DepthOfFocusAtScreen, QStringLiteral("± ") + t.Fixed(s.focus->screenSide),
+              QStringLiteral("cm"));
     }
     if (s.light && s.light->fromLamp) {
         const ScreenLight& l = *s.light->fromLamp;
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Light on the screen"), t.Fixed(l.lumens, 0),
-              QStringLiteral("lm"));
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Illuminance"), t.Fixed(l.illuminance, 1), QStringLiteral("lx"));
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Luminance"), t.Fixed(l.luminance, 1),
+        t.Add(Figure::LightOnScreen, t.Fixed(l.lumens, 0), QStringLiteral("lm"));
+        t.Add(Figure::Illuminance, t.Fixed(l.illuminance, 1), QStringLiteral("lx"));
+        t.Add(Figure::Luminance, t.Fixed(l.luminance, 1),
               QStringLiteral("cd/m² (%1 fL)").arg(t.Fixed(l.footLamberts, 1)));
     }
     if (s.light && s.light->lampLumensForTarget)
-        t.Add(QT_TRANSLATE_NOOP("Planner", "Lamp for the target luminance"),
-              t.Fixed(*s.light->lampLumensForTarget, 0), QStringLiteral("lm"));
+        t.Add(Figure::LampForTargetLuminance, t.Fixed(*s.light->lampLumensForTarget, 0),
+              QStringLiteral("lm"));
 }
 
 void WriteOne(const Request& request, const QLocale& locale, OutputBuffer& out)

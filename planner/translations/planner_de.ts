@@ -128,10 +128,6 @@
         <translation>Projektionsverhältnis</translation>
     </message>
     <message>
-        <source>Field Fresnel focal length (guide)</source>
-        <translation>Brennweite der Feld-Fresnellinse (Richtwert)</translation>
-    </message>
-    <message>
         <source>Pixel on the panel</source>
         <translation>Pixel auf dem Panel</translation>
     </message>
@@ -480,20 +476,12 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 </translation>
     </message>
     <message>
-        <source>Brightness in the corners</source>
-        <translation>Helligkeit in den Ecken</translation>
-    </message>
-    <message>
         <source>Panel to lens, screen nearest</source>
         <translation>Panel–Objektiv, Leinwand am nächsten</translation>
     </message>
     <message>
         <source>Panel to lens, screen farthest</source>
         <translation>Panel–Objektiv, Leinwand am weitesten</translation>
-    </message>
-    <message>
-        <source>Focus travel in the room</source>
-        <translation>Fokusweg im Raum</translation>
     </message>
     <message>
         <source>Magnification, screen nearest</source>
@@ -530,6 +518,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>must be at least the nearest screen distance (%1 %3, given: %2 %3)</source>
         <translation>muss mindestens so groß sein wie der kleinste Leinwandabstand (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>Corner brightness</source>
+        <translation>Helligkeit in den Ecken</translation>
+    </message>
+    <message>
+        <source>Field Fresnel focal length</source>
+        <translation>Brennweite der Feld-Fresnellinse</translation>
+    </message>
+    <message>
+        <source>Focus travel over the room</source>
+        <translation>Fokusweg im Raum</translation>
+    </message>
+    <message>
+        <source>Seat for 30° / 40° of view</source>
+        <translation>Sitzabstand für 30° / 40° Sichtfeld</translation>
+    </message>
+    <message>
+        <source>Depth of focus</source>
+        <translation>Schärfentiefe</translation>
+    </message>
+    <message>
+        <source>Luminance in foot-lamberts</source>
+        <translation>Leuchtdichte in Foot-Lambert</translation>
     </message>
 </context>
 <context>
@@ -776,76 +788,28 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 <context>
     <name>PlannerResults</name>
     <message>
-        <source>Throw ratio</source>
-        <translation>Projektionsverhältnis</translation>
-    </message>
-    <message>
         <source>needs the panel diagonal</source>
         <translation>braucht die Panel-Diagonale</translation>
-    </message>
-    <message>
-        <source>Pixel on the screen</source>
-        <translation>Pixel auf der Leinwand</translation>
     </message>
     <message>
         <source>needs the panel diagonal and resolution</source>
         <translation>braucht Diagonale und Auflösung des Panels</translation>
     </message>
     <message>
-        <source>Seating at 30° / 40°</source>
-        <translation>Sitzabstand 30° / 40°</translation>
-    </message>
-    <message>
-        <source>Focus tolerance</source>
-        <translation>Schärfentiefe</translation>
-    </message>
-    <message>
         <source>needs the f-number and the panel resolution</source>
         <translation>braucht die Blendenzahl und die Auflösung des Panels</translation>
-    </message>
-    <message>
-        <source>Light on the screen</source>
-        <translation>Licht auf der Leinwand</translation>
     </message>
     <message>
         <source>needs the lamp and the panel diagonal</source>
         <translation>braucht die Lampe und die Panel-Diagonale</translation>
     </message>
     <message>
-        <source>Illuminance</source>
-        <translation>Beleuchtungsstärke</translation>
-    </message>
-    <message>
-        <source>Luminance</source>
-        <translation>Leuchtdichte</translation>
-    </message>
-    <message>
-        <source>Luminance in foot-lamberts</source>
-        <translation>Leuchtdichte in Foot-Lambert</translation>
-    </message>
-    <message>
-        <source>Lamp needed</source>
-        <translation>Nötige Lampe</translation>
-    </message>
-    <message>
         <source>needs the target luminance and the panel diagonal</source>
         <translation>braucht die Ziel-Leuchtdichte und die Panel-Diagonale</translation>
     </message>
     <message>
-        <source>Corner brightness</source>
-        <translation>Helligkeit in den Ecken</translation>
-    </message>
-    <message>
-        <source>Focus travel over the room</source>
-        <translation>Fokusweg im Raum</translation>
-    </message>
-    <message>
         <source>needs the room</source>
         <translation>braucht den Raum</translation>
-    </message>
-    <message>
-        <source>Field Fresnel focal length</source>
-        <translation>Brennweite der Feld-Fresnellinse</translation>
     </message>
     <message>
         <source>%1 : 1</source>

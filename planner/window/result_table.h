@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/texts/figure_text.h"
 #include "planner/window/length_units.h"
 
 #include <QLocale>
@@ -25,14 +26,15 @@ struct ResultFormat {
 };
 
 struct ResultRow {
-    const char* label;
+    Figure figure;
     // What the user has to give before the row has a figure.
     const char* needs;
     const char* objectName;
     std::optional<QString> (*text)(const Solution&, const ResultFormat&);
 };
 
-// The texts belong to the "PlannerResults" translation context.
+// The figures' names are the planner's own (FigureText); the rest of the
+// texts belong to the "PlannerResults" translation context.
 inline constexpr std::size_t ResultCount = 12;
 extern const std::array<ResultRow, ResultCount> ResultRows;
 

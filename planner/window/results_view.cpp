@@ -28,12 +28,12 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
     grid->setColumnMinimumWidth(2, ColumnGap);
     for (std::size_t index = 0; index < ResultRows.size(); ++index) {
         const ResultRow& row = ResultRows[index];
-        labels_[index] = new QLabel(ResultText(row.label), this);
+        labels_[index] = new QLabel(FigureText(row.figure), this);
         values_[index] = new QLabel(Dash, this);
         values_[index]->setObjectName(QString::fromLatin1(row.objectName));
         values_[index]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         values_[index]->setFocusPolicy(Qt::NoFocus);
-        values_[index]->setAccessibleName(ResultText(row.label));
+        values_[index]->setAccessibleName(FigureText(row.figure));
         values_[index]->setWordWrap(true);
         // Two columns, read down the first and then the second.
         const int gridRow = static_cast<int>(index % RowsPerColumn);

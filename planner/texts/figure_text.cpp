@@ -1,0 +1,58 @@
+#include "planner/texts/figure_text.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <array>
+
+namespace skarvel::planner {
+namespace {
+
+// The names belong to the "Planner" translation context, with the planner's
+// other shared texts.
+constexpr std::array<const char*, FigureCount> FigureNames = {
+    QT_TRANSLATE_NOOP("Planner", "Focal length"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to lens"),
+    QT_TRANSLATE_NOOP("Planner", "Lens to screen"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to screen"),
+    QT_TRANSLATE_NOOP("Planner", "Magnification"),
+    QT_TRANSLATE_NOOP("Planner", "Picture diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "Picture width"),
+    QT_TRANSLATE_NOOP("Planner", "Picture height"),
+    QT_TRANSLATE_NOOP("Planner", "Throw ratio"),
+    QT_TRANSLATE_NOOP("Planner", "Corner brightness"),
+    QT_TRANSLATE_NOOP("Planner", "Field Fresnel focal length"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen farthest"),
+    QT_TRANSLATE_NOOP("Planner", "Focus travel over the room"),
+    QT_TRANSLATE_NOOP("Planner", "Magnification, screen nearest"),
+    QT_TRANSLATE_NOOP("Planner", "Magnification, screen farthest"),
+    QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen nearest"),
+    QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen farthest"),
+    QT_TRANSLATE_NOOP("Planner", "Pixel on the panel"),
+    QT_TRANSLATE_NOOP("Planner", "Pixel on the screen"),
+    QT_TRANSLATE_NOOP("Planner", "Pixels invisible beyond"),
+    QT_TRANSLATE_NOOP("Planner", "Seat for 30° of view"),
+    QT_TRANSLATE_NOOP("Planner", "Seat for 40° of view"),
+    QT_TRANSLATE_NOOP("Planner", "Seat for 30° / 40° of view"),
+    QT_TRANSLATE_NOOP("Planner", "Depth of focus at the panel"),
+    QT_TRANSLATE_NOOP("Planner", "Depth of focus at the screen"),
+    QT_TRANSLATE_NOOP("Planner", "Depth of focus"),
+    QT_TRANSLATE_NOOP("Planner", "Light on the screen"),
+    QT_TRANSLATE_NOOP("Planner", "Illuminance"),
+    QT_TRANSLATE_NOOP("Planner", "Luminance"),
+    QT_TRANSLATE_NOOP("Planner", "Luminance in foot-lamberts"),
+    QT_TRANSLATE_NOOP("Planner", "Lamp for the target luminance"),
+};
+// A name left out would leave the last figure without one.
+static_assert(std::find(FigureNames.begin(), FigureNames.end(), nullptr) == FigureNames.end(),
+              "FigureNames holds one name per figure, in the order of Figure");
+
+} // namespace
+
+QString FigureText(Figure figure)
+{
+    return QCoreApplication::translate("Planner", FigureNames[static_cast<std::size_t>(figure)]);
+}
+
+} // namespace skarvel::planner
