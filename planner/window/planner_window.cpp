@@ -346,14 +346,7 @@ void PlannerWindow::OnExportPdf()
         return;
     ReportContent content;
     content.title = tr("Skarvel Planer — %1").arg(PlanName());
-    const FormState state = form_->State();
-    for (const Field field : FormOrder) {
-        if (state[field].trimmed().isEmpty())
-            continue;
-        const QString unit = form_->UnitText(field);
-        content.inputs.append(
-            {InputName(field), unit.isEmpty() ? state[field] : state[field] + QChar(0x00A0) + unit});
-    }
+    content.inputs = InputLines();
     for (std::size_t row = 0; row < ResultCount; ++row) {
         const auto [label, value] = results_->Line(row);
         content.results.append({label, value});
@@ -372,13 +365,25 @@ void PlannerWindow::OnExportPdf()
 void PlannerWindow::OnCopyResults()
 {
     QString text = tr("Plan: %1").arg(PlanName()) + QLatin1Char('\n');
-    const FormState state = form_->State();
-    for (const Field field : FormOrder) {
-        if (!state[field].isEmpty())
-            text += QStringLiteral("%1: %2\n").arg(InputName(field), state[field]);
-    }
+    for (const ReportRow& line : InputLines())
+        text += QStringLiteral("%1: %2\n").arg(line.label, line.value);
     text += results_->Text();
     QGuiApplication::clipboard()->setText(text);
+}
+
+// Every value the form holds, with its unit as the form shows it beside the
+// field: the same lines for the report and the clipboard.
+QList<ReportRow> PlannerWindow::InputLines() const
+{
+    QList<ReportRow> lines;
+    const FormState state = form_->State();
+    for (const Field field : FormOrder) {
+        if (state[field].trimmed().isEmpty())
+            continue;
+        const QString unit = form_->UnitText(field);
+        lines.append({InputName(field), unit.isEmpty() ? state[field] : state[field] + QChar(0x00A0) + unit});
+    }
+    return lines;
 }
 
 void PlannerWindow::OnQuit()

@@ -3,6 +3,7 @@
 #include "planner/model/plan.h"
 #include "planner/window/length_units.h"
 #include "planner/window/prompts.h"
+#include "planner/window/report.h"
 
 #include <QLocale>
 #include <QMainWindow>
@@ -62,6 +63,9 @@ class PlannerWindow : public QMainWindow {
     void OnCopyResults();
     void OnQuit();
     void FillRecentMenu();
+    // The form's values as "label" and "value unit", for the report and the
+    // clipboard.
+    QList<ReportRow> InputLines() const;
 
     // Solves the form's plan and shows it everywhere.
     void Recompute();

@@ -162,6 +162,36 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
     EXPECT_TRUE(prompts_->errors.empty());
 }
 
+// The copied values carry their units as the form shows them beside the
+// fields: the window's unit for lengths, the panel diagonal's own, and the
+// symbols of counts, shares and light; a value without a unit stands alone.
+TEST_F(KeyboardTest, CopiedValuesCarryTheirUnits)
+{
+    // Inches for the panel, metres for the rest.
+    QTest::keyClick(Find<QComboBox>("panelDiagonalUnitCombo"), Qt::Key_Down);
+    QTest::keyClick(Find<QComboBox>("unitCombo"), Qt::Key_Down);
+    Type("panelDiagonalEdit", QStringLiteral("10"));
+    Type("panelColumnsEdit", QStringLiteral("1024"));
+    Type("panelRowsEdit", QStringLiteral("768"));
+    Type("focalLengthEdit", QStringLiteral("0.315"));
+    Type("lensScreenEdit", QStringLiteral("3.35"));
+    Type("lampLumensEdit", QStringLiteral("10000"));
+    QTest::keyClick(Edit("lampLumensEdit"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    const QString space(QChar(0x00A0));
+    for (const QString& line :
+         {QStringLiteral("Diagonal: 10") + space + QStringLiteral("in"), QStringLiteral("Aspect ratio: 4:3"),
+          QStringLiteral("Resolution: 1024") + space + QStringLiteral("px"),
+          QStringLiteral("Focal length: 0.315") + space + QStringLiteral("m"),
+          QStringLiteral("Panel to lens: 0.3477") + space + QStringLiteral("m"),
+          QStringLiteral("Lens to screen: 3.35") + space + QStringLiteral("m"),
+          QStringLiteral("Lamp: 10000") + space + QStringLiteral("lm"),
+          QStringLiteral("Optics transmission: 50") + space + QStringLiteral("%"),
+          QStringLiteral("Screen gain: 1"), QStringLiteral("Throw ratio: 1.71 : 1")})
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString() << " not in:\n"
+                                          << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 // A room typed backwards is refused at its far end, and the table over it is
 // neither offered nor made, however the export is asked for.
 TEST_F(KeyboardTest, RoomTypedBackwardsIsRefusedAtItsFarEnd)
