@@ -28,16 +28,20 @@ class Table {
 
     QString Fixed(double value, int decimals = 2) const { return digits_.Fixed(value, decimals); }
 
-    void Add(Figure figure, const QString& number, const QString& rest = {})
+    // A figure's line; the set-up's quantities are named by their Field.
+    template <class Name> void Add(Name figure, const QString& number, const QString& rest = {})
     {
         lines_.push_back({FigureText(figure), number, rest});
     }
-    void AddCentimetres(Figure figure, double value) { Add(figure, Fixed(value), QStringLiteral("cm")); }
-    void AddMillimetres(Figure figure, double value)
+    template <class Name> void AddCentimetres(Name figure, double value)
+    {
+        Add(figure, Fixed(value), QStringLiteral("cm"));
+    }
+    template <class Name> void AddMillimetres(Name figure, double value)
     {
         Add(figure, Fixed(value * 10.0), QStringLiteral("mm"));
     }
-    void AddDiagonal(Figure figure, double value)
+    template <class Name> void AddDiagonal(Name figure, double value)
     {
         Add(figure, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / CentimetresPerInch)));
     }
@@ -72,16 +76,16 @@ class Table {
 
 void AddSolution(Table& t, const Solution& s)
 {
-    t.AddCentimetres(Figure::FocalLength, s.focalLength);
-    t.AddCentimetres(Figure::PanelLens, s.panelLens);
-    t.AddCentimetres(Figure::LensScreen, s.lensScreen);
-    t.AddCentimetres(Figure::PanelScreen, s.panelScreen);
-    t.Add(Figure::Magnification, t.Fixed(s.magnification));
+    t.AddCentimetres(Field::FocalLength, s.focalLength);
+    t.AddCentimetres(Field::PanelLens, s.panelLens);
+    t.AddCentimetres(Field::LensScreen, s.lensScreen);
+    t.AddCentimetres(Field::PanelScreen, s.panelScreen);
+    t.Add(Field::Magnification, t.Fixed(s.magnification));
     if (s.picture) {
-        t.AddDiagonal(Figure::PictureDiagonal, s.picture->diagonal);
-        t.AddCentimetres(Figure::PictureWidth, s.picture->width);
-        t.AddCentimetres(Figure::PictureHeight, s.picture->height);
-        t.Add(Figure::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
+        t.AddDiagonal(Field::PictureDiagonal, s.picture->diagonal);
+        t.AddCentimetres(Field::PictureWidth, s.picture->width);
+        t.AddCentimetres(Field::PictureHeight, s.picture->height);
+        t.Add(Field::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
         t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
     }
     t.AddCentimetres(Figure::FieldFresnelFocalLength, s.fieldFresnelFocalLength);

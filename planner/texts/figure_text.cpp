@@ -1,5 +1,7 @@
 #include "planner/texts/figure_text.h"
 
+#include "planner/texts/problem_text.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -10,16 +12,19 @@ namespace {
 
 // The names belong to the "Planner" translation context, with the planner's
 // other shared texts.
-constexpr std::array<const char*, FigureCount> FigureNames = {
-    QT_TRANSLATE_NOOP("Planner", "Focal length"),
-    QT_TRANSLATE_NOOP("Planner", "Panel to lens"),
-    QT_TRANSLATE_NOOP("Planner", "Lens to screen"),
-    QT_TRANSLATE_NOOP("Planner", "Panel to screen"),
-    QT_TRANSLATE_NOOP("Planner", "Magnification"),
-    QT_TRANSLATE_NOOP("Planner", "Picture diagonal"),
-    QT_TRANSLATE_NOOP("Planner", "Picture width"),
-    QT_TRANSLATE_NOOP("Planner", "Picture height"),
+constexpr std::array<const char*, GeometricCount> GeometricNames = {
+    QT_TRANSLATE_NOOP("Planner", "Focal length"),   QT_TRANSLATE_NOOP("Planner", "Panel to lens"),
+    QT_TRANSLATE_NOOP("Planner", "Lens to screen"), QT_TRANSLATE_NOOP("Planner", "Panel to screen"),
+    QT_TRANSLATE_NOOP("Planner", "Magnification"),  QT_TRANSLATE_NOOP("Planner", "Picture diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "Picture width"),  QT_TRANSLATE_NOOP("Planner", "Picture height"),
     QT_TRANSLATE_NOOP("Planner", "Throw ratio"),
+};
+static_assert(std::find(GeometricNames.begin(), GeometricNames.end(), nullptr) == GeometricNames.end(),
+              "GeometricNames holds one name per geometric quantity, in the order of Field");
+
+constexpr std::array<const char*, FigureCount> FigureNames = {
+    // The window's results show the throw ratio beside the set-up's fields.
+    GeometricNames[IndexOf(Field::ThrowRatio)],
     QT_TRANSLATE_NOOP("Planner", "Corner brightness"),
     QT_TRANSLATE_NOOP("Planner", "Field Fresnel focal length"),
     QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"),
@@ -53,6 +58,13 @@ static_assert(std::find(FigureNames.begin(), FigureNames.end(), nullptr) == Figu
 QString FigureText(Figure figure)
 {
     return QCoreApplication::translate("Planner", FigureNames[static_cast<std::size_t>(figure)]);
+}
+
+QString FigureText(Field field)
+{
+    if (!IsGeometric(field))
+        return FieldText(field);
+    return QCoreApplication::translate("Planner", GeometricNames[IndexOf(field)]);
 }
 
 } // namespace skarvel::planner

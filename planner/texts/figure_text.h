@@ -1,23 +1,20 @@
 #pragma once
 
+#include "planner/model/field.h"
+
 #include <QString>
 
 #include <cstddef>
 
 // What the planner calls each figure it shows, in the user's language: one
 // name per figure, shared by the command's text table, the window's results
-// and the report, so that no figure goes by two names.
+// and the report, so that no figure goes by two names. The set-up's geometric
+// quantities are figures too, named by their Field.
 namespace skarvel::planner {
 
+// The figures beyond the set-up's geometric quantities, and the throw ratio,
+// which the window shows among its results too.
 enum class Figure : unsigned char {
-    FocalLength,
-    PanelLens,
-    LensScreen,
-    PanelScreen,
-    Magnification,
-    PictureDiagonal,
-    PictureWidth,
-    PictureHeight,
     ThrowRatio,
     CornerBrightness,
     FieldFresnelFocalLength,
@@ -50,5 +47,9 @@ inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::Lamp
 
 // The figure's name as a label, capitalised ("Corner brightness").
 QString FigureText(Figure figure);
+
+// A geometric quantity's name as a label ("Focal length"); any other field
+// is named as in the messages (FieldText).
+QString FigureText(Field field);
 
 } // namespace skarvel::planner

@@ -15,9 +15,14 @@ namespace {
 using planner::Figure;
 using planner::FigureCount;
 
+// The set-up's quantities and the other figures; the throw ratio is both.
+constexpr auto Distinct = static_cast<qsizetype>(planner::GeometricCount + FigureCount - 1);
+
 QSet<QString> Names()
 {
     QSet<QString> names;
+    for (std::size_t index = 0; index < planner::GeometricCount; ++index)
+        names.insert(planner::FigureText(static_cast<planner::Field>(index)));
     for (std::size_t index = 0; index < FigureCount; ++index)
         names.insert(planner::FigureText(static_cast<Figure>(index)));
     return names;
@@ -27,7 +32,7 @@ TEST(PlannerFigureText, EveryFigureHasANameOfItsOwnInEachLanguage)
 {
     int argc = 0;
     const QCoreApplication application(argc, nullptr);
-    EXPECT_EQ(Names().size(), static_cast<qsizetype>(FigureCount));
+    EXPECT_EQ(Names().size(), Distinct);
     EXPECT_EQ(planner::FigureText(Figure::CornerBrightness), QStringLiteral("Corner brightness"));
 
     QTranslator german;
@@ -35,7 +40,7 @@ TEST(PlannerFigureText, EveryFigureHasANameOfItsOwnInEachLanguage)
     QCoreApplication::installTranslator(&german);
     const QSet<QString> names = Names();
     QCoreApplication::removeTranslator(&german);
-    EXPECT_EQ(names.size(), static_cast<qsizetype>(FigureCount));
+    EXPECT_EQ(names.size(), Distinct);
     EXPECT_TRUE(names.contains(QStringLiteral("Helligkeit in den Ecken")));
 }
 
