@@ -91,6 +91,16 @@ QString FixedNumber(const QLocale& locale, double value, int decimals)
     return LocaleNumber(locale, PlainText(value, decimals));
 }
 
+QString LengthNumber(const QLocale& locale, double centimetres, const LengthUnit& unit)
+{
+    return FixedNumber(locale, centimetres / unit.centimetres, unit.decimals);
+}
+
+QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale)
+{
+    return LengthNumber(locale, centimetres, unit) + QChar(0x00A0) + unit.symbol;
+}
+
 NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, int decimals, int keptDecimals)
 {
     // Two different doubles differ at the latest in the decimals of the

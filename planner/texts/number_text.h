@@ -1,5 +1,7 @@
 #pragma once
 
+#include "planner/texts/length_unit.h"
+
 #include <QLocale>
 #include <QString>
 
@@ -35,6 +37,13 @@ QString ShortestNumber(const QLocale& locale, double value);
 // A value rounded to so many decimals (large values show their shortest
 // digits padded with zeros).
 QString FixedNumber(const QLocale& locale, double value, int decimals);
+
+// A computed length in the unit, with the unit's decimals.
+QString LengthNumber(const QLocale& locale, double centimetres, const LengthUnit& unit);
+
+// The same with the unit's symbol after a no-break space, which keeps the
+// two on one line.
+QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale);
 
 // A value and the bound it was compared with, for one message: both with
 // `decimals` decimals, and with more where these would make two different

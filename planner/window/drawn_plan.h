@@ -3,9 +3,6 @@
 #include "planner/model/plan.h"
 #include "planner/texts/length_unit.h"
 
-#include <QLocale>
-#include <QString>
-
 #include <optional>
 
 // What the side view, the chart and the report draw: one solution of the
@@ -22,11 +19,5 @@ struct DrawnPlan {
     std::optional<double> fNumber;
     std::optional<Room> room;
 };
-
-// A length in the unit and the locale's number format, with the unit's symbol.
-QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale);
-
-// A plain number in the locale's format.
-QString NumberText(double value, int decimals, const QLocale& locale);
 
 } // namespace skarvel::planner

@@ -1,5 +1,7 @@
 #include "planner/window/plan_chart.h"
 
+#include "planner/texts/number_text.h"
+
 #include <QAreaSeries>
 #include <QEvent>
 #include <QLegend>
@@ -329,7 +331,7 @@ QString PlanChart::FiguresText() const
     const QLocale here = locale();
     const auto length = [&](double value) { return LengthText(value * unit_.centimetres, unit_, here); };
     const auto size = [&](double value) {
-        return curves_.sizeIsMagnification ? NumberText(value, 2, here) : length(value);
+        return curves_.sizeIsMagnification ? FixedNumber(here, value, 2) : length(value);
     };
     QString text =
         tr("Lens to screen from %1 to %2 for a focal length of %3.")

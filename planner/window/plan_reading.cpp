@@ -1,5 +1,6 @@
 #include "planner/window/plan_reading.h"
 
+#include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
 #include "planner/window/number_format.h"
 
@@ -183,7 +184,7 @@ std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, Un
 QString ComputedText(Field input, double value, UnitChoice unit, const QLocale& locale)
 {
     if (UnitOf(input) == UnitKind::Length)
-        return WriteFixed(locale, value / RowOf(unit).centimetres, RowOf(unit).decimals);
+        return LengthNumber(locale, value, LengthUnitOf(unit));
     return WriteFixed(locale, value, 2);
 }
 

@@ -1,5 +1,7 @@
 #include "planner/window/side_view.h"
 
+#include "planner/texts/number_text.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -122,7 +124,7 @@ QString SideView::FiguresText() const
     QString text =
         tr("Panel to lens g = %1, lens to screen b = %2, magnification %3.")
             .arg(LengthText(solution.panelLens, unit_, here), LengthText(solution.lensScreen, unit_, here),
-                 NumberText(solution.magnification, 2, here));
+                 FixedNumber(here, solution.magnification, 2));
     if (solution.picture)
         text += QLatin1Char(' ') + tr("Picture height %1, panel height %2.")
                                        .arg(LengthText(solution.picture->height, unit_, here),

@@ -59,6 +59,19 @@ TEST(PlannerNumberText, EveryLocaleReadsBackWhatItWrites)
     }
 }
 
+// A length is written in its unit, rounded to the unit's decimals, with the
+// symbol held to the number by a no-break space.
+TEST(PlannerNumberText, LengthsInTheirUnitWithItsDecimals)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const planner::LengthUnit metre{100.0, QStringLiteral("m"), 4};
+    const planner::LengthUnit millimetre{0.1, QStringLiteral("mm"), 1};
+    EXPECT_EQ(planner::LengthNumber(english, 34.769357, metre), QStringLiteral("0.3477"));
+    EXPECT_EQ(planner::LengthNumber(german, 34.769357, millimetre), QStringLiteral("347,7"));
+    EXPECT_EQ(planner::LengthText(335.0, planner::LengthUnit{}, german), QStringLiteral("335,00\u00a0cm"));
+}
+
 TEST(PlannerNumberText, LocalesWriteTheirOwnDigitsWhereTheyAreRead)
 {
     const struct {

@@ -6,6 +6,7 @@
 #include "tests/planner/window/drawn_plans.h"
 
 #include <QAccessible>
+#include <QLocale>
 #include <QPainter>
 
 #include <gtest/gtest.h>
