@@ -28,7 +28,7 @@ class Table {
 
     QString Fixed(double value, int decimals = 2) const { return digits_.Fixed(value, decimals); }
 
-    // A figure's line; the set-up's quantities are named by their Field.
+    // A figure's line; the set-up's quantities are named by their Geometric.
     template <class Name> void Add(Name figure, const QString& number, const QString& rest = {})
     {
         lines_.push_back({FigureText(figure), number, rest});
@@ -76,16 +76,16 @@ class Table {
 
 void AddSolution(Table& t, const Solution& s)
 {
-    t.AddCentimetres(Field::FocalLength, s.focalLength);
-    t.AddCentimetres(Field::PanelLens, s.panelLens);
-    t.AddCentimetres(Field::LensScreen, s.lensScreen);
-    t.AddCentimetres(Field::PanelScreen, s.panelScreen);
-    t.Add(Field::Magnification, t.Fixed(s.magnification));
+    t.AddCentimetres(Geometric::FocalLength, s.focalLength);
+    t.AddCentimetres(Geometric::PanelLens, s.panelLens);
+    t.AddCentimetres(Geometric::LensScreen, s.lensScreen);
+    t.AddCentimetres(Geometric::PanelScreen, s.panelScreen);
+    t.Add(Geometric::Magnification, t.Fixed(s.magnification));
     if (s.picture) {
-        t.AddDiagonal(Field::PictureDiagonal, s.picture->diagonal);
-        t.AddCentimetres(Field::PictureWidth, s.picture->width);
-        t.AddCentimetres(Field::PictureHeight, s.picture->height);
-        t.Add(Field::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
+        t.AddDiagonal(Geometric::PictureDiagonal, s.picture->diagonal);
+        t.AddCentimetres(Geometric::PictureWidth, s.picture->width);
+        t.AddCentimetres(Geometric::PictureHeight, s.picture->height);
+        t.Add(Geometric::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
         t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
     }
     t.AddCentimetres(Figure::FieldFresnelFocalLength, s.fieldFresnelFocalLength);

@@ -1,7 +1,5 @@
 #include "planner/texts/figure_text.h"
 
-#include "planner/texts/problem_text.h"
-
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -20,11 +18,11 @@ constexpr std::array<const char*, GeometricCount> GeometricNames = {
     QT_TRANSLATE_NOOP("Planner", "Throw ratio"),
 };
 static_assert(std::find(GeometricNames.begin(), GeometricNames.end(), nullptr) == GeometricNames.end(),
-              "GeometricNames holds one name per geometric quantity, in the order of Field");
+              "GeometricNames holds one name per geometric quantity, in the order of Geometric");
 
 constexpr std::array<const char*, FigureCount> FigureNames = {
     // The window's results show the throw ratio beside the set-up's fields.
-    GeometricNames[IndexOf(Field::ThrowRatio)],
+    GeometricNames[static_cast<std::size_t>(Geometric::ThrowRatio)],
     QT_TRANSLATE_NOOP("Planner", "Corner brightness"),
     QT_TRANSLATE_NOOP("Planner", "Field Fresnel focal length"),
     QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"),
@@ -60,11 +58,9 @@ QString FigureText(Figure figure)
     return QCoreApplication::translate("Planner", FigureNames[static_cast<std::size_t>(figure)]);
 }
 
-QString FigureText(Field field)
+QString FigureText(Geometric quantity)
 {
-    if (!IsGeometric(field))
-        return FieldText(field);
-    return QCoreApplication::translate("Planner", GeometricNames[IndexOf(field)]);
+    return QCoreApplication::translate("Planner", GeometricNames[static_cast<std::size_t>(quantity)]);
 }
 
 } // namespace skarvel::planner

@@ -9,7 +9,7 @@
 // What the planner calls each figure it shows, in the user's language: one
 // name per figure, shared by the command's text table, the window's results
 // and the report, so that no figure goes by two names. The set-up's geometric
-// quantities are figures too, named by their Field.
+// quantities are figures too, named by their Geometric.
 namespace skarvel::planner {
 
 // The figures beyond the set-up's geometric quantities, and the throw ratio,
@@ -48,8 +48,7 @@ inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::Lamp
 // The figure's name as a label, capitalised ("Corner brightness").
 QString FigureText(Figure figure);
 
-// A geometric quantity's name as a label ("Focal length"); any other field
-// is named as in the messages (FieldText).
-QString FigureText(Field field);
+// A geometric quantity's name as a label ("Focal length").
+QString FigureText(Geometric quantity);
 
 } // namespace skarvel::planner

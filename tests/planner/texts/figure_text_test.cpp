@@ -22,7 +22,7 @@ QSet<QString> Names()
 {
     QSet<QString> names;
     for (std::size_t index = 0; index < planner::GeometricCount; ++index)
-        names.insert(planner::FigureText(static_cast<planner::Field>(index)));
+        names.insert(planner::FigureText(static_cast<planner::Geometric>(index)));
     for (std::size_t index = 0; index < FigureCount; ++index)
         names.insert(planner::FigureText(static_cast<Figure>(index)));
     return names;
