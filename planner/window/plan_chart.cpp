@@ -95,9 +95,11 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
 
 } // namespace
 
-PlanChart::PlanChart(QWidget* parent)
-    : QChartView(parent), pictureSize_(new QLineSeries(this)), panelLens_(new QLineSeries(this)),
-      roomUpper_(new QLineSeries(this)), roomLower_(new QLineSeries(this)),
+PlanChart::PlanChart(QWidget* parent) : PlanChart(std::make_shared<DrawingState>(), parent) {}
+
+PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
+    : QChartView(parent), drawing_(std::move(drawing)), pictureSize_(new QLineSeries(this)),
+      panelLens_(new QLineSeries(this)), roomUpper_(new QLineSeries(this)), roomLower_(new QLineSeries(this)),
       room_(new QAreaSeries(roomUpper_, roomLower_)), planPictureSize_(new QScatterSeries(this)),
       planPanelLens_(new QScatterSeries(this)), lensScreenAxis_(new QValueAxis(this)),
       sizeAxis_(new QValueAxis(this)), panelLensAxis_(new QValueAxis(this))
@@ -154,51 +156,38 @@ PlanChart::PlanChart(QWidget* parent)
     ApplyTexts();
     ApplyColours();
     Rebuild();
+    connect(drawing_.get(), &DrawingState::Changed, this,
+            [this](DrawingChange change) { OnDrawingChanged(change); });
 }
 
-void PlanChart::SetPlan(const DrawnPlan& plan)
+void PlanChart::OnDrawingChanged(DrawingChange change)
 {
-    const bool wasStale = stale_;
-    plan_ = plan;
-    stale_ = false;
-    if (wasStale)
+    // Colours change only between a plan and a stale one, so typing stays fast.
+    if (colouredStale_ != IsStale())
         ApplyColours();
-    Rebuild();
-}
-
-void PlanChart::MarkStale()
-{
-    if (!plan_ || stale_)
-        return;
-    stale_ = true;
-    ApplyColours();
-    Describe();
-}
-
-void PlanChart::ClearPlan()
-{
-    plan_.reset();
-    stale_ = false;
-    ApplyColours();
-    Rebuild();
-}
-
-void PlanChart::SetUnit(const LengthUnit& unit)
-{
-    unit_ = unit;
-    ApplyTexts();
-    Rebuild();
+    switch (change) {
+    case DrawingChange::Plan:
+        Rebuild();
+        break;
+    case DrawingChange::Stale:
+        Describe();
+        break;
+    case DrawingChange::Unit:
+        ApplyTexts();
+        Rebuild();
+        break;
+    }
 }
 
 void PlanChart::Rebuild()
 {
-    if (!plan_) {
+    if (!Plan()) {
         curves_ = ChartCurves{};
         ShowNoCurves(tr("Enter two set-up values to see the chart."));
         return;
     }
     const bool wasMagnification = curves_.sizeIsMagnification;
-    curves_ = ComputeChartCurves(*plan_, unit_, CurvePoints);
+    curves_ = ComputeChartCurves(*Plan(), drawing_->Unit(), CurvePoints);
     if (curves_.sizeIsMagnification != wasMagnification)
         ApplyTexts();
     // Plans at the edge of what a double holds may give curves or axes that
@@ -273,13 +262,14 @@ void PlanChart::ShowAxes(bool shown)
 
 void PlanChart::ApplyTexts()
 {
+    const LengthUnit& unit = drawing_->Unit();
     // The upright axes are short: they carry the symbols, the legend the words.
     pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification M") : tr("picture diagonal D"));
     panelLens_->setName(tr("panel to lens g"));
     room_->setName(tr("room"));
-    lensScreenAxis_->setTitleText(tr("lens to screen b (%1)").arg(unit_.symbol));
-    sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("M") : tr("D (%1)").arg(unit_.symbol));
-    panelLensAxis_->setTitleText(tr("g (%1)").arg(unit_.symbol));
+    lensScreenAxis_->setTitleText(tr("lens to screen b (%1)").arg(unit.symbol));
+    sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("M") : tr("D (%1)").arg(unit.symbol));
+    panelLensAxis_->setTitleText(tr("g (%1)").arg(unit.symbol));
     setAccessibleName(tr("Chart of the picture diagonal and the panel distance over the screen distance"));
     setToolTip(curves_.sizeIsMagnification
                    ? tr("M: magnification (left), g: panel to lens (right), over b: lens to screen")
@@ -289,7 +279,8 @@ void PlanChart::ApplyTexts()
 
 void PlanChart::ApplyColours()
 {
-    const QPalette::ColorGroup group = stale_ || !isEnabled() ? QPalette::Disabled : QPalette::Active;
+    colouredStale_ = IsStale();
+    const QPalette::ColorGroup group = colouredStale_ || !isEnabled() ? QPalette::Disabled : QPalette::Active;
     const QPalette colours = palette();
     const QColor base = colours.color(group, QPalette::Base);
     const QColor text = colours.color(group, QPalette::Text);
@@ -324,19 +315,20 @@ void PlanChart::ApplyColours()
 
 QString PlanChart::FiguresText() const
 {
-    if (!plan_)
+    if (!Plan())
         return tr("No plan to plot.");
     if (curves_.panelLens.isEmpty())
         return chart()->title();
     const QLocale here = locale();
-    const auto length = [&](double value) { return LengthText(value * unit_.centimetres, unit_, here); };
+    const LengthUnit& unit = drawing_->Unit();
+    const auto length = [&](double value) { return LengthText(value * unit.centimetres, unit, here); };
     const auto size = [&](double value) {
         return curves_.sizeIsMagnification ? FixedNumber(here, value, 2) : length(value);
     };
     QString text =
         tr("Lens to screen from %1 to %2 for a focal length of %3.")
             .arg(length(curves_.lensScreenFrom), length(curves_.lensScreenTo),
-                 LengthText(plan_->solution.focalLength, unit_, here)) +
+                 LengthText(Plan()->solution.focalLength, unit, here)) +
         QLatin1Char(' ') +
         (curves_.sizeIsMagnification ? tr("Magnification from %1 to %2.")
                                      : tr("Picture diagonal from %1 to %2."))
@@ -353,7 +345,7 @@ QString PlanChart::FiguresText() const
                                     : tr("Plan at lens to screen %1: picture diagonal %2, panel to lens %3."))
                                    .arg(length(curves_.planPictureSize.x()),
                                         size(curves_.planPictureSize.y()), length(curves_.planPanelLens.y()));
-    if (stale_)
+    if (IsStale())
         text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
     return text;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "planner/window/chart_curves.h"
+#include "planner/window/drawing_state.h"
 #include "planner/window/drawn_plan.h"
 
 #include <QChartView>
 
+#include <memory>
 #include <optional>
 
 class QAreaSeries;
@@ -27,16 +29,18 @@ class PlanChart : public QChartView {
   public:
     static constexpr int CurvePoints = 100;
 
+    // Plots a state of its own, or one it shares with the side view.
     explicit PlanChart(QWidget* parent = nullptr);
+    PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent);
 
-    void SetPlan(const DrawnPlan& plan);
-    // Keeps the last plan on view, greyed, while the input has no solution.
-    void MarkStale();
-    void ClearPlan();
-    void SetUnit(const LengthUnit& unit);
+    // The drawing state's changes (see DrawingState).
+    void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
+    void MarkStale() { drawing_->MarkStale(); }
+    void ClearPlan() { drawing_->ClearPlan(); }
+    void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
 
-    const std::optional<DrawnPlan>& Plan() const { return plan_; }
-    bool IsStale() const { return stale_; }
+    const std::optional<DrawnPlan>& Plan() const { return drawing_->Plan(); }
+    bool IsStale() const { return drawing_->IsStale(); }
 
     // The figures plotted, as sentences in the widget's language and locale.
     QString FiguresText() const;
@@ -49,6 +53,7 @@ class PlanChart : public QChartView {
     void changeEvent(QEvent* event) override;
 
   private:
+    void OnDrawingChanged(DrawingChange change);
     void Rebuild();
     void ShowNoCurves(const QString& reason);
     void ShowAxes(bool shown);
@@ -56,9 +61,9 @@ class PlanChart : public QChartView {
     void ApplyTexts();
     void Describe();
 
-    std::optional<DrawnPlan> plan_;
-    bool stale_ = false;
-    LengthUnit unit_;
+    std::shared_ptr<DrawingState> drawing_;
+    // Whether the colours applied last are the greyed ones.
+    bool colouredStale_ = false;
     ChartCurves curves_;
     QLineSeries* pictureSize_;
     QLineSeries* panelLens_;

@@ -1,7 +1,9 @@
 #include "planner/window/plan_form.h"
 
 #include "common/delivery.h"
+#include "planner/window/field_unit_text.h"
 #include "planner/window/number_format.h"
+#include "planner/window/plan_session.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -16,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
 
 namespace skarvel::planner {
 namespace {
@@ -25,16 +28,6 @@ constexpr std::array CommonAspects = {"4:3", "5:4", "16:10", "16:9", "21:9"};
 QString FormText(const char* text)
 {
     return QCoreApplication::translate("PlannerForm", text);
-}
-
-// The decimals of a computed length in the unit of that many centimetres.
-int DecimalsOf(double centimetres)
-{
-    for (const UnitRow& unit : UnitRows) {
-        if (unit.centimetres == centimetres)
-            return unit.decimals;
-    }
-    return 2;
 }
 
 // A red that reads on light and dark backgrounds alike.
@@ -65,7 +58,6 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
          {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room, FieldGroup::Light})
         AddGroup(layout, group);
     layout->addStretch(1);
-    SetState(InitialState());
 }
 
 void PlanForm::AddUnitChoice(QVBoxLayout* layout)
@@ -76,7 +68,7 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     unitCombo_->setObjectName(QStringLiteral("unitCombo"));
     for (const UnitRow& unit : UnitRows)
         unitCombo_->addItem(UnitSymbol(unit.choice));
-    unitCombo_->setCurrentIndex(static_cast<int>(unit_));
+    unitCombo_->setCurrentIndex(static_cast<int>(UnitChoice::Centimetre));
     unitCombo_->setAccessibleName(tr("Units"));
     unitCombo_->setAccessibleDescription(tr("The unit of every length in the window"));
     label->setBuddy(unitCombo_);
@@ -84,7 +76,9 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     row->addWidget(unitCombo_);
     row->addStretch(1);
     layout->addLayout(row);
-    connect(unitCombo_, &QComboBox::activated, this, [this] { Deliver([this] { OnUnitChosen(); }); });
+    connect(unitCombo_, &QComboBox::activated, this, [this](int index) {
+        Deliver([this, index] { emit UnitChosen(static_cast<UnitChoice>(index)); });
+    });
 }
 
 void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
@@ -163,7 +157,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             lock->setToolTip(lock->accessibleDescription());
             locks_[IndexOf(input)] = lock;
             connect(lock, &QToolButton::clicked, this,
-                    [this, input] { Deliver([this, input] { OnLockClicked(input); }); });
+                    [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
             grid->addWidget(lock, gridRow, first + 1);
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
@@ -221,14 +215,13 @@ void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
     solutionRadios_[0]->setChecked(true);
     line->addStretch(1);
     connect(solutionButtons_, &QButtonGroup::idClicked, this,
-            [this](int chosen) { Deliver([this, chosen] { OnSolutionChosen(chosen); }); });
+            [this](int chosen) { Deliver([this, chosen] { emit SolutionChosen(chosen); }); });
     solutionChoice_->hide();
     grid->addWidget(solutionChoice_, row, 0, 1, ColumnsPerField - 1);
 }
 
 QWidget* PlanForm::MakeUnitWidget(Field input)
 {
-    QString symbol;
     switch (UnitOf(input)) {
     case UnitKind::PanelLength:
         panelUnitCombo_ = new QComboBox(this);
@@ -237,109 +230,76 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
         panelUnitCombo_->addItem(UnitSymbol(UnitChoice::Inch));
         panelUnitCombo_->setAccessibleName(tr("Unit of the panel diagonal"));
         panelUnitCombo_->setAccessibleDescription(tr("Centimetres or inches"));
-        connect(panelUnitCombo_, &QComboBox::activated, this,
-                [this] { Deliver([this] { OnPanelUnitChosen(); }); });
+        connect(panelUnitCombo_, &QComboBox::activated, this, [this](int index) {
+            Deliver([this, index] {
+                emit PanelDiagonalUnitChosen(index == 1 ? UnitChoice::Inch : UnitChoice::Centimetre);
+            });
+        });
         return panelUnitCombo_;
     case UnitKind::Length:
-        symbol = UnitSymbol(unit_);
-        break;
     case UnitKind::Pixels:
-        symbol = tr("px");
-        break;
     case UnitKind::Percent:
-        symbol = QStringLiteral("%");
-        break;
     case UnitKind::Lumens:
-        symbol = tr("lm");
-        break;
     case UnitKind::CandelaPerSquareMetre:
-        symbol = tr("cd/m²");
         break;
     case UnitKind::Aspect:
     case UnitKind::Plain:
         return nullptr;
     }
-    auto* const label = new QLabel(symbol, this);
+    auto* const label = new QLabel(UnitTextOf(input, UnitChoice::Centimetre, UnitChoice::Centimetre), this);
     unitLabels_[IndexOf(input)] = label;
     return label;
 }
 
-QString PlanForm::UnitText(Field input) const
+void PlanForm::Show(const PlanSession& session)
 {
-    if (input == Field::PanelDiagonal)
-        return panelUnitCombo_->currentText();
-    if (input == Field::PanelRows)
-        return UnitText(Field::PanelColumns);
-    const QLabel* const label = unitLabels_[IndexOf(input)];
-    return label ? label->text() : QString();
-}
-
-FormState PlanForm::State() const
-{
-    FormState state;
+    ShowUnits(session);
     for (const InputRow& row : InputRows)
-        state[row.field] = edits_[IndexOf(row.field)]->text();
-    state.givens = givens_;
-    state.unit = unit_;
-    state.panelDiagonalUnit = panelUnit_;
-    return state;
+        SetText(row.field, session.Text(row.field));
+    ShowSolutionChoice(session);
+    stale_ = !session.Solved();
+    if (stale_)
+        ShowProblems(session);
+    else
+        ClearMessages();
+    ShowGivens(session.Givens());
 }
 
-void PlanForm::SetState(const FormState& state)
+void PlanForm::ShowUnits(const PlanSession& session)
 {
-    givens_ = state.givens;
-    unit_ = state.unit;
-    panelUnit_ = state.panelDiagonalUnit;
-    unitCombo_->setCurrentIndex(static_cast<int>(unit_));
-    panelUnitCombo_->setCurrentIndex(panelUnit_ == UnitChoice::Inch ? 1 : 0);
+    unitCombo_->setCurrentIndex(static_cast<int>(session.Unit()));
+    panelUnitCombo_->setCurrentIndex(session.PanelDiagonalUnit() == UnitChoice::Inch ? 1 : 0);
+    const QString symbol = UnitSymbol(session.Unit());
     for (const InputRow& row : InputRows) {
-        if (UnitOf(row.field) == UnitKind::Length)
-            unitLabels_[IndexOf(row.field)]->setText(UnitSymbol(unit_));
-        SetText(row.field, state[row.field]);
+        QLabel* const label = unitLabels_[IndexOf(row.field)];
+        if (UnitOf(row.field) == UnitKind::Length && label->text() != symbol)
+            label->setText(symbol);
     }
-    typed_.fill(false);
-    ClearMessages();
-    ShowGivens();
 }
 
-void PlanForm::ShowSolutions(std::span<const Solution> solutions)
+// The choice stays on offer, greyed with the figures, while a change is being
+// typed; its answers are named after their magnifications.
+void PlanForm::ShowSolutionChoice(const PlanSession& session)
 {
-    if (solutions.size() != solutionCount_) {
-        solutionCount_ = solutions.size();
-        if (solutionCount_ == 2 && !keepChoice_)
-            CheckSolution(0);
-        solutionChoice_->setVisible(solutionCount_ == 2);
-    }
-    keepChoice_ = false;
-    if (solutionCount_ == 2) {
+    solutionChoice_->setVisible(session.AnswerCount() == 2);
+    const std::span<const Solution> solutions = session.Result().Solutions();
+    if (solutions.size() == 2) {
         for (std::size_t index = 0; index < 2; ++index) {
             solutionRadios_[index]->setText((index == 0 ? tr("Enlarging, %1 ×") : tr("Reducing, %1 ×"))
                                                 .arg(WriteFixed(locale_, solutions[index].magnification, 2)));
         }
     }
-    const Solution& solution = solutions[solutionCount_ == 2 ? static_cast<std::size_t>(chosen_) : 0];
-    stale_ = false;
-    for (const InputRow& row : InputRows) {
-        if (!IsGeometric(row.field))
-            continue;
-        if (!givens_.IsGiven(row.field)) {
-            const std::optional<double> value = ValueOf(solution, row.field);
-            SetText(row.field, value ? ComputedText(row.field, *value, unit_, locale_) : QString());
-        }
-    }
-    ClearMessages();
-    ShowGivens();
+    solutionRadios_[static_cast<std::size_t>(session.ChosenSolution())]->setChecked(true);
 }
 
-void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
+void PlanForm::ShowProblems(const PlanSession& session)
 {
-    stale_ = true;
     std::array<QString, QuantityCount> texts;
     std::array<bool, QuantityCount> hints{};
     QString givensText;
-    for (const FieldMessage& message : messages) {
+    for (const FieldMessage& message : session.Problems()) {
         // A new plan's empty fields are not mistakes yet: they ask for a value.
-        if (message.empty && message.input && !typed_[IndexOf(*message.input)]) {
+        if (message.empty && message.input && !session.Typed(*message.input)) {
             hints[IndexOf(*message.input)] = true;
             continue;
         }
@@ -357,88 +317,12 @@ void PlanForm::ShowProblems(const std::vector<FieldMessage>& messages)
             SetMessage(row.field, texts[IndexOf(row.field)]);
     }
     SetGivensMessage(givensText);
-    ShowGivens();
-}
-
-void PlanForm::SetChosenSolution(int chosen)
-{
-    CheckSolution(chosen);
-    keepChoice_ = true;
-}
-
-void PlanForm::CheckSolution(int chosen)
-{
-    chosen_ = chosen == 1 ? 1 : 0;
-    solutionRadios_[static_cast<std::size_t>(chosen_)]->setChecked(true);
 }
 
 void PlanForm::OnTextChanged(Field input)
 {
-    if (writing_)
-        return;
-    typed_[IndexOf(input)] = true;
-    // Typing into a given field makes it the given typed most recently.
-    const bool wasComputed = IsGeometric(input) && !givens_.IsGiven(input);
-    givens_.Touch(input);
-    if (wasComputed)
-        ShowGivens();
-    emit Edited();
-}
-
-void PlanForm::OnLockClicked(Field input)
-{
-    givens_.Touch(input);
-    ShowGivens();
-    emit Edited();
-}
-
-void PlanForm::OnUnitChosen()
-{
-    const auto chosen = static_cast<UnitChoice>(unitCombo_->currentIndex());
-    if (chosen == unit_)
-        return;
-    ConvertLengths(UnitKind::Length, RowOf(unit_).centimetres, RowOf(chosen).centimetres);
-    unit_ = chosen;
-    for (const InputRow& row : InputRows) {
-        if (UnitOf(row.field) == UnitKind::Length)
-            unitLabels_[IndexOf(row.field)]->setText(UnitSymbol(unit_));
-    }
-    emit Edited();
-}
-
-void PlanForm::OnPanelUnitChosen()
-{
-    const UnitChoice chosen =
-        panelUnitCombo_->currentIndex() == 1 ? UnitChoice::Inch : UnitChoice::Centimetre;
-    if (chosen == panelUnit_)
-        return;
-    ConvertLengths(UnitKind::PanelLength, RowOf(panelUnit_).centimetres, RowOf(chosen).centimetres);
-    panelUnit_ = chosen;
-    emit Edited();
-}
-
-void PlanForm::OnSolutionChosen(int chosen)
-{
-    if (chosen == chosen_)
-        return;
-    chosen_ = chosen;
-    emit Edited();
-}
-
-void PlanForm::ConvertLengths(UnitKind kind, double oldFactor, double newFactor)
-{
-    for (const InputRow& row : InputRows) {
-        if (UnitOf(row.field) != kind)
-            continue;
-        const Read<double> read = ReadTyped(edits_[IndexOf(row.field)]->text());
-        if (!read.value)
-            continue;
-        const double value = *read.value * oldFactor / newFactor;
-        // Computed figures, even stale ones, keep the look of computed figures.
-        const bool computed = IsGeometric(row.field) && !givens_.IsGiven(row.field);
-        SetText(row.field,
-                computed ? WriteFixed(locale_, value, DecimalsOf(newFactor)) : WriteGiven(locale_, value));
-    }
+    if (!writing_)
+        emit Typed(input, edits_[IndexOf(input)]->text());
 }
 
 void PlanForm::SetText(Field input, const QString& text)
@@ -451,12 +335,12 @@ void PlanForm::SetText(Field input, const QString& text)
     writing_ = false;
 }
 
-void PlanForm::ShowGivens()
+void PlanForm::ShowGivens(const GivenPair& givens)
 {
     for (const InputRow& row : InputRows) {
         if (!IsGeometric(row.field))
             continue;
-        const bool given = givens_.IsGiven(row.field);
+        const bool given = givens.IsGiven(row.field);
         locks_[IndexOf(row.field)]->setChecked(given);
         SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }

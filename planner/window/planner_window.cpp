@@ -2,12 +2,14 @@
 
 #include "common/delivery.h"
 #include "planner/texts/visible_text.h"
-#include "planner/window/drawn_plan.h"
+#include "planner/window/drawing_state.h"
 #include "planner/window/field_frame_style.h"
+#include "planner/window/open_refusal.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
-#include "planner/window/plan_reading.h"
+#include "planner/window/plan_summary.h"
+#include "planner/window/recent_plans.h"
 #include "planner/window/report.h"
 #include "planner/window/results_view.h"
 #include "planner/window/room_table.h"
@@ -26,7 +28,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -34,8 +35,6 @@ namespace skarvel::planner {
 namespace {
 
 const QString PlanSuffix = QStringLiteral("skarvelplan");
-const QString RecentKey = QStringLiteral("recentPlans");
-constexpr qsizetype MaxRecent = 8;
 // A new window shows the whole form on a laptop's 1366 × 768 screen, less a
 // panel and the window's frame; it may be made larger or smaller.
 constexpr QSize DefaultSize(1280, 680);
@@ -51,65 +50,11 @@ QString WithSuffix(const QString& path, const QString& suffix)
     return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
 }
 
-QString RefusalText(const QString& name, const DocumentRead& read)
-{
-    // Every text takes its figures in the one call with the name: a name
-    // holding "%2" is not a place for the next figure.
-    switch (read.error) {
-    case DocumentError::TooLarge:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” is larger than 1 MB and cannot be a plan; it was not opened.")
-            .arg(name);
-    case DocumentError::Empty:
-        return QCoreApplication::translate("PlannerWindow", "“%1” is empty; it was not opened.").arg(name);
-    case DocumentError::NotText:
-        return QCoreApplication::translate("PlannerWindow",
-                                           "“%1” is not a plan: it is not UTF-8 text. It was not opened.")
-            .arg(name);
-    case DocumentError::Truncated:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” is incomplete: the file ends in the middle of the plan. It was "
-                                    "not opened.")
-            .arg(name);
-    case DocumentError::NewerVersion:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” was saved by a newer version of Skarvel Planer (plan format %2). "
-                                    "This version reads plan format %3 only; the file was not opened.")
-            .arg(name, QString::number(read.version), QString::number(PlanFormatVersion));
-    case DocumentError::UnreadableVersion:
-        return QCoreApplication::translate("PlannerWindow",
-                                           "“%1” gives a plan format too large to be read (this version "
-                                           "reads plan format %2 only); it was not opened.")
-            .arg(name, QString::number(PlanFormatVersion));
-    case DocumentError::Damaged:
-    case DocumentError::None:
-        break;
-    }
-    return QCoreApplication::translate("PlannerWindow", "“%1” is damaged or not a plan; it was not opened.")
-        .arg(name);
-}
-
-QString NotAFileText(const QString& name, NotAFile kind)
-{
-    switch (kind) {
-    case NotAFile::Folder:
-        return QCoreApplication::translate("PlannerWindow",
-                                           "“%1” is a folder, not a plan; it was not opened.")
-            .arg(name);
-    case NotAFile::Special:
-    case NotAFile::None:
-        break;
-    }
-    return QCoreApplication::translate("PlannerWindow",
-                                       "“%1” is not an ordinary file but a device, a pipe or a socket, and "
-                                       "cannot be a plan; it was not opened.")
-        .arg(name);
-}
-
 } // namespace
 
 PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> prompts, QWidget* parent)
-    : QMainWindow(parent), locale_(locale), prompts_(std::move(prompts))
+    : QMainWindow(parent), locale_(locale), prompts_(std::move(prompts)),
+      drawing_(std::make_shared<DrawingState>()), session_(locale)
 {
     setObjectName(QStringLiteral("plannerWindow"));
     form_ = new PlanForm(locale_, this);
@@ -127,10 +72,10 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     auto* const viewsLayout = new QVBoxLayout(views);
     viewsLayout->setContentsMargins(0, 0, 0, 0);
     auto* const drawings = new QSplitter(Qt::Vertical, views);
-    sideView_ = new SideView(drawings);
+    sideView_ = new SideView(drawing_, drawings);
     sideView_->setObjectName(QStringLiteral("sideView"));
     sideView_->setLocale(locale_);
-    chart_ = new PlanChart(drawings);
+    chart_ = new PlanChart(drawing_, drawings);
     chart_->setObjectName(QStringLiteral("planChart"));
     chart_->setLocale(locale_);
     drawings->addWidget(sideView_);
@@ -157,9 +102,8 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     BuildMenus();
     resize(DefaultSize.boundedTo(screen()->availableGeometry().size() - QSize(0, FrameAllowance)));
     UseFieldFrameStyle();
-    connect(form_, &PlanForm::Edited, this, [this] { Deliver([this] { OnEdited(); }); });
-    SetPath({});
-    Recompute();
+    ConnectForm();
+    StartAfresh();
 }
 
 PlannerWindow::~PlannerWindow() = default;
@@ -200,6 +144,26 @@ void PlannerWindow::BuildMenus()
         AddAction(edit, tr("&Copy Results"), QKeySequence(tr("Ctrl+Shift+C")), &PlannerWindow::OnCopyResults);
 }
 
+void PlannerWindow::ConnectForm()
+{
+    const auto edit = [this](auto change) {
+        Deliver([this, &change] {
+            change();
+            Recompute();
+        });
+    };
+    connect(form_, &PlanForm::Typed, this,
+            [this, edit](Field input, const QString& text) { edit([&] { session_.Type(input, text); }); });
+    connect(form_, &PlanForm::GivenClicked, this,
+            [this, edit](Field input) { edit([&] { session_.Give(input); }); });
+    connect(form_, &PlanForm::UnitChosen, this,
+            [this, edit](UnitChoice unit) { edit([&] { session_.SetUnit(unit); }); });
+    connect(form_, &PlanForm::PanelDiagonalUnitChosen, this,
+            [this, edit](UnitChoice unit) { edit([&] { session_.SetPanelDiagonalUnit(unit); }); });
+    connect(form_, &PlanForm::SolutionChosen, this,
+            [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
+}
+
 QAction* PlannerWindow::AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                                   void (PlannerWindow::*handler)())
 {
@@ -212,60 +176,50 @@ QAction* PlannerWindow::AddAction(QMenu* menu, const QString& text, const QKeySe
 
 bool PlannerWindow::OpenPath(const QString& path)
 {
-    const QString name = VisibleText(QFileInfo(path).fileName());
     const PlanFileRead file = ReadPlanFile(path);
-    if (!file.systemError.isEmpty()) {
-        prompts_->ShowError(this, tr("“%1” could not be opened: %2").arg(name, file.systemError));
+    const QString refusal = OpenRefusal(VisibleText(QFileInfo(path).fileName()), file);
+    if (!refusal.isEmpty()) {
+        prompts_->ShowError(this, refusal);
         return false;
     }
-    if (file.notAFile != NotAFile::None) {
-        prompts_->ShowError(this, NotAFileText(name, file.notAFile));
-        return false;
-    }
-    if (!file.read.document) {
-        prompts_->ShowError(this, RefusalText(name, file.read));
-        return false;
-    }
-    form_->SetState(StateOf(*file.read.document, locale_));
-    form_->SetChosenSolution(file.read.document->solution);
-    ClearViews();
-    SetPath(QFileInfo(path).absoluteFilePath());
-    SetModified(false);
-    RememberRecent(path_);
+    session_.Load(*file.read.document, QFileInfo(path).absoluteFilePath());
+    drawing_->ClearPlan();
+    results_->Clear();
+    RememberRecent(session_.Path());
     Recompute();
     return true;
 }
 
 bool PlannerWindow::Save()
 {
-    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
+    return Path().isEmpty() ? SaveAs() : SaveTo(Path());
 }
 
 bool PlannerWindow::SaveAs()
 {
-    const QString suggested = path_.isEmpty() ? tr("Plan") + QLatin1Char('.') + PlanSuffix : path_;
+    const QString suggested = Path().isEmpty() ? tr("Plan") + QLatin1Char('.') + PlanSuffix : Path();
     const QString path = prompts_->FileToSave(this, tr("Save Plan"), suggested, PlanFilter());
     return !path.isEmpty() && SaveTo(WithSuffix(path, PlanSuffix));
 }
 
 bool PlannerWindow::SaveTo(const QString& path)
 {
-    const QString error = WritePlanFile(path, DocumentOf(form_->State(), form_->ChosenSolution()));
+    const QString error = WritePlanFile(path, session_.Document());
     if (!error.isEmpty()) {
         prompts_->ShowError(this,
                             tr("The plan could not be saved as “%1”: %2. Any file there before is unchanged.")
                                 .arg(VisibleText(QFileInfo(path).fileName()), error));
         return false;
     }
-    SetPath(QFileInfo(path).absoluteFilePath());
-    SetModified(false);
-    RememberRecent(path_);
+    session_.MarkSaved(QFileInfo(path).absoluteFilePath());
+    RememberRecent(Path());
+    ShowTitle();
     return true;
 }
 
 QString PlannerWindow::PlanName() const
 {
-    return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
+    return Path().isEmpty() ? tr("Untitled") : QFileInfo(Path()).fileName();
 }
 
 void PlannerWindow::closeEvent(QCloseEvent* event)
@@ -278,20 +232,17 @@ void PlannerWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void PlannerWindow::OnEdited()
-{
-    SetModified(true);
-    Recompute();
-}
-
 void PlannerWindow::OnNew()
 {
-    if (!MaySetAside())
-        return;
-    form_->SetState(InitialState());
-    ClearViews();
-    SetPath({});
-    SetModified(false);
+    if (MaySetAside())
+        StartAfresh();
+}
+
+void PlannerWindow::StartAfresh()
+{
+    session_.Reset();
+    drawing_->ClearPlan();
+    results_->Clear();
     Recompute();
 }
 
@@ -316,12 +267,10 @@ void PlannerWindow::OnSaveAs()
 
 void PlannerWindow::OnExportCsv()
 {
-    if (!result_.Solved())
+    const Solution* const solution = session_.ShownSolution();
+    if (!solution)
         return;
-    const Solution& solution =
-        result_
-            .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
-    const std::optional<QString> csv = RoomTableCsv(input_, solution);
+    const std::optional<QString> csv = RoomTableCsv(session_.Input(), *solution);
     if (!csv) {
         prompts_->ShowError(this, tr("The table steps the screen through the room: give the room first."));
         return;
@@ -337,26 +286,14 @@ void PlannerWindow::OnExportCsv()
 
 void PlannerWindow::OnExportPdf()
 {
-    if (!result_.Solved())
+    if (!session_.Solved())
         return;
     const QString suggested = QFileInfo(PlanName()).completeBaseName() + QStringLiteral(".pdf");
     const QString path =
         prompts_->FileToSave(this, tr("Export Report"), suggested, tr("PDF documents (*.pdf)"));
     if (path.isEmpty())
         return;
-    ReportContent content;
-    content.title = tr("Skarvel Planer — %1").arg(PlanName());
-    content.inputs = InputLines();
-    for (std::size_t row = 0; row < ResultCount; ++row) {
-        const auto [label, value] = results_->Line(row);
-        content.results.append({label, value});
-    }
-    const Solution& solution =
-        result_
-            .Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0];
-    content.plan = DrawnPlan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
-    content.unit = LengthUnitOf(form_->Unit());
-    content.locale = locale_;
+    const ReportContent content = ReportOf(session_, tr("Skarvel Planer — %1").arg(PlanName()));
     const QString error = ExportReport(WithSuffix(path, QStringLiteral("pdf")), content);
     if (!error.isEmpty())
         prompts_->ShowError(this, tr("The report could not be written: %1").arg(error));
@@ -364,26 +301,8 @@ void PlannerWindow::OnExportPdf()
 
 void PlannerWindow::OnCopyResults()
 {
-    QString text = tr("Plan: %1").arg(PlanName()) + QLatin1Char('\n');
-    for (const ReportRow& line : InputLines())
-        text += QStringLiteral("%1: %2\n").arg(line.label, line.value);
-    text += results_->Text();
-    QGuiApplication::clipboard()->setText(text);
-}
-
-// Every value the form holds, with its unit as the form shows it beside the
-// field: the same lines for the report and the clipboard.
-QList<ReportRow> PlannerWindow::InputLines() const
-{
-    QList<ReportRow> lines;
-    const FormState state = form_->State();
-    for (const Field field : FormOrder) {
-        if (state[field].trimmed().isEmpty())
-            continue;
-        const QString unit = form_->UnitText(field);
-        lines.append({InputName(field), unit.isEmpty() ? state[field] : state[field] + QChar(0x00A0) + unit});
-    }
-    return lines;
+    if (session_.Solved())
+        QGuiApplication::clipboard()->setText(ClipboardText(session_, PlanName()));
 }
 
 void PlannerWindow::OnQuit()
@@ -394,7 +313,7 @@ void PlannerWindow::OnQuit()
 void PlannerWindow::FillRecentMenu()
 {
     recentMenu_->clear();
-    const QStringList recent = QSettings().value(RecentKey).toStringList();
+    const QStringList recent = RecentPlans();
     for (const QString& path : recent) {
         QAction* const action = recentMenu_->addAction(QFileInfo(path).fileName());
         action->setToolTip(path);
@@ -411,53 +330,21 @@ void PlannerWindow::FillRecentMenu()
 
 void PlannerWindow::Recompute()
 {
-    const FormState state = form_->State();
-    PlanReading reading = ReadPlan(state);
-    input_ = reading.input;
-    if (reading.problems.empty()) {
-        result_ = Solve(input_);
+    session_.Solve();
+    form_->Show(session_);
+    if (const std::optional<DrawnPlan> plan = session_.Drawing()) {
+        results_->Show(plan->solution, ResultFormat{locale_, session_.Unit()});
+        drawing_->SetUnit(LengthUnitOf(session_.Unit()));
+        drawing_->SetPlan(*plan);
     } else {
-        result_ = PlanResult{};
-    }
-    const bool solved = reading.problems.empty() && result_.Solved();
-    if (!solved) {
-        form_->ShowProblems(reading.problems.empty() ? DescribeProblems(result_.problems, state.unit,
-                                                                        state.panelDiagonalUnit, locale_)
-                                                     : reading.problems);
         results_->MarkStale();
-        sideView_->MarkStale();
-        chart_->MarkStale();
-    } else {
-        form_->ShowSolutions(result_.Solutions());
-        const std::size_t chosen =
-            result_.solutionCount == 2 ? static_cast<std::size_t>(form_->ChosenSolution()) : 0;
-        results_->Show(result_.Solutions()[chosen], ResultFormat{locale_, form_->Unit()});
-        ShowInDrawings(result_.Solutions()[chosen]);
+        drawing_->MarkStale();
     }
-    exportCsvAction_->setEnabled(solved && input_.room.has_value());
+    const bool solved = session_.Solved();
+    exportCsvAction_->setEnabled(solved && session_.Input().room.has_value());
     exportPdfAction_->setEnabled(solved);
     copyResultsAction_->setEnabled(solved);
-}
-
-// Nothing of a plan set aside stays on view, not even greyed.
-void PlannerWindow::ClearViews()
-{
-    sideView_->ClearPlan();
-    chart_->ClearPlan();
-    results_->Clear();
-}
-
-void PlannerWindow::ShowInDrawings(const Solution& solution)
-{
-    if (drawnUnit_ != form_->Unit()) {
-        drawnUnit_ = form_->Unit();
-        const LengthUnit unit = LengthUnitOf(*drawnUnit_);
-        sideView_->SetUnit(unit);
-        chart_->SetUnit(unit);
-    }
-    const DrawnPlan plan{solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
-    sideView_->SetPlan(plan);
-    chart_->SetPlan(plan);
+    ShowTitle();
 }
 
 bool PlannerWindow::MaySetAside()
@@ -475,30 +362,14 @@ bool PlannerWindow::MaySetAside()
     return false;
 }
 
-void PlannerWindow::SetPath(const QString& path)
+void PlannerWindow::ShowTitle()
 {
-    path_ = path;
     // In a title Qt takes a lone "[*]" for the place of the modified mark and
     // shows "[*][*]" as "[*]": a name holding "[*]" is shown whole.
     QString name = PlanName();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(tr("%1[*] — Skarvel Planer").arg(name));
-}
-
-void PlannerWindow::SetModified(bool modified)
-{
-    setWindowModified(modified);
-}
-
-void PlannerWindow::RememberRecent(const QString& path)
-{
-    QSettings settings;
-    QStringList recent = settings.value(RecentKey).toStringList();
-    recent.removeAll(path);
-    recent.prepend(path);
-    while (recent.size() > MaxRecent)
-        recent.removeLast();
-    settings.setValue(RecentKey, recent);
+    setWindowModified(session_.Modified());
 }
 
 } // namespace skarvel::planner

@@ -1,21 +1,20 @@
 #pragma once
 
 #include "planner/model/plan.h"
-#include "planner/window/length_units.h"
+#include "planner/window/plan_session.h"
 #include "planner/window/prompts.h"
-#include "planner/window/report.h"
 
 #include <QLocale>
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 class QMenu;
 
 namespace skarvel::planner {
 
+class DrawingState;
 class PlanChart;
 class PlanForm;
 class ResultsView;
@@ -38,9 +37,9 @@ class PlannerWindow : public QMainWindow {
     bool Save();
     bool SaveAs();
 
-    const QString& Path() const { return path_; }
-    const PlanResult& Result() const { return result_; }
-    PlanForm& Form() const { return *form_; }
+    const QString& Path() const { return session_.Path(); }
+    const PlanResult& Result() const { return session_.Result(); }
+    const PlanSession& Session() const { return session_; }
     // The name shown in the title: the file's name, or "Untitled".
     QString PlanName() const;
 
@@ -53,7 +52,8 @@ class PlannerWindow : public QMainWindow {
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                        void (PlannerWindow::*handler)());
 
-    void OnEdited();
+    // Passes the form's report of what the user did on to the session.
+    void ConnectForm();
     void OnNew();
     void OnOpen();
     void OnSave();
@@ -63,20 +63,15 @@ class PlannerWindow : public QMainWindow {
     void OnCopyResults();
     void OnQuit();
     void FillRecentMenu();
-    // The form's values as "label" and "value unit", for the report and the
-    // clipboard.
-    QList<ReportRow> InputLines() const;
 
-    // Solves the form's plan and shows it everywhere.
+    // Solves the session's plan and shows it everywhere; a plan set aside
+    // leaves nothing on view, not even greyed.
     void Recompute();
-    void ShowInDrawings(const Solution& solution);
-    void ClearViews();
+    void StartAfresh();
     bool SaveTo(const QString& path);
     // Asks whether to save unsaved changes; false when the user cancels.
     bool MaySetAside();
-    void SetPath(const QString& path);
-    void SetModified(bool modified);
-    void RememberRecent(const QString& path);
+    void ShowTitle();
 
     QLocale locale_;
     std::unique_ptr<Prompts> prompts_;
@@ -84,11 +79,8 @@ class PlannerWindow : public QMainWindow {
     ResultsView* results_ = nullptr;
     SideView* sideView_ = nullptr;
     PlanChart* chart_ = nullptr;
-    // The unit the drawings were last given.
-    std::optional<UnitChoice> drawnUnit_;
-    QString path_;
-    PlanInput input_;
-    PlanResult result_;
+    std::shared_ptr<DrawingState> drawing_;
+    PlanSession session_;
     QMenu* recentMenu_ = nullptr;
     QAction* exportCsvAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;

@@ -71,17 +71,4 @@ void ResultsView::Clear()
     }
 }
 
-std::array<QString, 2> ResultsView::Line(std::size_t row) const
-{
-    return {labels_[row]->text(), values_[row]->text()};
-}
-
-QString ResultsView::Text() const
-{
-    QString text;
-    for (std::size_t index = 0; index < ResultRows.size(); ++index)
-        text += QStringLiteral("%1: %2\n").arg(labels_[index]->text(), values_[index]->text());
-    return text;
-}
-
 } // namespace skarvel::planner

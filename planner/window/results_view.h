@@ -24,9 +24,6 @@ class ResultsView : public QWidget {
     void MarkStale();
     // Dashes for a new plan.
     void Clear();
-    // Every line as "label: figure", for the clipboard and the report.
-    QString Text() const;
-    std::array<QString, 2> Line(std::size_t row) const;
 
   private:
     std::array<QLabel*, ResultCount> labels_{};

@@ -75,64 +75,40 @@ void DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, 
 
 } // namespace
 
-SideView::SideView(QWidget* parent) : QWidget(parent)
+SideView::SideView(QWidget* parent) : SideView(std::make_shared<DrawingState>(), parent) {}
+
+SideView::SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent)
+    : QWidget(parent), drawing_(std::move(drawing))
 {
     setObjectName(QStringLiteral("sideView"));
     setAccessibleName(tr("Side view, to scale"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    connect(drawing_.get(), &DrawingState::Changed, this, [this] {
+        Describe();
+        update();
+    });
     Describe();
-}
-
-void SideView::SetPlan(const DrawnPlan& plan)
-{
-    plan_ = plan;
-    stale_ = false;
-    Describe();
-    update();
-}
-
-void SideView::MarkStale()
-{
-    if (!plan_ || stale_)
-        return;
-    stale_ = true;
-    Describe();
-    update();
-}
-
-void SideView::ClearPlan()
-{
-    plan_.reset();
-    stale_ = false;
-    Describe();
-    update();
-}
-
-void SideView::SetUnit(const LengthUnit& unit)
-{
-    unit_ = unit;
-    Describe();
-    update();
 }
 
 QString SideView::FiguresText() const
 {
-    if (!plan_)
+    if (!Plan())
         return tr("No plan to draw.");
     const QLocale here = locale();
-    const Solution& solution = plan_->solution;
+    const LengthUnit& unit = drawing_->Unit();
+    const Solution& solution = Plan()->solution;
     QString text =
         tr("Panel to lens g = %1, lens to screen b = %2, magnification %3.")
-            .arg(LengthText(solution.panelLens, unit_, here), LengthText(solution.lensScreen, unit_, here),
+            .arg(LengthText(solution.panelLens, unit, here), LengthText(solution.lensScreen, unit, here),
                  FixedNumber(here, solution.magnification, 2));
     if (solution.picture)
         text += QLatin1Char(' ') + tr("Picture height %1, panel height %2.")
-                                       .arg(LengthText(solution.picture->height, unit_, here),
-                                            LengthText(HeightsOf(*plan_).panel, unit_, here));
+                                       .arg(LengthText(solution.picture->height, unit, here),
+                                            LengthText(HeightsOf(*Plan()).panel, unit, here));
     if (solution.fieldFresnelFocalLength > 0.0)
         text += QLatin1Char(' ') + tr("Field Fresnel focal length about %1.")
-                                       .arg(LengthText(solution.fieldFresnelFocalLength, unit_, here));
-    if (stale_)
+                                       .arg(LengthText(solution.fieldFresnelFocalLength, unit, here));
+    if (IsStale())
         text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
     return text;
 }
@@ -147,23 +123,23 @@ QMarginsF SideView::Margins() const
     // the Fresnel; right: the picture height's label beside the screen.
     const double left = std::max(metrics.horizontalAdvance(tr("panel")), line * 0.8);
     const double right =
-        plan_ && plan_->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line * 0.5;
+        Plan() && Plan()->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line * 0.5;
     // Above: the parts' names; below: the g and b dimension lines with their
     // labels and the Fresnel guide's text.
-    const double below = plan_ && plan_->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
+    const double below = Plan() && Plan()->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
     return {left + edge, line * 1.2 + overhang + edge, right + edge, below + overhang + edge};
 }
 
 QString SideView::HeightLabel() const
 {
-    return plan_ && plan_->solution.picture
-               ? tr("H = %1").arg(LengthText(plan_->solution.picture->height, unit_, locale()))
+    return Plan() && Plan()->solution.picture
+               ? tr("H = %1").arg(LengthText(Plan()->solution.picture->height, drawing_->Unit(), locale()))
                : QString();
 }
 
 SideViewLayout SideView::LayoutFor(const QRectF& area) const
 {
-    return plan_ ? LayOutSideView(*plan_, area, Margins()) : SideViewLayout{};
+    return Plan() ? LayOutSideView(*Plan(), area, Margins()) : SideViewLayout{};
 }
 
 void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) const
@@ -173,12 +149,12 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.setFont(font());
     painter.setClipRect(area);
     const Colours colours =
-        ColoursOf(palette(), stale_ || !isEnabled() ? QPalette::Disabled : QPalette::Active);
+        ColoursOf(palette(), IsStale() || !isEnabled() ? QPalette::Disabled : QPalette::Active);
     painter.fillRect(area, colours.background);
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
 
-    if (!plan_) {
+    if (!Plan()) {
         painter.setPen(ThinPen(colours.dimension, lineWidth));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
                          tr("Enter two set-up values to see the projector to scale."));
@@ -186,7 +162,8 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         return;
     }
 
-    const Solution& solution = plan_->solution;
+    const Solution& solution = Plan()->solution;
+    const LengthUnit& unit = drawing_->Unit();
     const SideViewLayout layout = LayoutFor(area);
     const double axis = layout.axisY;
     const double fresnelX = layout.panelX - FresnelGapLines * line;
@@ -256,9 +233,9 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.drawLine(QPointF(layout.lensX, lensBottom + tick), QPointF(layout.lensX, bRow + tick));
     painter.drawLine(QPointF(layout.screenX, screenBottom + tick), QPointF(layout.screenX, bRow + tick));
     DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
-                            tr("g = %1").arg(LengthText(solution.panelLens, unit_, locale())), inside);
+                            tr("g = %1").arg(LengthText(solution.panelLens, unit, locale())), inside);
     DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
-                            tr("b = %1").arg(LengthText(solution.lensScreen, unit_, locale())), inside);
+                            tr("b = %1").arg(LengthText(solution.lensScreen, unit, locale())), inside);
 
     if (solution.picture) {
         const double x = layout.screenX + line * 0.5;
@@ -282,7 +259,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.drawText(
             QPointF(textX, y),
             metrics.elidedText(tr("field Fresnel at the panel: f ≈ %1")
-                                   .arg(LengthText(solution.fieldFresnelFocalLength, unit_, locale())),
+                                   .arg(LengthText(solution.fieldFresnelFocalLength, unit, locale())),
                                Qt::ElideRight, inside.right() - textX));
     }
     painter.restore();

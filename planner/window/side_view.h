@@ -1,10 +1,12 @@
 #pragma once
 
+#include "planner/window/drawing_state.h"
 #include "planner/window/drawn_plan.h"
 #include "planner/window/side_view_layout.h"
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace skarvel::planner {
@@ -19,18 +21,18 @@ class SideView : public QWidget {
     Q_OBJECT
 
   public:
+    // Draws a state of its own, or one it shares with the chart.
     explicit SideView(QWidget* parent = nullptr);
+    SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent);
 
-    // Draws the plan in the active colours.
-    void SetPlan(const DrawnPlan& plan);
-    // Keeps the last plan on view, greyed, while the input has no solution.
-    void MarkStale();
-    // Draws nothing but a hint.
-    void ClearPlan();
-    void SetUnit(const LengthUnit& unit);
+    // The drawing state's changes (see DrawingState).
+    void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
+    void MarkStale() { drawing_->MarkStale(); }
+    void ClearPlan() { drawing_->ClearPlan(); }
+    void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
 
-    const std::optional<DrawnPlan>& Plan() const { return plan_; }
-    bool IsStale() const { return stale_; }
+    const std::optional<DrawnPlan>& Plan() const { return drawing_->Plan(); }
+    bool IsStale() const { return drawing_->IsStale(); }
 
     // The figures drawn, as a sentence in the widget's language and locale.
     QString FiguresText() const;
@@ -53,9 +55,7 @@ class SideView : public QWidget {
     QMarginsF Margins() const;
     QString HeightLabel() const;
 
-    std::optional<DrawnPlan> plan_;
-    bool stale_ = false;
-    LengthUnit unit_;
+    std::shared_ptr<DrawingState> drawing_;
 };
 
 } // namespace skarvel::planner

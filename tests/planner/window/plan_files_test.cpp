@@ -436,6 +436,34 @@ TEST_F(PlanFilesTest, ANewPlanAsksForItsGivensWithoutMarkingThemWrong)
     EXPECT_TRUE(window_->findChild<planner::SideView*>()->Plan().has_value());
 }
 
+// New starts the whole plan afresh, the choice between two answers too: the
+// next plan with two answers opens on the enlarging one and is saved so.
+TEST_F(PlanFilesTest, NewForgetsTheChoiceOfTheReducingAnswer)
+{
+    const auto typeFocalLengthAndPanelToScreen = [this] {
+        Type("focalLengthEdit", QStringLiteral("31.5"));
+        Type("panelScreenEdit", QStringLiteral("369.77"));
+    };
+    typeFocalLengthAndPanelToScreen();
+    QTest::mouseClick(Find<QRadioButton>("reducingSolution"), Qt::LeftButton);
+    ASSERT_EQ(Text("lensScreenEdit"), QStringLiteral("34.77"));
+
+    prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
+    Press(Qt::Key_N);
+    EXPECT_FALSE(Find<QWidget>("solutionChoice")->isVisible());
+    typeFocalLengthAndPanelToScreen();
+    EXPECT_TRUE(Find<QRadioButton>("enlargingSolution")->isChecked());
+    EXPECT_EQ(Text("lensScreenEdit"), QStringLiteral("335.00"));
+    EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+
+    prompts_->filesToSave.push_back(PathOf("neu.skarvelplan"));
+    Press(Qt::Key_S);
+    QFile saved(PathOf("neu.skarvelplan"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QJsonDocument::fromJson(saved.readAll()).object().value(QStringLiteral("solution")).toInt(-1),
+              0);
+}
+
 TEST_F(PlanFilesTest, NewAsksOnlyWhenThereAreUnsavedChanges)
 {
     Press(Qt::Key_N);

@@ -1,0 +1,30 @@
+#include "planner/window/field_unit_text.h"
+
+#include <QCoreApplication>
+
+namespace skarvel::planner {
+
+// The symbols belong to the form's translation context, beside its fields.
+QString UnitTextOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    switch (UnitOf(input)) {
+    case UnitKind::PanelLength:
+        return UnitSymbol(panelDiagonalUnit);
+    case UnitKind::Length:
+        return UnitSymbol(unit);
+    case UnitKind::Pixels:
+        return QCoreApplication::translate("skarvel::planner::PlanForm", "px");
+    case UnitKind::Percent:
+        return QStringLiteral("%");
+    case UnitKind::Lumens:
+        return QCoreApplication::translate("skarvel::planner::PlanForm", "lm");
+    case UnitKind::CandelaPerSquareMetre:
+        return QCoreApplication::translate("skarvel::planner::PlanForm", "cd/m²");
+    case UnitKind::Aspect:
+    case UnitKind::Plain:
+        break;
+    }
+    return {};
+}
+
+} // namespace skarvel::planner

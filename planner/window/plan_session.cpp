@@ -1,0 +1,156 @@
+#include "planner/window/plan_session.h"
+
+#include "planner/window/number_format.h"
+
+namespace skarvel::planner {
+
+PlanSession::PlanSession(const QLocale& locale) : locale_(locale)
+{
+    Reset();
+}
+
+void PlanSession::Reset()
+{
+    state_ = InitialState();
+    typed_.fill(false);
+    chosen_ = 0;
+    answerCount_ = 0;
+    keepChoice_ = false;
+    path_.clear();
+    modified_ = false;
+    input_ = PlanInput{};
+    result_ = PlanResult{};
+    problems_.clear();
+}
+
+void PlanSession::Load(const PlanDocument& document, const QString& path)
+{
+    Reset();
+    state_ = StateOf(document, locale_);
+    chosen_ = document.solution == 1 ? 1 : 0;
+    keepChoice_ = true;
+    path_ = path;
+}
+
+PlanDocument PlanSession::Document() const
+{
+    return DocumentOf(state_, chosen_);
+}
+
+void PlanSession::MarkSaved(const QString& path)
+{
+    path_ = path;
+    modified_ = false;
+}
+
+void PlanSession::Type(Field input, const QString& text)
+{
+    state_[input] = text;
+    typed_[IndexOf(input)] = true;
+    state_.givens.Touch(input);
+    modified_ = true;
+}
+
+void PlanSession::Give(Field input)
+{
+    state_.givens.Touch(input);
+    modified_ = true;
+}
+
+bool PlanSession::SetUnit(UnitChoice unit)
+{
+    if (unit == state_.unit)
+        return false;
+    ConvertLengths(UnitKind::Length, state_.unit, unit);
+    state_.unit = unit;
+    modified_ = true;
+    return true;
+}
+
+bool PlanSession::SetPanelDiagonalUnit(UnitChoice unit)
+{
+    if (unit == state_.panelDiagonalUnit)
+        return false;
+    ConvertLengths(UnitKind::PanelLength, state_.panelDiagonalUnit, unit);
+    state_.panelDiagonalUnit = unit;
+    modified_ = true;
+    return true;
+}
+
+bool PlanSession::Choose(int solution)
+{
+    if (solution == chosen_)
+        return false;
+    chosen_ = solution == 1 ? 1 : 0;
+    modified_ = true;
+    return true;
+}
+
+void PlanSession::Solve()
+{
+    const PlanReading reading = ReadPlan(state_);
+    input_ = reading.input;
+    result_ = reading.problems.empty() ? planner::Solve(input_) : PlanResult{};
+    if (!reading.problems.empty()) {
+        problems_ = reading.problems;
+        return;
+    }
+    if (!result_.Solved()) {
+        problems_ = DescribeProblems(result_.problems, state_.unit, state_.panelDiagonalUnit, locale_);
+        return;
+    }
+    problems_.clear();
+    // Two answers newly there start on the enlarging one, unless the plan
+    // was opened with its choice.
+    if (result_.solutionCount != answerCount_) {
+        answerCount_ = result_.solutionCount;
+        if (answerCount_ == 2 && !keepChoice_)
+            chosen_ = 0;
+    }
+    keepChoice_ = false;
+    WriteComputedFields();
+}
+
+const Solution* PlanSession::ShownSolution() const
+{
+    if (!result_.Solved())
+        return nullptr;
+    return &result_.Solutions()[result_.solutionCount == 2 ? static_cast<std::size_t>(chosen_) : 0];
+}
+
+std::optional<DrawnPlan> PlanSession::Drawing() const
+{
+    const Solution* const solution = ShownSolution();
+    if (!solution)
+        return std::nullopt;
+    return DrawnPlan{*solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+}
+
+void PlanSession::ConvertLengths(UnitKind kind, UnitChoice from, UnitChoice to)
+{
+    for (const InputRow& row : InputRows) {
+        if (UnitOf(row.field) != kind)
+            continue;
+        const Read<double> read = ReadTyped(state_[row.field]);
+        if (!read.value)
+            continue;
+        const double value = *read.value * RowOf(from).centimetres / RowOf(to).centimetres;
+        // Computed figures, even stale ones, keep the look of computed figures.
+        const bool computed = IsGeometric(row.field) && !state_.givens.IsGiven(row.field);
+        state_[row.field] =
+            computed ? WriteFixed(locale_, value, RowOf(to).decimals) : WriteGiven(locale_, value);
+    }
+}
+
+void PlanSession::WriteComputedFields()
+{
+    const Solution& solution = *ShownSolution();
+    for (const InputRow& row : InputRows) {
+        if (!IsGeometric(row.field) || state_.givens.IsGiven(row.field))
+            continue;
+        const std::optional<double> value = ValueOf(solution, row.field);
+        state_[row.field] = value ? ComputedText(row.field, *value, state_.unit, locale_) : QString();
+    }
+}
+
+} // namespace skarvel::planner

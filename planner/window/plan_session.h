@@ -1,0 +1,93 @@
+#pragma once
+
+#include "planner/model/plan.h"
+#include "planner/window/drawn_plan.h"
+#include "planner/window/plan_document.h"
+#include "planner/window/plan_reading.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace skarvel::planner {
+
+// The plan being edited: every field's text as typed or computed, the two
+// givens, the units, the choice between two answers, the file it belongs to
+// and whether it has changed since. The form shows it and passes on what the
+// user does; the drawings, the results, the report, the room's table and the
+// clipboard read the shown solution from it. Solve() brings the computed
+// fields, the result and the problems up to date after every change.
+class PlanSession {
+  public:
+    explicit PlanSession(const QLocale& locale);
+
+    // A new plan: the initial texts, no file, unchanged, the enlarging answer.
+    void Reset();
+    // The plan of a file, unchanged, with the answer it was saved on.
+    void Load(const PlanDocument& document, const QString& path);
+    // What a file keeps of the plan.
+    PlanDocument Document() const;
+    // The plan now is in its file.
+    void MarkSaved(const QString& path);
+
+    // The user's changes; each makes the plan modified and is followed by
+    // Solve(). Typing into a field makes it given (see GivenPair).
+    void Type(Field input, const QString& text);
+    void Give(Field input);
+    // Converts every length to the new unit; false when it is the unit already.
+    bool SetUnit(UnitChoice unit);
+    bool SetPanelDiagonalUnit(UnitChoice unit);
+    // 0 for the enlarging answer, 1 for the reducing one; false when chosen already.
+    bool Choose(int solution);
+
+    void Solve();
+
+    const QLocale& Locale() const { return locale_; }
+    const FormState& State() const { return state_; }
+    const QString& Text(Field input) const { return state_[input]; }
+    const GivenPair& Givens() const { return state_.givens; }
+    UnitChoice Unit() const { return state_.unit; }
+    UnitChoice PanelDiagonalUnit() const { return state_.panelDiagonalUnit; }
+    // Whether the user has typed into the field since the plan was made or opened.
+    bool Typed(Field input) const { return typed_[IndexOf(input)]; }
+
+    const PlanInput& Input() const { return input_; }
+    const PlanResult& Result() const { return result_; }
+    bool Solved() const { return result_.Solved(); }
+    // What keeps the plan from a solution, at the fields concerned.
+    const std::vector<FieldMessage>& Problems() const { return problems_; }
+    // How many answers the plan had when it last had any: the choice between
+    // two stays on offer while a change is being typed.
+    std::size_t AnswerCount() const { return answerCount_; }
+    int ChosenSolution() const { return chosen_; }
+    // The one solution every view shows: the chosen one of two answers;
+    // nullptr while the plan has no solution.
+    const Solution* ShownSolution() const;
+    // The shown solution as the drawings draw it; none without a solution.
+    std::optional<DrawnPlan> Drawing() const;
+
+    const QString& Path() const { return path_; }
+    bool Modified() const { return modified_; }
+
+  private:
+    void ConvertLengths(UnitKind kind, UnitChoice from, UnitChoice to);
+    void WriteComputedFields();
+
+    QLocale locale_;
+    FormState state_;
+    std::array<bool, QuantityCount> typed_{};
+    int chosen_ = 0;
+    std::size_t answerCount_ = 0;
+    // An opened plan keeps its saved choice when its two answers appear.
+    bool keepChoice_ = false;
+    QString path_;
+    bool modified_ = false;
+    PlanInput input_;
+    PlanResult result_;
+    std::vector<FieldMessage> problems_;
+};
+
+} // namespace skarvel::planner
