@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 namespace skarvel::planner {
@@ -42,6 +43,28 @@ class DrawingState : public QObject {
     std::optional<DrawnPlan> plan_;
     bool stale_ = false;
     LengthUnit unit_;
+};
+
+// A view of a drawing state: of its own, or shared with another view.
+class DrawingView {
+  public:
+    // The drawing state's changes (see DrawingState).
+    void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
+    void MarkStale() { drawing_->MarkStale(); }
+    void ClearPlan() { drawing_->ClearPlan(); }
+    void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
+
+    const std::optional<DrawnPlan>& Plan() const { return drawing_->Plan(); }
+    bool IsStale() const { return drawing_->IsStale(); }
+
+  protected:
+    explicit DrawingView(std::shared_ptr<DrawingState> drawing) : drawing_(std::move(drawing)) {}
+
+    const LengthUnit& Unit() const { return drawing_->Unit(); }
+    DrawingState& Drawing() const { return *drawing_; }
+
+  private:
+    std::shared_ptr<DrawingState> drawing_;
 };
 
 } // namespace skarvel::planner

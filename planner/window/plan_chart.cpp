@@ -98,7 +98,7 @@ void HideFromLegend(QChart& chart, QAbstractSeries* series)
 PlanChart::PlanChart(QWidget* parent) : PlanChart(std::make_shared<DrawingState>(), parent) {}
 
 PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
-    : QChartView(parent), drawing_(std::move(drawing)), pictureSize_(new QLineSeries(this)),
+    : QChartView(parent), DrawingView(std::move(drawing)), pictureSize_(new QLineSeries(this)),
       panelLens_(new QLineSeries(this)), roomUpper_(new QLineSeries(this)), roomLower_(new QLineSeries(this)),
       room_(new QAreaSeries(roomUpper_, roomLower_)), planPictureSize_(new QScatterSeries(this)),
       planPanelLens_(new QScatterSeries(this)), lensScreenAxis_(new QValueAxis(this)),
@@ -156,7 +156,7 @@ PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
     ApplyTexts();
     ApplyColours();
     Rebuild();
-    connect(drawing_.get(), &DrawingState::Changed, this,
+    connect(&Drawing(), &DrawingState::Changed, this,
             [this](DrawingChange change) { OnDrawingChanged(change); });
 }
 
@@ -187,7 +187,7 @@ void PlanChart::Rebuild()
         return;
     }
     const bool wasMagnification = curves_.sizeIsMagnification;
-    curves_ = ComputeChartCurves(*Plan(), drawing_->Unit(), CurvePoints);
+    curves_ = ComputeChartCurves(*Plan(), Unit(), CurvePoints);
     if (curves_.sizeIsMagnification != wasMagnification)
         ApplyTexts();
     // Plans at the edge of what a double holds may give curves or axes that
@@ -262,7 +262,7 @@ void PlanChart::ShowAxes(bool shown)
 
 void PlanChart::ApplyTexts()
 {
-    const LengthUnit& unit = drawing_->Unit();
+    const LengthUnit& unit = Unit();
     // The upright axes are short: they carry the symbols, the legend the words.
     pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification M") : tr("picture diagonal D"));
     panelLens_->setName(tr("panel to lens g"));
@@ -320,7 +320,7 @@ QString PlanChart::FiguresText() const
     if (curves_.panelLens.isEmpty())
         return chart()->title();
     const QLocale here = locale();
-    const LengthUnit& unit = drawing_->Unit();
+    const LengthUnit& unit = Unit();
     const auto length = [&](double value) { return LengthText(value * unit.centimetres, unit, here); };
     const auto size = [&](double value) {
         return curves_.sizeIsMagnification ? FixedNumber(here, value, 2) : length(value);

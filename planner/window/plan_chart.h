@@ -23,7 +23,7 @@ namespace skarvel::planner {
 // moves the axes only when their round ends change, so typing stays fast.
 // Colours come from the palette; screen readers get the figures as the
 // description.
-class PlanChart : public QChartView {
+class PlanChart : public QChartView, public DrawingView {
     Q_OBJECT
 
   public:
@@ -32,15 +32,6 @@ class PlanChart : public QChartView {
     // Plots a state of its own, or one it shares with the side view.
     explicit PlanChart(QWidget* parent = nullptr);
     PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent);
-
-    // The drawing state's changes (see DrawingState).
-    void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
-    void MarkStale() { drawing_->MarkStale(); }
-    void ClearPlan() { drawing_->ClearPlan(); }
-    void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
-
-    const std::optional<DrawnPlan>& Plan() const { return drawing_->Plan(); }
-    bool IsStale() const { return drawing_->IsStale(); }
 
     // The figures plotted, as sentences in the widget's language and locale.
     QString FiguresText() const;
@@ -61,7 +52,6 @@ class PlanChart : public QChartView {
     void ApplyTexts();
     void Describe();
 
-    std::shared_ptr<DrawingState> drawing_;
     // Whether the colours applied last are the greyed ones.
     bool colouredStale_ = false;
     ChartCurves curves_;

@@ -277,8 +277,8 @@ void PlanForm::ShowUnits(const PlanSession& session)
     }
 }
 
-// The choice stays on offer, greyed with the figures, while a change is being
-// typed; its answers are named after their magnifications.
+// The choice stays on offer while a change is being typed; its answers are
+// named after their magnifications.
 void PlanForm::ShowSolutionChoice(const PlanSession& session)
 {
     solutionChoice_->setVisible(session.AnswerCount() == 2);

@@ -3,13 +3,11 @@
 #include "planner/window/given_pair.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
-#include "planner/window/plan_reading.h"
 
 #include <QLocale>
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 class QButtonGroup;
 class QComboBox;

@@ -59,22 +59,12 @@ void PlanSession::Give(Field input)
 
 bool PlanSession::SetUnit(UnitChoice unit)
 {
-    if (unit == state_.unit)
-        return false;
-    ConvertLengths(UnitKind::Length, state_.unit, unit);
-    state_.unit = unit;
-    modified_ = true;
-    return true;
+    return ChangeUnit(UnitKind::Length, state_.unit, unit);
 }
 
 bool PlanSession::SetPanelDiagonalUnit(UnitChoice unit)
 {
-    if (unit == state_.panelDiagonalUnit)
-        return false;
-    ConvertLengths(UnitKind::PanelLength, state_.panelDiagonalUnit, unit);
-    state_.panelDiagonalUnit = unit;
-    modified_ = true;
-    return true;
+    return ChangeUnit(UnitKind::PanelLength, state_.panelDiagonalUnit, unit);
 }
 
 bool PlanSession::Choose(int solution)
@@ -126,8 +116,12 @@ std::optional<DrawnPlan> PlanSession::Drawing() const
     return DrawnPlan{*solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
 }
 
-void PlanSession::ConvertLengths(UnitKind kind, UnitChoice from, UnitChoice to)
+// Converts the numbers of the fields of that kind of length to a new unit.
+bool PlanSession::ChangeUnit(UnitKind kind, UnitChoice& current, UnitChoice to)
 {
+    if (to == current)
+        return false;
+    const UnitChoice from = current;
     for (const InputRow& row : InputRows) {
         if (UnitOf(row.field) != kind)
             continue;
@@ -140,6 +134,9 @@ void PlanSession::ConvertLengths(UnitKind kind, UnitChoice from, UnitChoice to)
         state_[row.field] =
             computed ? WriteFixed(locale_, value, RowOf(to).decimals) : WriteGiven(locale_, value);
     }
+    current = to;
+    modified_ = true;
+    return true;
 }
 
 void PlanSession::WriteComputedFields()

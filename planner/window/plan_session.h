@@ -73,7 +73,7 @@ class PlanSession {
     bool Modified() const { return modified_; }
 
   private:
-    void ConvertLengths(UnitKind kind, UnitChoice from, UnitChoice to);
+    bool ChangeUnit(UnitKind kind, UnitChoice& current, UnitChoice to);
     void WriteComputedFields();
 
     QLocale locale_;

@@ -39,7 +39,6 @@ class PlannerWindow : public QMainWindow {
 
     const QString& Path() const { return session_.Path(); }
     const PlanResult& Result() const { return session_.Result(); }
-    const PlanSession& Session() const { return session_; }
     // The name shown in the title: the file's name, or "Untitled".
     QString PlanName() const;
 

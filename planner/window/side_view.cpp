@@ -78,12 +78,12 @@ void DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, 
 SideView::SideView(QWidget* parent) : SideView(std::make_shared<DrawingState>(), parent) {}
 
 SideView::SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent)
-    : QWidget(parent), drawing_(std::move(drawing))
+    : QWidget(parent), DrawingView(std::move(drawing))
 {
     setObjectName(QStringLiteral("sideView"));
     setAccessibleName(tr("Side view, to scale"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    connect(drawing_.get(), &DrawingState::Changed, this, [this] {
+    connect(&Drawing(), &DrawingState::Changed, this, [this] {
         Describe();
         update();
     });
@@ -95,7 +95,7 @@ QString SideView::FiguresText() const
     if (!Plan())
         return tr("No plan to draw.");
     const QLocale here = locale();
-    const LengthUnit& unit = drawing_->Unit();
+    const LengthUnit& unit = Unit();
     const Solution& solution = Plan()->solution;
     QString text =
         tr("Panel to lens g = %1, lens to screen b = %2, magnification %3.")
@@ -133,7 +133,7 @@ QMarginsF SideView::Margins() const
 QString SideView::HeightLabel() const
 {
     return Plan() && Plan()->solution.picture
-               ? tr("H = %1").arg(LengthText(Plan()->solution.picture->height, drawing_->Unit(), locale()))
+               ? tr("H = %1").arg(LengthText(Plan()->solution.picture->height, Unit(), locale()))
                : QString();
 }
 
@@ -163,7 +163,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     }
 
     const Solution& solution = Plan()->solution;
-    const LengthUnit& unit = drawing_->Unit();
+    const LengthUnit& unit = Unit();
     const SideViewLayout layout = LayoutFor(area);
     const double axis = layout.axisY;
     const double fresnelX = layout.panelX - FresnelGapLines * line;

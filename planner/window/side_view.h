@@ -17,22 +17,13 @@ namespace skarvel::planner {
 // field Fresnel at the panel as a guide. Colours come from the palette, lines
 // are cosmetic, so the drawing follows light and dark themes and stays crisp
 // at every scale factor. Screen readers get the figures as the description.
-class SideView : public QWidget {
+class SideView : public QWidget, public DrawingView {
     Q_OBJECT
 
   public:
     // Draws a state of its own, or one it shares with the chart.
     explicit SideView(QWidget* parent = nullptr);
     SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent);
-
-    // The drawing state's changes (see DrawingState).
-    void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
-    void MarkStale() { drawing_->MarkStale(); }
-    void ClearPlan() { drawing_->ClearPlan(); }
-    void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
-
-    const std::optional<DrawnPlan>& Plan() const { return drawing_->Plan(); }
-    bool IsStale() const { return drawing_->IsStale(); }
 
     // The figures drawn, as a sentence in the widget's language and locale.
     QString FiguresText() const;
@@ -54,8 +45,6 @@ class SideView : public QWidget {
     void Describe();
     QMarginsF Margins() const;
     QString HeightLabel() const;
-
-    std::shared_ptr<DrawingState> drawing_;
 };
 
 } // namespace skarvel::planner
