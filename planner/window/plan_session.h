@@ -33,8 +33,8 @@ class PlanSession {
     // The plan now is in its file.
     void MarkSaved(const QString& path);
 
-    // The user's changes; each makes the plan modified and is followed by
-    // Solve(). Typing into a field makes it given (see GivenPair).
+    // The user's changes, each followed by Solve(); a change makes the plan
+    // modified. Typing into a field makes it given (see GivenPair).
     void Type(Field input, const QString& text);
     void Give(Field input);
     // Converts every length to the new unit; false when it is the unit already.
