@@ -1,7 +1,7 @@
 #pragma once
 
+#include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
-#include "planner/window/given_pair.h"
 #include "planner/window/input_table.h"
 #include "planner/window/plan_reading.h"
 

@@ -1,8 +1,8 @@
-// The rows of a table over a span typed by the user: the count for ordinary
+// The rows of a sweep over a span typed by the user: the count for ordinary
 // spans, none for spans that run backwards, never end or are too long, and
 // for any numbers at all never more than the bound, with the last row within
 // the span and the next one beyond it.
-#include "planner/command/row_count.h"
+#include "planner/output/sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,15 @@ struct SpanCase {
     std::optional<std::size_t> rows;
 };
 
-TEST(PlannerRowCount, CountsOrdinarySpansAndRefusesOddOnes)
+// The rows of the sweep over the span, none without a sweep.
+std::optional<std::size_t> Rows(double from, double to, double step, std::size_t maxRows)
+{
+    const std::optional<planner::Sweep> sweep =
+        planner::SweepOver(planner::Field::LensScreen, from, to, step, maxRows);
+    return sweep ? std::optional(sweep->rows) : std::nullopt;
+}
+
+TEST(PlannerSweepRows, CountsOrdinarySpansAndRefusesOddOnes)
 {
     const SpanCase cases[] = {
         {250, 500, 10, 26},
@@ -51,8 +59,7 @@ TEST(PlannerRowCount, CountsOrdinarySpansAndRefusesOddOnes)
         {300, 450, Infinity, 1},
     };
     for (const SpanCase& c : cases)
-        EXPECT_EQ(planner::RowCount(c.from, c.to, c.step, 1000), c.rows)
-            << c.from << ".." << c.to << ":" << c.step;
+        EXPECT_EQ(Rows(c.from, c.to, c.step, 1000), c.rows) << c.from << ".." << c.to << ":" << c.step;
 }
 
 // Any bit pattern, so that NaNs, infinities, subnormals and huge values come
@@ -62,7 +69,7 @@ double AnyDouble(std::mt19937_64& random)
     return std::bit_cast<double>(random());
 }
 
-TEST(PlannerRowCount, NeverExceedsItsBoundAndCoversTheSpan)
+TEST(PlannerSweepRows, NeverExceedsItsBoundAndCoversTheSpan)
 {
     constexpr std::size_t MaxRows = 1000;
     std::mt19937_64 random(16);
@@ -72,7 +79,7 @@ TEST(PlannerRowCount, NeverExceedsItsBoundAndCoversTheSpan)
         const double from = odd ? AnyDouble(random) : ordinary(random);
         const double to = odd ? AnyDouble(random) : ordinary(random);
         const double step = odd ? AnyDouble(random) : ordinary(random) / 10.0;
-        const std::optional<std::size_t> rows = planner::RowCount(from, to, step, MaxRows);
+        const std::optional<std::size_t> rows = Rows(from, to, step, MaxRows);
         if (!rows)
             continue;
         ASSERT_GE(*rows, 1u);
