@@ -1031,6 +1031,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>D: picture diagonal (left), g: panel to lens (right), over b: lens to screen</source>
         <translation>D: Bilddiagonale (links), g: Panel–Objektiv (rechts), über b: Objektiv–Leinwand</translation>
     </message>
+    <message>
+        <source>These values have no solution: the fields say why.</source>
+        <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+    <message>
+        <source>plan&apos;s M</source>
+        <translation>V des Plans</translation>
+    </message>
+    <message>
+        <source>plan&apos;s D</source>
+        <translation>D des Plans</translation>
+    </message>
+    <message>
+        <source>plan&apos;s g</source>
+        <translation>g des Plans</translation>
+    </message>
+    <message>
+        <source>b = %1: M = %2, g = %3</source>
+        <translation>b = %1: V = %2, g = %3</translation>
+    </message>
+    <message>
+        <source>b = %1: D = %2, g = %3</source>
+        <translation>b = %1: D = %2, g = %3</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlanForm</name>
@@ -1279,6 +1303,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>field Fresnel at the panel: f ≈ %1</source>
         <translation>Feld-Fresnellinse am Panel: f ≈ %1</translation>
+    </message>
+    <message>
+        <source>These values have no solution: the fields say why.</source>
+        <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
     </message>
 </context>
 </TS>

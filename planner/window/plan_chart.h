@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/window/chart_curves.h"
+#include "planner/window/chart_readout.h"
 #include "planner/window/drawn_plan.h"
 
 #include <QChartView>
@@ -19,8 +20,9 @@ namespace skarvel::planner {
 // lens, the room's range shaded and the plan marked. A new plan replaces the
 // points of the same series (CurvePoints on the panel distance's curve) and
 // moves the axes only when their round ends change, so typing stays fast.
-// Colours come from the palette; screen readers get the figures as the
-// description.
+// Under the pointer a read-out gives the screen distance and both curves'
+// values there. Colours come from the palette; screen readers get the
+// figures as the description.
 class PlanChart : public QChartView {
     Q_OBJECT
 
@@ -30,8 +32,10 @@ class PlanChart : public QChartView {
     explicit PlanChart(QWidget* parent = nullptr);
 
     void SetPlan(const DrawnPlan& plan);
-    // Keeps the last plan on view, greyed, while the input has no solution.
-    void MarkStale();
+    // Keeps the last plan on view, greyed and without the room (which may be
+    // the one refused), while the input has no solution; without a plan it
+    // says why there is nothing to plot.
+    void MarkStale(Unsolved why);
     void ClearPlan();
     void SetUnit(const LengthUnit& unit);
 
@@ -47,6 +51,8 @@ class PlanChart : public QChartView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void Rebuild();
@@ -55,9 +61,16 @@ class PlanChart : public QChartView {
     void ApplyColours();
     void ApplyTexts();
     void Describe();
+    void ShowRoom();
+    QString Hint() const;
+    // The read-out's text at a point of the view, empty outside the plot.
+    QString ReadoutAt(const QPointF& position) const;
 
     std::optional<DrawnPlan> plan_;
     bool stale_ = false;
+    Unsolved unsolved_ = Unsolved::TooFewValues;
+    // A new legend shows every series.
+    bool roomInLegend_ = true;
     LengthUnit unit_;
     ChartCurves curves_;
     QLineSeries* pictureSize_;
@@ -70,6 +83,7 @@ class PlanChart : public QChartView {
     QValueAxis* lensScreenAxis_;
     QValueAxis* sizeAxis_;
     QValueAxis* panelLensAxis_;
+    ChartReadout* readout_;
 };
 
 } // namespace skarvel::planner

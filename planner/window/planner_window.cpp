@@ -425,8 +425,8 @@ void PlannerWindow::Recompute()
                                                                         state.panelDiagonalUnit, locale_)
                                                      : reading.problems);
         results_->MarkStale();
-        sideView_->MarkStale();
-        chart_->MarkStale();
+        sideView_->MarkStale(UnsolvedOf(input_));
+        chart_->MarkStale(UnsolvedOf(input_));
     } else {
         form_->ShowSolutions(result_.Solutions());
         const std::size_t chosen =

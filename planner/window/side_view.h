@@ -23,8 +23,9 @@ class SideView : public QWidget {
 
     // Draws the plan in the active colours.
     void SetPlan(const DrawnPlan& plan);
-    // Keeps the last plan on view, greyed, while the input has no solution.
-    void MarkStale();
+    // Keeps the last plan on view, greyed, while the input has no solution;
+    // without one it says why there is nothing to draw.
+    void MarkStale(Unsolved why);
     // Draws nothing but a hint.
     void ClearPlan();
     void SetUnit(const LengthUnit& unit);
@@ -36,7 +37,9 @@ class SideView : public QWidget {
     QString FiguresText() const;
 
     // Draws into any painter (the widget, a picture, a PDF page); lineWidth is
-    // the width of a thin line in the device's pixels.
+    // the width of a thin line in the device's pixels at a device pixel ratio
+    // of 1: on a device of ratio 2 the lines are twice as many pixels wide,
+    // so that they keep their weight.
     void Paint(QPainter& painter, const QRectF& area, double lineWidth = 1.0) const;
     // Where Paint puts the parts for an area, with the margins its labels need.
     SideViewLayout LayoutFor(const QRectF& area) const;
@@ -52,9 +55,11 @@ class SideView : public QWidget {
     void Describe();
     QMarginsF Margins() const;
     QString HeightLabel() const;
+    QString Hint() const;
 
     std::optional<DrawnPlan> plan_;
     bool stale_ = false;
+    Unsolved unsolved_ = Unsolved::TooFewValues;
     LengthUnit unit_;
 };
 

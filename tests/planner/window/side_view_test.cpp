@@ -224,20 +224,23 @@ TEST_P(SideViewColours, EveryColourFromThePaletteGreyedWhenStale)
             10)
             << "role " << role;
 
-    view.MarkStale();
+    // Greyed, the guide is drawn in the dimensions' grey rather than the
+    // disabled link colour, which need not be grey.
+    view.MarkStale(planner::Unsolved::NoSolution);
     const QImage stale = view.grab().toImage();
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Highlight, QPalette::Link}) {
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Highlight, QPalette::PlaceholderText})
         EXPECT_GT(
             CountPixels(stale,
                         [&](QColor p) { return Shows(p, c.base, palette.color(QPalette::Disabled, role)); }),
             10)
             << "role " << role;
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::Highlight, QPalette::Link, QPalette::PlaceholderText})
         EXPECT_EQ(
             CountPixels(stale,
                         [&](QColor p) { return Shows(p, c.base, palette.color(QPalette::Active, role)); }),
             0)
             << "role " << role;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, SideViewColours,
@@ -274,7 +277,7 @@ TEST_P(SideViewFigures, ScreenReadersGetTheFiguresInTheLocale)
         EXPECT_TRUE(described.contains(figure))
             << described.toStdString() << " lacks " << figure.toStdString();
 
-    view.MarkStale();
+    view.MarkStale(planner::Unsolved::NoSolution);
     EXPECT_NE(accessible->text(QAccessible::Description), described);
     EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(described));
     view.ClearPlan();
