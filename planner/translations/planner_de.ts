@@ -543,6 +543,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Luminance in foot-lamberts</source>
         <translation>Leuchtdichte in Foot-Lambert</translation>
     </message>
+    <message>
+        <source>Screen in the room</source>
+        <translation>Leinwand im Raum</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -854,6 +858,18 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>about %1</source>
         <translation>etwa %1</translation>
+    </message>
+    <message>
+        <source>no: %1 nearer than the room, which starts at %2</source>
+        <translation>nein: %1 näher als der Raum, der bei %2 beginnt</translation>
+    </message>
+    <message>
+        <source>no: %1 beyond the room, which ends at %2</source>
+        <translation>nein: %1 weiter als der Raum, der bei %2 endet</translation>
+    </message>
+    <message>
+        <source>yes, the room is %1 to %2</source>
+        <translation>ja, der Raum reicht von %1 bis %2</translation>
     </message>
 </context>
 <context>
