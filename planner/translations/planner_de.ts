@@ -860,16 +860,16 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>etwa %1</translation>
     </message>
     <message>
-        <source>no: %1 nearer than the room, which starts at %2</source>
-        <translation>nein: %1 näher als der Raum, der bei %2 beginnt</translation>
+        <source>no: %1 too near (from %2)</source>
+        <translation>nein: %1 zu nah (ab %2)</translation>
     </message>
     <message>
-        <source>no: %1 beyond the room, which ends at %2</source>
-        <translation>nein: %1 weiter als der Raum, der bei %2 endet</translation>
+        <source>no: %1 too far (to %2)</source>
+        <translation>nein: %1 zu weit (bis %2)</translation>
     </message>
     <message>
-        <source>yes, the room is %1 to %2</source>
-        <translation>ja, der Raum reicht von %1 bis %2</translation>
+        <source>yes (%1 to %2)</source>
+        <translation>ja (%1 bis %2)</translation>
     </message>
 </context>
 <context>

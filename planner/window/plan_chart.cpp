@@ -116,6 +116,9 @@ PlanChart::PlanChart(QWidget* parent)
         series->attachAxis(lensScreenAxis_);
         series->attachAxis(series == panelLens_ || series == planPanelLens_ ? panelLensAxis_ : sizeAxis_);
     }
+    // The room's shade has no outline to draw its marker from.
+    for (QLegendMarker* const marker : plot->legend()->markers(room_))
+        marker->setShape(QLegend::MarkerShapeRectangle);
     for (QScatterSeries* const mark : {planPictureSize_, planPanelLens_})
         mark->setMarkerSize(MarkerSize);
     planPanelLens_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);

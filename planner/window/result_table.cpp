@@ -123,13 +123,12 @@ std::optional<QString> ScreenInRoom(const Solution& solution, const ResultFormat
     // The ends computed back may differ from those typed in the last digits.
     const double slack = 1e-9 * farthest;
     if (b < nearest - slack)
-        return Translated(
-                   QT_TRANSLATE_NOOP("PlannerResults", "no: %1 nearer than the room, which starts at %2"))
+        return Translated(QT_TRANSLATE_NOOP("PlannerResults", "no: %1 too near (from %2)"))
             .arg(format.Length(nearest - b), format.Length(nearest));
     if (b > farthest + slack)
-        return Translated(QT_TRANSLATE_NOOP("PlannerResults", "no: %1 beyond the room, which ends at %2"))
+        return Translated(QT_TRANSLATE_NOOP("PlannerResults", "no: %1 too far (to %2)"))
             .arg(format.Length(b - farthest), format.Length(farthest));
-    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "yes, the room is %1 to %2"))
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "yes (%1 to %2)"))
         .arg(format.Length(nearest), format.Length(farthest));
 }
 

@@ -89,14 +89,13 @@ TEST_F(ResultFiguresTest, TheResultsSayWhetherTheScreenStandsInTheRoom)
     Type("roomNearEdit", QStringLiteral("300"));
     Type("roomFarEdit", QStringLiteral("450"));
     EXPECT_EQ(ResultText(*window_, "screenInRoomResult"),
-              QStringLiteral("yes, the room is 300") + cm + QStringLiteral(" to 450") + cm);
+              QStringLiteral("yes (300") + cm + QStringLiteral(" to 450") + cm + QLatin1Char(')'));
     Type("lensScreenEdit", QStringLiteral("163"));
     EXPECT_EQ(ResultText(*window_, "screenInRoomResult"),
-              QStringLiteral("no: 137") + cm + QStringLiteral(" nearer than the room, which starts at 300") +
-                  cm);
+              QStringLiteral("no: 137") + cm + QStringLiteral(" too near (from 300") + cm + QLatin1Char(')'));
     Type("lensScreenEdit", QStringLiteral("500"));
     EXPECT_EQ(ResultText(*window_, "screenInRoomResult"),
-              QStringLiteral("no: 50.0") + cm + QStringLiteral(" beyond the room, which ends at 450") + cm);
+              QStringLiteral("no: 50.0") + cm + QStringLiteral(" too far (to 450") + cm + QLatin1Char(')'));
     // At the room's end the screen is in it.
     Type("lensScreenEdit", QStringLiteral("450"));
     EXPECT_TRUE(ResultText(*window_, "screenInRoomResult").startsWith(QStringLiteral("yes")));
