@@ -4,14 +4,13 @@
 // padded with white space are accepted up to the size limit and refused as too
 // large beyond it.
 #include "planner/model/field.h"
-#include "planner/window/plan_document.h"
-
-#include <QByteArray>
+#include "planner/output/plan_document.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <variant>
 
 namespace {
@@ -43,13 +42,13 @@ void CheckWellFormed(const PlanDocument& document)
 
 // The reader looks at the size before anything else, so trailing white space
 // (which JSON allows) moves a good plan across the limit without changing it.
-void CheckSizeLimit(const QByteArray& bytes, const PlanDocument& document)
+void CheckSizeLimit(const std::string& bytes, const PlanDocument& document)
 {
-    QByteArray padded = bytes;
+    std::string padded = bytes;
     padded.append(MaxPlanFileSize - bytes.size(), ' ');
     const DocumentRead atLimit = ReadPlanDocument(padded);
     Require(atLimit.document == document, "a plan padded up to the size limit that reads otherwise");
-    padded.append(' ');
+    padded += ' ';
     const DocumentRead beyond = ReadPlanDocument(padded);
     Require(!beyond.document && beyond.error == DocumentError::TooLarge,
             "a plan beyond the size limit that is not refused as too large");
@@ -59,7 +58,7 @@ void CheckSizeLimit(const QByteArray& bytes, const PlanDocument& document)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
     const DocumentRead read = ReadPlanDocument(bytes);
     Require(read.document.has_value() == (read.error == DocumentError::None),
             "a read that both refuses and accepts, or neither");
@@ -70,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(bytes.size() <= MaxPlanFileSize, "a plan accepted beyond the size limit");
     CheckWellFormed(*read.document);
 
-    const QByteArray written = WritePlanDocument(*read.document);
+    const std::string written = WritePlanDocument(*read.document);
     const DocumentRead again = ReadPlanDocument(written);
     Require(again.error == DocumentError::None, "a plan written again that is refused");
     Require(again.document == read.document, "a plan written again that reads back otherwise");

@@ -4,9 +4,10 @@
 // problem, or gives finite positive values that obey the thin-lens equation
 // and are written as decimal numbers, every CSV row as wide as its header.
 #include "planner/command/command_line.h"
-#include "planner/command/machine_output.h"
-#include "planner/command/output_keys.h"
-#include "planner/command/plan_steps.h"
+#include "planner/output/machine_output.h"
+#include "planner/output/output_buffer.h"
+#include "planner/output/output_keys.h"
+#include "planner/output/plan_steps.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "planner/command/command_line.h"
 
-#include "planner/command/row_count.h"
 #include "planner/model/field_table.h"
+#include "planner/output/sweep.h"
 
 #include <algorithm>
 #include <array>
@@ -200,10 +200,9 @@ class Reader {
         }
         if (!(*step.value > 0.0) || !(*from.value <= *to.value))
             return Bad(UsageErrorKind::BadSweepRange);
-        const std::optional<std::size_t> rows = RowCount(*from.value, *to.value, *step.value, MaxSweepRows);
-        if (!rows)
+        request_.sweep = SweepOver(row->field, *from.value, *to.value, *step.value, MaxSweepRows);
+        if (!request_.sweep)
             return Bad(UsageErrorKind::TooManySweepRows);
-        request_.sweep = Sweep{row->field, *from.value, *to.value, *step.value, *rows};
         return std::nullopt;
     }
 

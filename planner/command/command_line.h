@@ -3,6 +3,7 @@
 #include "planner/model/field.h"
 #include "planner/model/plan.h"
 #include "planner/model/value_text.h"
+#include "planner/output/plan_steps.h"
 
 #include <cstddef>
 #include <optional>
@@ -19,23 +20,11 @@ enum class Format : unsigned char { Text, Json, Csv };
 
 inline constexpr std::size_t MaxSweepRows = 1'000'000;
 
-// A table over one given geometric value: from, from + step, ... up to to.
-struct Sweep {
-    Field field = Field::LensScreen;
-    double from = 0.0;
-    double to = 0.0;
-    double step = 0.0;
-    std::size_t rows = 0;
-
-    double ValueAt(std::size_t row) const { return from + static_cast<double>(row) * step; }
-};
-
-struct Request {
+// The plan and its sweep (PlanSteps), and how the command is to show them.
+struct Request : PlanSteps {
     bool help = false;
     bool version = false;
-    PlanInput input;
     Format format = Format::Text;
-    std::optional<Sweep> sweep;
 };
 
 enum class UsageErrorKind : unsigned char {

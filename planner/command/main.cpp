@@ -1,10 +1,11 @@
 // skarvel-plan: the planner on the command line. JSON and CSV are written
 // here without Qt; everything worded for people is the words module's.
 #include "planner/command/command_line.h"
-#include "planner/command/machine_output.h"
-#include "planner/command/output_buffer.h"
-#include "planner/command/plan_steps.h"
+#include "planner/command/standard_output.h"
 #include "planner/command/words_module.h"
+#include "planner/output/machine_output.h"
+#include "planner/output/output_buffer.h"
+#include "planner/output/plan_steps.h"
 
 #include <fcntl.h>
 #include <unistd.h>

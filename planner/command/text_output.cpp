@@ -1,6 +1,6 @@
 #include "planner/command/text_output.h"
 
-#include "planner/command/plan_steps.h"
+#include "planner/output/plan_steps.h"
 #include "planner/texts/figure_text.h"
 #include "planner/texts/number_text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "planner/command/command_line.h"
-#include "planner/command/output_buffer.h"
+#include "planner/output/output_buffer.h"
 
 #include <QLocale>
 

@@ -28,6 +28,7 @@ constexpr std::array<const char*, FigureCount> FigureNames = {
     QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen nearest"),
     QT_TRANSLATE_NOOP("Planner", "Panel to lens, screen farthest"),
     QT_TRANSLATE_NOOP("Planner", "Focus travel over the room"),
+    QT_TRANSLATE_NOOP("Planner", "Screen in the room"),
     QT_TRANSLATE_NOOP("Planner", "Magnification, screen nearest"),
     QT_TRANSLATE_NOOP("Planner", "Magnification, screen farthest"),
     QT_TRANSLATE_NOOP("Planner", "Picture diagonal, screen nearest"),

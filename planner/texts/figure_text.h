@@ -21,6 +21,8 @@ enum class Figure : unsigned char {
     PanelLensScreenNearest,
     PanelLensScreenFarthest,
     FocusTravel,
+    // Whether the screen stands in the room, which the window's results say.
+    ScreenInRoom,
     MagnificationScreenNearest,
     MagnificationScreenFarthest,
     PictureDiagonalScreenNearest,

@@ -543,6 +543,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Luminance in foot-lamberts</source>
         <translation>Leuchtdichte in Foot-Lambert</translation>
     </message>
+    <message>
+        <source>Screen in the room</source>
+        <translation>Leinwand im Raum</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -855,6 +859,18 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>about %1</source>
         <translation>etwa %1</translation>
     </message>
+    <message>
+        <source>no: %1 too near (from %2)</source>
+        <translation>nein: %1 zu nah (ab %2)</translation>
+    </message>
+    <message>
+        <source>no: %1 too far (to %2)</source>
+        <translation>nein: %1 zu weit (bis %2)</translation>
+    </message>
+    <message>
+        <source>yes (%1 to %2)</source>
+        <translation>ja (%1 bis %2)</translation>
+    </message>
 </context>
 <context>
     <name>PlannerStart</name>
@@ -1030,6 +1046,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>D: picture diagonal (left), g: panel to lens (right), over b: lens to screen</source>
         <translation>D: Bilddiagonale (links), g: Panel–Objektiv (rechts), über b: Objektiv–Leinwand</translation>
+    </message>
+    <message>
+        <source>These values have no solution: the fields say why.</source>
+        <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+    <message>
+        <source>plan&apos;s M</source>
+        <translation>V des Plans</translation>
+    </message>
+    <message>
+        <source>plan&apos;s D</source>
+        <translation>D des Plans</translation>
+    </message>
+    <message>
+        <source>plan&apos;s g</source>
+        <translation>g des Plans</translation>
+    </message>
+    <message>
+        <source>b = %1: M = %2, g = %3</source>
+        <translation>b = %1: V = %2, g = %3</translation>
+    </message>
+    <message>
+        <source>b = %1: D = %2, g = %3</source>
+        <translation>b = %1: D = %2, g = %3</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1319,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>field Fresnel at the panel: f ≈ %1</source>
         <translation>Feld-Fresnellinse am Panel: f ≈ %1</translation>
+    </message>
+    <message>
+        <source>These values have no solution: the fields say why.</source>
+        <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
     </message>
 </context>
 </TS>

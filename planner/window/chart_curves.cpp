@@ -15,6 +15,17 @@ constexpr double LeastRelativeWidth = 1e-9;
 constexpr double LeastWidth = 1e-290;
 // Round ends add at most two steps to the five wanted.
 constexpr double MaxSteps = 20.0;
+// The lens-to-screen axis reaches this share of the farthest distance of
+// interest beyond both ends of what it must show.
+constexpr double LensScreenMargin = 0.1;
+// Room above the curves on the value axes.
+constexpr double Headroom = 0.05;
+
+bool Finite(const QList<QPointF>& points)
+{
+    return std::all_of(points.cbegin(), points.cend(),
+                       [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
+}
 
 } // namespace
 
@@ -63,8 +74,9 @@ ChartCurves ComputeChartCurves(const DrawnPlan& plan, const LengthUnit& unit, in
         nearest = std::min(nearest, plan.room->nearLensScreen);
         farthest = std::max(farthest, plan.room->farLensScreen);
     }
-    const double plainFrom = f + (nearest - f) / 2.0;
-    const double plainTo = farthest + (farthest - plainFrom) / 4.0;
+    const double margin = LensScreenMargin * farthest;
+    const double plainFrom = std::max(nearest - margin, f + (nearest - f) / 2.0);
+    const double plainTo = farthest + margin;
     const double step = RoundStep((plainTo - plainFrom) / unit.centimetres) * unit.centimetres;
     const double roundFrom = std::floor(plainFrom / step) * step;
     const double from = roundFrom > f ? roundFrom : plainFrom;
@@ -73,6 +85,8 @@ ChartCurves ComputeChartCurves(const DrawnPlan& plan, const LengthUnit& unit, in
     ChartCurves curves;
     curves.sizeIsMagnification = !plan.panelDiagonal;
     const double sizePerMagnification = plan.panelDiagonal ? *plan.panelDiagonal / unit.centimetres : 1.0;
+    curves.focalLength = f / unit.centimetres;
+    curves.sizePerMagnification = sizePerMagnification;
     curves.lensScreenFrom = from / unit.centimetres;
     curves.lensScreenTo = to / unit.centimetres;
     // Thin lens: V = (b − f) / f and g = f·b / (b − f).
@@ -91,6 +105,45 @@ ChartCurves ComputeChartCurves(const DrawnPlan& plan, const LengthUnit& unit, in
     curves.planPictureSize = {x, solution.magnification * sizePerMagnification};
     curves.planPanelLens = {x, solution.panelLens / unit.centimetres};
     return curves;
+}
+
+std::optional<CurveValues> CurveValuesAt(const ChartCurves& curves, double lensScreen)
+{
+    const double f = curves.focalLength;
+    if (!(lensScreen > f))
+        return std::nullopt;
+    // Thin lens as above, in the window's unit: V = (b − f) / f, g = f·b / (b − f).
+    return CurveValues{(lensScreen - f) / f * curves.sizePerMagnification, f * lensScreen / (lensScreen - f)};
+}
+
+std::optional<ChartScales> ScaleChart(const ChartCurves& curves)
+{
+    if (curves.pictureSize.isEmpty() || curves.panelLens.isEmpty() || !Finite(curves.pictureSize) ||
+        !Finite(curves.panelLens) || !Finite({curves.planPictureSize, curves.planPanelLens}))
+        return std::nullopt;
+    const auto lensScreen = ScaleAxis(curves.lensScreenFrom, curves.lensScreenTo);
+    double sizeHigh = curves.planPictureSize.y();
+    for (const QPointF& point : curves.pictureSize)
+        sizeHigh = std::max(sizeHigh, point.y());
+    const auto size = ScaleAxis(0.0, sizeHigh * (1.0 + Headroom));
+    if (!lensScreen || !size)
+        return std::nullopt;
+    // A curve's height is its value over its axis's top. The panel distance
+    // stays below the picture size at every b when g(b) / G < D(b) / Dtop,
+    // that is G > g(b) · Dtop / D(b); as g falls and D rises with b, the
+    // bound is highest at the near end, but every point is taken. The plan's
+    // marks lie on the curves.
+    double panelLensHigh = 0.0;
+    for (const QPointF& point : curves.panelLens) {
+        const std::optional<CurveValues> values = CurveValuesAt(curves, point.x());
+        if (!values || !(values->pictureSize > 0.0))
+            return std::nullopt;
+        panelLensHigh = std::max(panelLensHigh, point.y() * size->to / values->pictureSize);
+    }
+    const auto panelLens = ScaleAxis(0.0, panelLensHigh * (1.0 + Headroom));
+    if (!panelLens)
+        return std::nullopt;
+    return ChartScales{*lensScreen, *size, *panelLens};
 }
 
 } // namespace skarvel::planner

@@ -9,11 +9,12 @@ void DrawingState::SetPlan(const DrawnPlan& plan)
     emit Changed(DrawingChange::Plan);
 }
 
-void DrawingState::MarkStale()
+void DrawingState::MarkStale(Unsolved why)
 {
-    if (!plan_ || stale_)
+    if (stale_ && unsolved_ == why)
         return;
     stale_ = true;
+    unsolved_ = why;
     emit Changed(DrawingChange::Stale);
 }
 

@@ -26,14 +26,18 @@ class DrawingState : public QObject {
   public:
     // Draws the plan in the active colours.
     void SetPlan(const DrawnPlan& plan);
-    // Keeps the last plan on view, greyed, while the input has no solution.
-    void MarkStale();
+    // Keeps the last plan on view, greyed and without the room (which may be
+    // the one refused), while the input has no solution; without a plan the
+    // drawings say why there is nothing to draw.
+    void MarkStale(Unsolved why);
     // Draws nothing but a hint.
     void ClearPlan();
     void SetUnit(const LengthUnit& unit);
 
     const std::optional<DrawnPlan>& Plan() const { return plan_; }
     bool IsStale() const { return stale_; }
+    // Why the input has no solution, while stale.
+    Unsolved Why() const { return unsolved_; }
     const LengthUnit& Unit() const { return unit_; }
 
   signals:
@@ -42,6 +46,7 @@ class DrawingState : public QObject {
   private:
     std::optional<DrawnPlan> plan_;
     bool stale_ = false;
+    Unsolved unsolved_ = Unsolved::TooFewValues;
     LengthUnit unit_;
 };
 
@@ -50,7 +55,7 @@ class DrawingView {
   public:
     // The drawing state's changes (see DrawingState).
     void SetPlan(const DrawnPlan& plan) { drawing_->SetPlan(plan); }
-    void MarkStale() { drawing_->MarkStale(); }
+    void MarkStale(Unsolved why) { drawing_->MarkStale(why); }
     void ClearPlan() { drawing_->ClearPlan(); }
     void SetUnit(const LengthUnit& unit) { drawing_->SetUnit(unit); }
 

@@ -3,14 +3,10 @@
 #include <QCoreApplication>
 
 namespace skarvel::planner {
-const UnitRow& RowOf(UnitChoice choice)
-{
-    return UnitRows[static_cast<std::size_t>(choice)];
-}
 
 QString UnitSymbol(UnitChoice choice)
 {
-    return QCoreApplication::translate("PlannerUnits", RowOf(choice).symbol);
+    return QCoreApplication::translate("PlannerUnits", UnitSymbols[static_cast<std::size_t>(choice)]);
 }
 
 LengthUnit LengthUnitOf(UnitChoice choice)

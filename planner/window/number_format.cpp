@@ -2,8 +2,6 @@
 
 #include "planner/texts/number_text.h"
 
-#include <algorithm>
-
 namespace skarvel::planner {
 
 Read<double> ReadTyped(const QString& text)
@@ -19,11 +17,6 @@ QString WriteFixed(const QLocale& locale, double value, int decimals)
 QString WriteGiven(const QLocale& locale, double value)
 {
     return ShortestNumber(locale, value);
-}
-
-QString WriteSignificant(const QLocale& locale, double value, int minimumDecimals)
-{
-    return FixedNumber(locale, value, std::clamp(DecimalsForDigits(value, 3), minimumDecimals, 6));
 }
 
 } // namespace skarvel::planner

@@ -22,8 +22,4 @@ QString WriteFixed(const QLocale& locale, double value, int decimals);
 // back to the same double.
 QString WriteGiven(const QLocale& locale, double value);
 
-// A small or large value with at least three significant digits and at
-// least minimumDecimals decimals.
-QString WriteSignificant(const QLocale& locale, double value, int minimumDecimals);
-
 } // namespace skarvel::planner

@@ -7,6 +7,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -23,8 +24,6 @@ constexpr double MarkerSize = 10.0;
 constexpr int RoomShadeAlpha = 60;
 constexpr double GridWeight = 0.18;
 constexpr double AxisLineWeight = 0.5;
-// Room above and below the curves on the value axes.
-constexpr double Headroom = 0.05;
 
 QColor Mixed(const QColor& from, const QColor& to, double weight)
 {
@@ -51,20 +50,6 @@ QPen DashedCurvePen(const QColor& colour)
     return pen;
 }
 
-double Highest(const QList<QPointF>& points)
-{
-    return std::max_element(points.cbegin(), points.cend(),
-                            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
-        ->y();
-}
-
-double Lowest(const QList<QPointF>& points)
-{
-    return std::min_element(points.cbegin(), points.cend(),
-                            [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); })
-        ->y();
-}
-
 // Grid lines and labels at multiples of a round step, from the axis's lower
 // end. The axis lays its labels out again only when something changed, which
 // is what costs time.
@@ -81,16 +66,10 @@ void SetRange(QValueAxis& axis, const AxisScale& scale)
         axis.setRange(scale.from, scale.to);
 }
 
-bool Finite(const QList<QPointF>& points)
-{
-    return std::all_of(points.cbegin(), points.cend(),
-                       [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); });
-}
-
-void HideFromLegend(QChart& chart, QAbstractSeries* series)
+void ShowInLegend(QChart& chart, QAbstractSeries* series, bool shown)
 {
     for (QLegendMarker* marker : chart.legend()->markers(series))
-        marker->setVisible(false);
+        marker->setVisible(shown);
 }
 
 } // namespace
@@ -102,7 +81,7 @@ PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
       panelLens_(new QLineSeries(this)), roomUpper_(new QLineSeries(this)), roomLower_(new QLineSeries(this)),
       room_(new QAreaSeries(roomUpper_, roomLower_)), planPictureSize_(new QScatterSeries(this)),
       planPanelLens_(new QScatterSeries(this)), lensScreenAxis_(new QValueAxis(this)),
-      sizeAxis_(new QValueAxis(this)), panelLensAxis_(new QValueAxis(this))
+      sizeAxis_(new QValueAxis(this)), panelLensAxis_(new QValueAxis(this)), readout_(new ChartReadout(this))
 {
     setObjectName(QStringLiteral("planChart"));
     setRenderHint(QPainter::Antialiasing);
@@ -124,6 +103,8 @@ PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
     plot->setMargins(QMargins(4, 4, 4, 4));
     plot->setLocalizeNumbers(true);
     plot->legend()->setAlignment(Qt::AlignTop);
+    // The plan's two marks differ in shape in the legend as on the curves.
+    plot->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
     // Titles in the labels' plain font and a legend without padding, so that
     // the plot keeps the height.
     plot->legend()->setContentsMargins(0, 0, 0, 0);
@@ -137,8 +118,9 @@ PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
         series->attachAxis(lensScreenAxis_);
         series->attachAxis(series == panelLens_ || series == planPanelLens_ ? panelLensAxis_ : sizeAxis_);
     }
-    HideFromLegend(*plot, planPictureSize_);
-    HideFromLegend(*plot, planPanelLens_);
+    // The room's shade has no outline to draw its marker from.
+    for (QLegendMarker* const marker : plot->legend()->markers(room_))
+        marker->setShape(QLegend::MarkerShapeRectangle);
     for (QScatterSeries* const mark : {planPictureSize_, planPanelLens_})
         mark->setMarkerSize(MarkerSize);
     planPanelLens_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -152,6 +134,8 @@ PlanChart::PlanChart(std::shared_ptr<DrawingState> drawing, QWidget* parent)
     }
     // The right axis's ticks fall between the left one's: one grid is enough.
     panelLensAxis_->setGridLineVisible(false);
+
+    viewport()->setMouseTracking(true);
 
     ApplyTexts();
     ApplyColours();
@@ -170,7 +154,13 @@ void PlanChart::OnDrawingChanged(DrawingChange change)
         Rebuild();
         break;
     case DrawingChange::Stale:
-        Describe();
+        // The room may be the one refused: a greyed plan shows none.
+        if (Plan()) {
+            ShowRoom();
+            Describe();
+        } else {
+            ShowNoCurves(Hint());
+        }
         break;
     case DrawingChange::Unit:
         ApplyTexts();
@@ -179,11 +169,23 @@ void PlanChart::OnDrawingChanged(DrawingChange change)
     }
 }
 
+QString PlanChart::Hint() const
+{
+    switch (IsStale() ? Drawing().Why() : Unsolved::TooFewValues) {
+    case Unsolved::TooFewValues:
+        return tr("Enter two set-up values to see the chart.");
+    case Unsolved::NoSolution:
+        return tr("These values have no solution: the fields say why.");
+    }
+    return {};
+}
+
 void PlanChart::Rebuild()
 {
+    readout_->hide();
     if (!Plan()) {
         curves_ = ChartCurves{};
-        ShowNoCurves(tr("Enter two set-up values to see the chart."));
+        ShowNoCurves(Hint());
         return;
     }
     const bool wasMagnification = curves_.sizeIsMagnification;
@@ -192,21 +194,8 @@ void PlanChart::Rebuild()
         ApplyTexts();
     // Plans at the edge of what a double holds may give curves or axes that
     // cannot be drawn: the chart says so rather than try.
-    std::optional<AxisScale> lensScreen;
-    std::optional<AxisScale> size;
-    std::optional<AxisScale> panelLensScale;
-    if (Finite(curves_.pictureSize) && Finite(curves_.panelLens) &&
-        Finite({curves_.planPictureSize, curves_.planPanelLens})) {
-        const double panelLensLow = Lowest(curves_.panelLens);
-        const double panelLensHigh = Highest(curves_.panelLens);
-        const double panelLensMargin = (panelLensHigh - panelLensLow) * Headroom;
-        lensScreen = ScaleAxis(curves_.lensScreenFrom, curves_.lensScreenTo);
-        size = ScaleAxis(0.0, std::max(Highest(curves_.pictureSize), curves_.planPictureSize.y()) *
-                                  (1.0 + Headroom));
-        panelLensScale =
-            ScaleAxis(std::max(0.0, panelLensLow - panelLensMargin), panelLensHigh + panelLensMargin);
-    }
-    if (!lensScreen || !size || !panelLensScale) {
+    const std::optional<ChartScales> scales = ScaleChart(curves_);
+    if (!scales) {
         ChartCurves none;
         none.sizeIsMagnification = curves_.sizeIsMagnification;
         curves_ = none;
@@ -222,20 +211,33 @@ void PlanChart::Rebuild()
     planPictureSize_->replace(QList<QPointF>{curves_.planPictureSize});
     planPanelLens_->replace(QList<QPointF>{curves_.planPanelLens});
 
-    SetRange(*lensScreenAxis_, *lensScreen);
-    SetRange(*sizeAxis_, *size);
-    SetRange(*panelLensAxis_, *panelLensScale);
-    const double sizeTop = sizeAxis_->max();
+    SetRange(*lensScreenAxis_, scales->lensScreen);
+    SetRange(*sizeAxis_, scales->pictureSize);
+    SetRange(*panelLensAxis_, scales->panelLens);
+    ShowRoom();
+    Describe();
+}
 
-    if (curves_.room) {
+// The room's shade over the plot's height, and its legend entry, only for a
+// room that belongs to the plan on view: a greyed plan's room may be the one
+// the user has since changed into one the model refuses.
+void PlanChart::ShowRoom()
+{
+    const bool shown = curves_.room && !IsStale();
+    if (shown) {
         const auto [nearest, farthest] = *curves_.room;
-        roomUpper_->replace(QList<QPointF>{{nearest, sizeTop}, {farthest, sizeTop}});
+        const double top = sizeAxis_->max();
+        roomUpper_->replace(QList<QPointF>{{nearest, top}, {farthest, top}});
         roomLower_->replace(QList<QPointF>{{nearest, 0.0}, {farthest, 0.0}});
     } else {
         roomUpper_->clear();
         roomLower_->clear();
     }
-    Describe();
+    // Showing or hiding a marker lays the legend out again: only on a change.
+    if (roomInLegend_ != shown) {
+        ShowInLegend(*chart(), room_, shown);
+        roomInLegend_ = shown;
+    }
 }
 
 // Without curves the chart shows the reason alone: no empty axes, no legend.
@@ -258,6 +260,8 @@ void PlanChart::ShowAxes(bool shown)
     for (QValueAxis* const axis : {lensScreenAxis_, sizeAxis_, panelLensAxis_})
         axis->setVisible(shown);
     legend->setVisible(shown);
+    if (!shown)
+        readout_->hide();
 }
 
 void PlanChart::ApplyTexts()
@@ -266,6 +270,8 @@ void PlanChart::ApplyTexts()
     // The upright axes are short: they carry the symbols, the legend the words.
     pictureSize_->setName(curves_.sizeIsMagnification ? tr("magnification M") : tr("picture diagonal D"));
     panelLens_->setName(tr("panel to lens g"));
+    planPictureSize_->setName(curves_.sizeIsMagnification ? tr("plan's M") : tr("plan's D"));
+    planPanelLens_->setName(tr("plan's g"));
     room_->setName(tr("room"));
     lensScreenAxis_->setTitleText(tr("lens to screen b (%1)").arg(unit.symbol));
     sizeAxis_->setTitleText(curves_.sizeIsMagnification ? tr("M") : tr("D (%1)").arg(unit.symbol));
@@ -300,10 +306,13 @@ void PlanChart::ApplyColours()
         axis->setLinePenColor(Mixed(base, text, AxisLineWeight));
         axis->setGridLineColor(Mixed(base, text, GridWeight));
     }
-    // The two curves differ in dash as well as colour.
-    pictureSize_->setPen(CurvePen(highlight, Qt::SolidLine));
-    panelLens_->setPen(DashedCurvePen(link));
-    QColor shade = highlight;
+    // The two curves differ in dash as well as colour. Greyed, every series
+    // takes the one grey of the text: a palette's disabled highlight and
+    // link colours need not be grey (Qt's own keeps the link blue).
+    const bool greyed = group == QPalette::Disabled;
+    pictureSize_->setPen(CurvePen(greyed ? text : highlight, Qt::SolidLine));
+    panelLens_->setPen(DashedCurvePen(greyed ? text : link));
+    QColor shade = greyed ? text : highlight;
     shade.setAlpha(RoomShadeAlpha);
     room_->setBrush(shade);
     room_->setPen(Qt::NoPen);
@@ -316,7 +325,7 @@ void PlanChart::ApplyColours()
 QString PlanChart::FiguresText() const
 {
     if (!Plan())
-        return tr("No plan to plot.");
+        return IsStale() ? Hint() : tr("No plan to plot.");
     if (curves_.panelLens.isEmpty())
         return chart()->title();
     const QLocale here = locale();
@@ -336,7 +345,7 @@ QString PlanChart::FiguresText() const
         QLatin1Char(' ') +
         tr("Panel to lens from %1 to %2.")
             .arg(length(curves_.panelLens.constFirst().y()), length(curves_.panelLens.constLast().y()));
-    if (curves_.room)
+    if (curves_.room && !IsStale())
         text +=
             QLatin1Char(' ') +
             tr("Room from %1 to %2, shaded.").arg(length(curves_.room->first), length(curves_.room->second));
@@ -362,6 +371,43 @@ void PlanChart::Paint(QPainter& painter, const QRectF& area)
     plot->setGeometry(QRectF(onScreen.topLeft(), area.size()));
     scene()->render(&painter, area, plot->geometry());
     plot->setGeometry(onScreen);
+}
+
+QString PlanChart::ReadoutAt(const QPointF& position) const
+{
+    if (curves_.panelLens.isEmpty())
+        return {};
+    const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
+    if (!chart()->plotArea().contains(inChart))
+        return {};
+    const double b = chart()->mapToValue(inChart, pictureSize_).x();
+    const std::optional<CurveValues> values = CurveValuesAt(curves_, b);
+    if (!values)
+        return {};
+    const QLocale here = locale();
+    const auto length = [&](double value) { return LengthText(value * Unit().centimetres, Unit(), here); };
+    return (curves_.sizeIsMagnification ? tr("b = %1: M = %2, g = %3") : tr("b = %1: D = %2, g = %3"))
+        .arg(length(b),
+             curves_.sizeIsMagnification ? FixedNumber(here, values->pictureSize, 2)
+                                         : length(values->pictureSize),
+             length(values->panelLens));
+}
+
+void PlanChart::mouseMoveEvent(QMouseEvent* event)
+{
+    QChartView::mouseMoveEvent(event);
+    const QString text = ReadoutAt(event->position());
+    if (text.isEmpty()) {
+        readout_->hide();
+        return;
+    }
+    readout_->ShowBeside(viewport()->mapTo(this, event->position().toPoint()), text);
+}
+
+void PlanChart::leaveEvent(QEvent* event)
+{
+    QChartView::leaveEvent(event);
+    readout_->hide();
 }
 
 void PlanChart::changeEvent(QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/window/chart_curves.h"
+#include "planner/window/chart_readout.h"
 #include "planner/window/drawing_state.h"
 #include "planner/window/drawn_plan.h"
 
@@ -21,8 +22,9 @@ namespace skarvel::planner {
 // lens, the room's range shaded and the plan marked. A new plan replaces the
 // points of the same series (CurvePoints on the panel distance's curve) and
 // moves the axes only when their round ends change, so typing stays fast.
-// Colours come from the palette; screen readers get the figures as the
-// description.
+// Under the pointer a read-out gives the screen distance and both curves'
+// values there. Colours come from the palette; screen readers get the
+// figures as the description.
 class PlanChart : public QChartView, public DrawingView {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ class PlanChart : public QChartView, public DrawingView {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     void OnDrawingChanged(DrawingChange change);
@@ -51,9 +55,15 @@ class PlanChart : public QChartView, public DrawingView {
     void ApplyColours();
     void ApplyTexts();
     void Describe();
+    void ShowRoom();
+    QString Hint() const;
+    // The read-out's text at a point of the view, empty outside the plot.
+    QString ReadoutAt(const QPointF& position) const;
 
     // Whether the colours applied last are the greyed ones.
     bool colouredStale_ = false;
+    // A new legend shows every series.
+    bool roomInLegend_ = true;
     ChartCurves curves_;
     QLineSeries* pictureSize_;
     QLineSeries* panelLens_;
@@ -65,6 +75,7 @@ class PlanChart : public QChartView, public DrawingView {
     QValueAxis* lensScreenAxis_;
     QValueAxis* sizeAxis_;
     QValueAxis* panelLensAxis_;
+    ChartReadout* readout_;
 };
 
 } // namespace skarvel::planner

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <string_view>
 
 namespace skarvel::planner {
 namespace {
@@ -49,18 +51,20 @@ PlanFileRead ReadPlanFile(const QString& path)
         return SystemError(errno);
     if (const NotAFile kind = KindOf(status); kind != NotAFile::None)
         return {{}, {}, kind};
-    if (status.st_size > MaxPlanFileSize)
+    if (status.st_size > static_cast<off_t>(MaxPlanFileSize))
         return {{std::nullopt, DocumentError::TooLarge}, {}, NotAFile::None};
     // One byte more than allowed shows a file that grew after its size was taken.
-    const QByteArray bytes = file.read(MaxPlanFileSize + 1);
+    const QByteArray bytes = file.read(static_cast<qint64>(MaxPlanFileSize) + 1);
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString(), NotAFile::None};
-    return {ReadPlanDocument(bytes), {}, NotAFile::None};
+    return {ReadPlanDocument(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+            {},
+            NotAFile::None};
 }
 
 QString WritePlanFile(const QString& path, const PlanDocument& document)
 {
-    return WriteWholeFile(path, WritePlanDocument(document));
+    return WriteWholeFile(path, QByteArray::fromStdString(WritePlanDocument(document)));
 }
 
 } // namespace skarvel::planner

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/window/plan_document.h"
+#include "planner/output/plan_document.h"
 
 #include <QString>
 

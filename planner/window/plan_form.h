@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/window/given_pair.h"
+#include "planner/model/given_pair.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
 

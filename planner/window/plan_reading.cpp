@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <string>
 
 namespace skarvel::planner {
 namespace {
@@ -216,7 +217,7 @@ PlanDocument DocumentOf(const FormState& state, int solution)
         if (UnitOf(row.field) != UnitKind::Aspect && read.value)
             document[row.field] = *read.value * FactorOf(row.field, state.unit, state.panelDiagonalUnit);
         else
-            document[row.field] = text;
+            document[row.field] = text.toStdString();
     }
     return document;
 }
@@ -232,8 +233,8 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
         if (const double* number = std::get_if<double>(&value))
             state[row.field] = WriteGiven(
                 locale, ShownValue(*number, FactorOf(row.field, document.unit, document.panelDiagonalUnit)));
-        else if (const QString* text = std::get_if<QString>(&value))
-            state[row.field] = *text;
+        else if (const std::string* text = std::get_if<std::string>(&value))
+            state[row.field] = QString::fromStdString(*text);
     }
     return state;
 }

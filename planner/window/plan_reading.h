@@ -1,10 +1,10 @@
 #pragma once
 
+#include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
-#include "planner/window/given_pair.h"
+#include "planner/output/plan_document.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
-#include "planner/window/plan_document.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/output/plan_document.h"
 #include "planner/window/drawn_plan.h"
-#include "planner/window/plan_document.h"
 #include "planner/window/plan_reading.h"
 
 #include <QLocale>

@@ -338,7 +338,7 @@ void PlannerWindow::Recompute()
         drawing_->SetPlan(*plan);
     } else {
         results_->MarkStale();
-        drawing_->MarkStale();
+        drawing_->MarkStale(UnsolvedOf(session_.Input()));
     }
     const bool solved = session_.Solved();
     exportCsvAction_->setEnabled(solved && session_.Input().room.has_value());

@@ -1,10 +1,9 @@
 #include "planner/window/result_table.h"
 
+#include "planner/window/drawn_plan.h"
 #include "planner/window/number_format.h"
 
 #include <QCoreApplication>
-
-#include <algorithm>
 
 namespace skarvel::planner {
 namespace {
@@ -27,7 +26,7 @@ std::optional<QString> Pixel(const Solution& solution, const ResultFormat& forma
     if (!solution.pixel)
         return std::nullopt;
     return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 · invisible beyond %2"))
-        .arg(format.Length(solution.pixel->onScreen), format.Length(solution.pixel->invisibleBeyond));
+        .arg(format.SmallLength(solution.pixel->onScreen), format.Length(solution.pixel->invisibleBeyond));
 }
 
 std::optional<QString> Seating(const Solution& solution, const ResultFormat& format)
@@ -43,7 +42,7 @@ std::optional<QString> Focus(const Solution& solution, const ResultFormat& forma
     if (!solution.focus)
         return std::nullopt;
     return Translated(QT_TRANSLATE_NOOP("PlannerResults", "panel ±%1 · screen ±%2"))
-        .arg(format.Length(solution.focus->panelSide), format.Length(solution.focus->screenSide));
+        .arg(format.SmallLength(solution.focus->panelSide), format.SmallLength(solution.focus->screenSide));
 }
 
 std::optional<ScreenLight> FromLamp(const Solution& solution)
@@ -110,6 +109,29 @@ std::optional<QString> FocusTravel(const Solution& solution, const ResultFormat&
              format.Length(solution.room->farPanelLens));
 }
 
+// Whether the screen stands in the room, which the chart shows and this says.
+// The room's ends as screen distances come back from its magnifications: with
+// 1/g + 1/b = 1/f and M = b/g, b = f·(1 + M).
+std::optional<QString> ScreenInRoom(const Solution& solution, const ResultFormat& format)
+{
+    if (!solution.room)
+        return std::nullopt;
+    const double f = solution.focalLength;
+    const double nearest = f * (1.0 + solution.room->nearMagnification);
+    const double farthest = f * (1.0 + solution.room->farMagnification);
+    const double b = solution.lensScreen;
+    // The ends computed back may differ from those typed in the last digits.
+    const double slack = 1e-9 * farthest;
+    if (b < nearest - slack)
+        return Translated(QT_TRANSLATE_NOOP("PlannerResults", "no: %1 too near (from %2)"))
+            .arg(format.Length(nearest - b), format.Length(nearest));
+    if (b > farthest + slack)
+        return Translated(QT_TRANSLATE_NOOP("PlannerResults", "no: %1 too far (to %2)"))
+            .arg(format.Length(b - farthest), format.Length(farthest));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "yes (%1 to %2)"))
+        .arg(format.Length(nearest), format.Length(farthest));
+}
+
 std::optional<QString> FieldFresnel(const Solution& solution, const ResultFormat& format)
 {
     return Translated(QT_TRANSLATE_NOOP("PlannerResults", "about %1"))
@@ -120,10 +142,12 @@ std::optional<QString> FieldFresnel(const Solution& solution, const ResultFormat
 
 QString ResultFormat::Length(double centimetres) const
 {
-    const UnitRow& row = RowOf(unit);
-    return QStringLiteral("%1 %2").arg(
-        WriteSignificant(locale, centimetres / row.centimetres, std::max(row.decimals - 2, 0)),
-        UnitSymbol(unit));
+    return RoundedLengthText(centimetres, LengthUnitOf(unit), locale);
+}
+
+QString ResultFormat::SmallLength(double centimetres) const
+{
+    return RoundedLengthText(centimetres, LengthUnitOf(UnitChoice::Millimetre), locale);
 }
 
 QString ResultFormat::Number(double value, int decimals) const
@@ -156,6 +180,8 @@ const std::array<ResultRow, ResultCount> ResultRows = {{
      "cornerFallOffResult", CornerFallOff},
     {Figure::FocusTravel, QT_TRANSLATE_NOOP("PlannerResults", "needs the room"), "focusTravelResult",
      FocusTravel},
+    {Figure::ScreenInRoom, QT_TRANSLATE_NOOP("PlannerResults", "needs the room"), "screenInRoomResult",
+     ScreenInRoom},
     {Figure::FieldFresnelFocalLength, "", "fieldFresnelResult", FieldFresnel},
 }};
 

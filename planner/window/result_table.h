@@ -20,8 +20,11 @@ struct ResultFormat {
     UnitChoice unit = UnitChoice::Centimetre;
 
     // A length in the window's unit with its symbol, three significant digits
-    // at least.
+    // at least, as the drawings write the same figure.
     QString Length(double centimetres) const;
+    // A length a fraction of a centimetre long (a pixel, a focus tolerance),
+    // in millimetres whatever the window's unit.
+    QString SmallLength(double centimetres) const;
     QString Number(double value, int decimals) const;
 };
 
@@ -35,7 +38,7 @@ struct ResultRow {
 
 // The figures' names are the planner's own (FigureText); the rest of the
 // texts belong to the "PlannerResults" translation context.
-inline constexpr std::size_t ResultCount = 12;
+inline constexpr std::size_t ResultCount = 13;
 extern const std::array<ResultRow, ResultCount> ResultRows;
 
 } // namespace skarvel::planner

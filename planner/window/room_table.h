@@ -8,9 +8,8 @@
 
 namespace skarvel::planner {
 
-// The plan with its lens kept and the screen stepped through the room, one
-// centimetre at a time (at most a thousand and one steps): none without a
-// room or a solution.
+// The room's table (RoomSteps) as CSV, as the command writes it: none without
+// a room or a solution.
 std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solution);
 
 } // namespace skarvel::planner

@@ -37,11 +37,15 @@ struct Colours {
     QColor dimension;
 };
 
+// Greyed, the guide takes the dimensions' colour: a palette's disabled link
+// colour need not be grey (Qt's own keeps it blue).
 Colours ColoursOf(const QPalette& palette, QPalette::ColorGroup group)
 {
+    const QPalette::ColorRole guide =
+        group == QPalette::Disabled ? QPalette::PlaceholderText : QPalette::Link;
     return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text),
             palette.color(group, QPalette::Text), palette.color(group, QPalette::Highlight),
-            palette.color(group, QPalette::Link), palette.color(group, QPalette::PlaceholderText)};
+            palette.color(group, guide),          palette.color(group, QPalette::PlaceholderText)};
 }
 
 QPen ThinPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
@@ -93,7 +97,7 @@ SideView::SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent)
 QString SideView::FiguresText() const
 {
     if (!Plan())
-        return tr("No plan to draw.");
+        return IsStale() ? Hint() : tr("No plan to draw.");
     const QLocale here = locale();
     const LengthUnit& unit = Unit();
     const Solution& solution = Plan()->solution;
@@ -107,7 +111,7 @@ QString SideView::FiguresText() const
                                             LengthText(HeightsOf(*Plan()).panel, unit, here));
     if (solution.fieldFresnelFocalLength > 0.0)
         text += QLatin1Char(' ') + tr("Field Fresnel focal length about %1.")
-                                       .arg(LengthText(solution.fieldFresnelFocalLength, unit, here));
+                                       .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, here));
     if (IsStale())
         text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
     return text;
@@ -128,6 +132,17 @@ QMarginsF SideView::Margins() const
     // labels and the Fresnel guide's text.
     const double below = Plan() && Plan()->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
     return {left + edge, line * 1.2 + overhang + edge, right + edge, below + overhang + edge};
+}
+
+QString SideView::Hint() const
+{
+    switch (IsStale() ? Drawing().Why() : Unsolved::TooFewValues) {
+    case Unsolved::TooFewValues:
+        return tr("Enter two set-up values to see the projector to scale.");
+    case Unsolved::NoSolution:
+        return tr("These values have no solution: the fields say why.");
+    }
+    return {};
 }
 
 QString SideView::HeightLabel() const
@@ -153,11 +168,13 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.fillRect(area, colours.background);
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
+    // Cosmetic pens are as wide as said in the device's pixels: on a device
+    // with more pixels to the logical one they are widened as much.
+    const double penWidth = lineWidth * (painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
 
     if (!Plan()) {
-        painter.setPen(ThinPen(colours.dimension, lineWidth));
-        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                         tr("Enter two set-up values to see the projector to scale."));
+        painter.setPen(ThinPen(colours.dimension, penWidth));
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, Hint());
         painter.restore();
         return;
     }
@@ -171,26 +188,26 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     // Labels keep off the edges as far as the margins do.
     const QRectF inside = area.adjusted(EdgeLines * line, 0.0, -EdgeLines * line, 0.0);
 
-    painter.setPen(ThinPen(colours.dimension, lineWidth, Qt::DashDotLine));
+    painter.setPen(ThinPen(colours.dimension, penWidth, Qt::DashDotLine));
     painter.drawLine(QPointF(fresnelX - line * 0.5, axis), QPointF(layout.screenX + line * 0.5, axis));
 
     // The chief rays from the panel's edges cross at the lens and reach the
     // opposite edges of the picture.
-    painter.setPen(ThinPen(colours.ray, lineWidth));
+    painter.setPen(ThinPen(colours.ray, penWidth));
     painter.drawLine(QPointF(layout.panelX, axis - layout.panelHalfHeight),
                      QPointF(layout.screenX, axis + layout.screenHalfHeight));
     painter.drawLine(QPointF(layout.panelX, axis + layout.panelHalfHeight),
                      QPointF(layout.screenX, axis - layout.screenHalfHeight));
 
     if (solution.fieldFresnelFocalLength > 0.0) {
-        painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
+        painter.setPen(ThinPen(colours.guide, penWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, axis - fresnelHalf), QPointF(fresnelX, axis + fresnelHalf));
     }
 
-    painter.setPen(ThinPen(colours.part, lineWidth * PanelThickness));
+    painter.setPen(ThinPen(colours.part, penWidth * PanelThickness));
     painter.drawLine(QPointF(layout.panelX, axis - layout.panelHalfHeight),
                      QPointF(layout.panelX, axis + layout.panelHalfHeight));
-    painter.setPen(ThinPen(colours.part, lineWidth * ScreenThickness));
+    painter.setPen(ThinPen(colours.part, penWidth * ScreenThickness));
     painter.drawLine(QPointF(layout.screenX, axis - layout.screenHalfHeight),
                      QPointF(layout.screenX, axis + layout.screenHalfHeight));
 
@@ -200,14 +217,14 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
     lens.quadTo(layout.lensX + 2.0 * lensHalfWidth, axis, layout.lensX, axis + layout.lensHalfHeight);
     lens.quadTo(layout.lensX - 2.0 * lensHalfWidth, axis, layout.lensX, axis - layout.lensHalfHeight);
-    painter.setPen(ThinPen(colours.part, lineWidth));
+    painter.setPen(ThinPen(colours.part, penWidth));
     painter.setBrush(colours.background);
     painter.drawPath(lens);
     painter.setBrush(Qt::NoBrush);
 
     // The parts' names above them: the panel's ends at the panel, the lens's
     // starts at the lens, so that close parts do not overlap.
-    painter.setPen(ThinPen(colours.text, lineWidth));
+    painter.setPen(ThinPen(colours.text, penWidth));
     const double top =
         std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight}) -
         metrics.descent() - line * 0.2;
@@ -225,8 +242,8 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     const double tick = TickLines * line;
     const double gRow = std::max({panelBottom, lensBottom, screenBottom}) + line * 0.6;
     const double bRow = gRow + line * 1.3;
-    const QPen dimensionPen = ThinPen(colours.dimension, lineWidth);
-    const QPen textPen = ThinPen(colours.text, lineWidth);
+    const QPen dimensionPen = ThinPen(colours.dimension, penWidth);
+    const QPen textPen = ThinPen(colours.text, penWidth);
     // Extension lines from each part's lower end down to its dimension lines.
     painter.setPen(dimensionPen);
     painter.drawLine(QPointF(layout.panelX, panelBottom + tick), QPointF(layout.panelX, gRow + tick));
@@ -251,7 +268,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
 
     if (solution.fieldFresnelFocalLength > 0.0) {
         const double y = bRow + line * 1.5 + metrics.ascent();
-        painter.setPen(ThinPen(colours.guide, lineWidth, Qt::DashLine));
+        painter.setPen(ThinPen(colours.guide, penWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
         painter.setPen(textPen);
         // Cut short rather than run over the edge in a narrow view.
@@ -259,7 +276,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.drawText(
             QPointF(textX, y),
             metrics.elidedText(tr("field Fresnel at the panel: f ≈ %1")
-                                   .arg(LengthText(solution.fieldFresnelFocalLength, unit, locale())),
+                                   .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, locale())),
                                Qt::ElideRight, inside.right() - textX));
     }
     painter.restore();

@@ -29,7 +29,9 @@ class SideView : public QWidget, public DrawingView {
     QString FiguresText() const;
 
     // Draws into any painter (the widget, a picture, a PDF page); lineWidth is
-    // the width of a thin line in the device's pixels.
+    // the width of a thin line in the device's pixels at a device pixel ratio
+    // of 1: on a device of ratio 2 the lines are twice as many pixels wide,
+    // so that they keep their weight.
     void Paint(QPainter& painter, const QRectF& area, double lineWidth = 1.0) const;
     // Where Paint puts the parts for an area, with the margins its labels need.
     SideViewLayout LayoutFor(const QRectF& area) const;
@@ -45,6 +47,7 @@ class SideView : public QWidget, public DrawingView {
     void Describe();
     QMarginsF Margins() const;
     QString HeightLabel() const;
+    QString Hint() const;
 };
 
 } // namespace skarvel::planner

@@ -117,7 +117,7 @@ save_through_dialog "Bericht exportieren" "$log_dir/german.pdf"
 wait_until 20 "the report written" test -s "$log_dir/german.pdf"
 check_report german \
   --figure "34,77 cm" --figure "9,63" --figure "244,73 cm" --figure "1,71 : 1" --figure "g = 34,77 cm" \
-  --figure "unsichtbar ab 657 cm" --figure "Panel ±0,0876 cm · Leinwand ±8,13 cm" --figure "etwa 34,8 cm" \
+  --figure "unsichtbar ab 657 cm" --figure "Panel ±0,876 mm · Leinwand ±81,3 mm" --figure "etwa 34,8 cm" \
   --drawing "Seitenansicht, maßstäblich" --drawing "Bilddiagonale und Panel–Objektiv über Objektiv–Leinwand"
 xdo key --clearmodifiers ctrl+q
 wait_for_program_end 20 "Ctrl+Q on an unchanged plan"

@@ -2,7 +2,7 @@
 // key, the English one with the unit the output table gives it; the bash
 // completion offers every option.
 #include "planner/command/command_line.h"
-#include "planner/command/output_keys.h"
+#include "planner/output/output_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,12 @@
 #include "planner/window/input_table.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_reading.h"
+#include "planner/window/side_view.h"
 #include "tests/planner/window/hang_watchdog.h"
 #include "tests/planner/window/window_fixture.h"
 
+#include <QAreaSeries>
+#include <QLineSeries>
 #include <QRadioButton>
 #include <QTranslator>
 
@@ -335,6 +338,31 @@ TEST_F(FormSolvingTest, AReasonGivesItsLengthsInTheWindowsUnit)
     EXPECT_EQ(Message("panelScreenEdit"), QStringLiteral("is too short: with f = 31.50 in the panel and the "
                                                          "screen must be at least 4f = 126.00 in apart "
                                                          "(given: 100.00 in)"));
+}
+
+// Two values without a solution are not "too few"; a room typed backwards is
+// refused and the greyed plan on view does not shade the room it had.
+TEST_F(FormSolvingTest, TheDrawingsSayTwoValuesHaveNoSolutionAndShadeNoRefusedRoom)
+{
+    auto* const chart = Find<planner::PlanChart>("planChart");
+    auto* const sideView = Find<planner::SideView>("sideView");
+    const QString noSolution = QStringLiteral("These values have no solution");
+    Type("focalLengthEdit", QStringLiteral("400"));
+    EXPECT_FALSE(chart->chart()->title().startsWith(noSolution));
+    Type("lensScreenEdit", QStringLiteral("300"));
+    EXPECT_TRUE(chart->chart()->title().startsWith(noSolution)) << chart->chart()->title().toStdString();
+    EXPECT_TRUE(sideView->accessibleDescription().startsWith(noSolution));
+
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("roomNearEdit", QStringLiteral("300"));
+    Type("roomFarEdit", QStringLiteral("400"));
+    auto* const room = chart->chart()->findChild<QAreaSeries*>(QStringLiteral("roomSeries"));
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->upperSeries()->count(), 2);
+    Type("roomNearEdit", QStringLiteral("450"));
+    EXPECT_FALSE(Message("roomFarEdit").isEmpty());
+    EXPECT_TRUE(chart->IsStale());
+    EXPECT_EQ(room->upperSeries()->count(), 0);
 }
 
 } // namespace

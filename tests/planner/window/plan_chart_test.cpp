@@ -173,9 +173,9 @@ TEST(ChartColours, DarkPaletteDarkChartGreyedWhenStale)
                   image, [&](QColor p) { return p == palette.color(QPalette::Active, QPalette::Highlight); }),
               20);
 
-    chart.MarkStale();
-    EXPECT_EQ(size.pen().color(), palette.color(QPalette::Disabled, QPalette::Highlight));
-    EXPECT_EQ(panelLens.pen().color(), palette.color(QPalette::Disabled, QPalette::Link));
+    chart.MarkStale(planner::Unsolved::NoSolution);
+    EXPECT_EQ(size.pen().color(), palette.color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(panelLens.pen().color(), palette.color(QPalette::Disabled, QPalette::Text));
     chart.SetPlan(Solved(WorkedCase()));
     EXPECT_EQ(size.pen().color(), palette.color(QPalette::Active, QPalette::Highlight));
 }

@@ -1,11 +1,11 @@
 // Plans in files through the File menu: the round trip field for field, files
 // refused with nothing changed, an interrupted save, and unsaved changes.
 
+#include "planner/output/plan_document.h"
 #include "planner/texts/problem_text.h"
 #include "planner/window/input_table.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_chart.h"
-#include "planner/window/plan_document.h"
 #include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 namespace skarvel::test {
 namespace {
@@ -224,20 +226,23 @@ TEST_P(SideViewColours, EveryColourFromThePaletteGreyedWhenStale)
             10)
             << "role " << role;
 
-    view.MarkStale();
+    // Greyed, the guide is drawn in the dimensions' grey rather than the
+    // disabled link colour, which need not be grey.
+    view.MarkStale(planner::Unsolved::NoSolution);
     const QImage stale = view.grab().toImage();
-    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Highlight, QPalette::Link}) {
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Highlight, QPalette::PlaceholderText})
         EXPECT_GT(
             CountPixels(stale,
                         [&](QColor p) { return Shows(p, c.base, palette.color(QPalette::Disabled, role)); }),
             10)
             << "role " << role;
+    for (const QPalette::ColorRole role :
+         {QPalette::Text, QPalette::Highlight, QPalette::Link, QPalette::PlaceholderText})
         EXPECT_EQ(
             CountPixels(stale,
                         [&](QColor p) { return Shows(p, c.base, palette.color(QPalette::Active, role)); }),
             0)
             << "role " << role;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, SideViewColours,
@@ -274,7 +279,7 @@ TEST_P(SideViewFigures, ScreenReadersGetTheFiguresInTheLocale)
         EXPECT_TRUE(described.contains(figure))
             << described.toStdString() << " lacks " << figure.toStdString();
 
-    view.MarkStale();
+    view.MarkStale(planner::Unsolved::NoSolution);
     EXPECT_NE(accessible->text(QAccessible::Description), described);
     EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(described));
     view.ClearPlan();
@@ -290,6 +295,37 @@ INSTANTIATE_TEST_SUITE_P(Locales, SideViewFigures,
                                                      QLocale(QLocale::German, QLocale::Germany),
                                                      {"34,77", "335,00", "9,63", "146,84", "15,24"}}),
                          NameOfRow<FiguresCase>);
+
+// At a device pixel ratio of 2 the drawing has twice the pixels each way: its
+// rays and dimension lines, twice as long and as wide in pixels, cover four
+// times the pixels they cover at 1 (less what smoothing blurs at 1), not
+// twice as lines of one device pixel do.
+TEST(SideViewScale, LinesKeepTheirWeightAtDeviceScaleTwo)
+{
+    planner::SideView view;
+    view.setPalette(DistinctPalette(Qt::white, Qt::black));
+    view.resize(560, 260);
+    view.SetPlan(Solved(WorkedCase()));
+    const auto covered = [&](double ratio, const std::function<bool(QColor)>& wanted) {
+        QImage image(QSize(560, 260) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view.Paint(painter, QRectF(0, 0, 560, 260));
+        painter.end();
+        return static_cast<double>(CountPixels(image, wanted));
+    };
+    // The rays in the highlight's green, the dimension lines in the orange.
+    const auto ray = [](QColor p) { return p.green() > p.red() + 60 && p.green() > p.blue() + 60; };
+    const auto dimension = [](QColor p) { return p.red() > p.blue() + 60 && p.green() > p.blue() + 30; };
+    for (const auto& [name, wanted] :
+         std::initializer_list<std::pair<const char*, std::function<bool(QColor)>>>{
+             {"rays", ray}, {"dimension lines", dimension}}) {
+        const double once = covered(1.0, wanted);
+        ASSERT_GT(once, 100.0) << name;
+        EXPECT_GT(covered(2.0, wanted) / once, 2.8) << name;
+    }
+}
 
 TEST(SideViewUnit, FiguresAndLabelsInTheChosenUnit)
 {

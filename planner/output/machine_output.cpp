@@ -1,8 +1,8 @@
-#include "planner/command/machine_output.h"
+#include "planner/output/machine_output.h"
 
-#include "planner/command/output_keys.h"
-#include "planner/command/plan_steps.h"
+#include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
+#include "planner/output/output_keys.h"
 
 #include <array>
 #include <bit>
@@ -91,23 +91,23 @@ bool MayGiveTwo(const PlanInput& input)
 
 } // namespace
 
-void WriteJson(const Request& request, OutputBuffer& out)
+void WriteJson(const PlanSteps& steps, OutputBuffer& out)
 {
     std::string& text = out.Text();
-    if (!request.sweep) {
+    if (!steps.sweep) {
         text += '{';
-        AppendJsonSolutions(text, SolveStep(request, 0));
+        AppendJsonSolutions(text, SolveStep(steps, 0));
         text += "}\n";
         return;
     }
     text += "{\"sweep\":\"";
-    text += OptionName(request.sweep->field);
+    text += FieldRowOf(steps.sweep->field).option;
     text += "\",\"steps\":[";
-    for (std::size_t row = 0; row < request.sweep->rows; ++row) {
+    for (std::size_t row = 0; row < steps.sweep->rows; ++row) {
         text += row == 0 ? "{\"value\":" : ",\n{\"value\":";
-        AppendShortest(text, request.sweep->ValueAt(row));
+        AppendShortest(text, steps.sweep->ValueAt(row));
         text += ',';
-        AppendJsonSolutions(text, SolveStep(request, row));
+        AppendJsonSolutions(text, SolveStep(steps, row));
         text += '}';
         if (!out.Pass())
             return;
@@ -115,16 +115,16 @@ void WriteJson(const Request& request, OutputBuffer& out)
     text += "]}\n";
 }
 
-void WriteCsv(const Request& request, OutputBuffer& out)
+void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
 {
     std::string& text = out.Text();
-    const PlanResult first = SolveStep(request, 0);
+    const PlanResult first = SolveStep(steps, 0);
     std::vector<const OutputKey*> columns;
     for (const OutputKey& key : OutputKeys()) {
         if (key.value(first.Solutions()[0]))
             columns.push_back(&key);
     }
-    const bool numbered = MayGiveTwo(request.input);
+    const bool numbered = MayGiveTwo(steps.input);
     if (numbered)
         text += "solution,";
     for (std::size_t index = 0; index < columns.size(); ++index) {
@@ -140,8 +140,8 @@ void WriteCsv(const Request& request, OutputBuffer& out)
     // Each solution's own: the two of a step differ.
     std::array<std::vector<ColumnText>, 2> texts;
     texts.fill(std::vector<ColumnText>(columns.size()));
-    for (std::size_t row = 0; row < StepCount(request); ++row) {
-        const PlanResult result = row == 0 ? first : SolveStep(request, row);
+    for (std::size_t row = 0; row < StepCount(steps); ++row) {
+        const PlanResult result = row == 0 ? first : SolveStep(steps, row);
         for (std::size_t number = 0; number < result.Solutions().size(); ++number) {
             const Solution& solution = result.Solutions()[number];
             if (numbered) {

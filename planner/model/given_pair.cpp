@@ -1,4 +1,4 @@
-#include "planner/window/given_pair.h"
+#include "planner/model/given_pair.h"
 
 namespace skarvel::planner {
 void GivenPair::Touch(Field input)

@@ -1,10 +1,10 @@
-#include "planner/command/row_count.h"
+#include "planner/output/sweep.h"
 
 #include <cmath>
 
 namespace skarvel::planner {
 
-std::optional<std::size_t> RowCount(double from, double to, double step, std::size_t maxRows)
+std::optional<Sweep> SweepOver(Field field, double from, double to, double step, std::size_t maxRows)
 {
     if (!(step > 0.0) || !(from <= to))
         return std::nullopt;
@@ -13,7 +13,7 @@ std::optional<std::size_t> RowCount(double from, double to, double step, std::si
     // Also false for NaN and infinity.
     if (!(steps < static_cast<double>(maxRows)))
         return std::nullopt;
-    return static_cast<std::size_t>(steps) + 1;
+    return Sweep{field, from, to, step, static_cast<std::size_t>(steps) + 1};
 }
 
 } // namespace skarvel::planner

@@ -1,4 +1,4 @@
-#include "planner/command/output_keys.h"
+#include "planner/output/output_keys.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/window/input_table.h"
+#include "planner/model/field.h"
 
 #include <array>
 

@@ -1,30 +1,29 @@
 #pragma once
 
-#include "planner/window/given_pair.h"
-#include "planner/window/input_table.h"
-#include "planner/window/length_units.h"
-
-#include <QByteArray>
-#include <QString>
+#include "planner/model/field.h"
+#include "planner/model/given_pair.h"
+#include "planner/output/unit_choice.h"
 
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 
-// A plan as the window keeps it in a file: every field's value, which two
-// are given, and the units chosen. The file is JSON with a format version.
+// A plan as it is kept in a file: every field's value, which two are given,
+// and the units chosen. The file is JSON in UTF-8 with a format version.
 namespace skarvel::planner {
 
 // 2: the throw ratio may be one of the givens. An older program refuses such
 // a plan as newer instead of calling it damaged; files of version 1 open as
 // they are.
 inline constexpr int PlanFormatVersion = 2;
-inline constexpr qint64 MaxPlanFileSize = 1024 * 1024;
+inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),
-// or a text that could not be read, kept as the user typed it.
-using FieldValue = std::variant<std::monostate, double, QString>;
+// or a text that could not be read, kept as the user typed it (UTF-8).
+using FieldValue = std::variant<std::monostate, double, std::string>;
 
 struct PlanDocument {
     std::array<FieldValue, QuantityCount> values{};
@@ -63,7 +62,7 @@ struct DocumentRead {
     int version = 0;
 };
 
-QByteArray WritePlanDocument(const PlanDocument& document);
-DocumentRead ReadPlanDocument(const QByteArray& bytes);
+std::string WritePlanDocument(const PlanDocument& document);
+DocumentRead ReadPlanDocument(std::string_view bytes);
 
 } // namespace skarvel::planner
