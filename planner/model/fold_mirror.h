@@ -20,8 +20,11 @@
 // mirror tilted by i (its width taken at the axis, first order). Along the
 // mirror the far hit lies sin i of its distance further from H' on the
 // axis: z_far = z' + sin i·z'·sin β/cos(i + β), where the pyramid is W·z_far/b
-// wide across the fold (the plane through the axis's normal and the fold's
-// direction meets all of a picture edge's rays at one depth).
+// wide across the fold (the mirror's plane holds the across direction, so it
+// meets all of a picture edge's rays at one depth). First order: the rays
+// from the pupil's rim to the picture's edges run steeper than the pyramid's;
+// up to i + β = 60° they reach past this size by less than a sixth of f/N,
+// toward grazing incidence by several f/N.
 namespace skarvel::planner {
 
 inline constexpr std::size_t MaxMirrorCount = 4;
