@@ -54,8 +54,8 @@ double PupilDistanceOf(const LightEngine& engine, const Projection& projection)
 std::optional<LightFault> MirrorFaultOf(const Mirror& mirror, std::size_t number,
                                         const Projection& projection)
 {
-    if (const auto reason = NegativeFault(mirror.lensMirror); reason == LightReason::NotFinite)
-        return LightFault{LightInput::MirrorDistance, *reason, number};
+    if (!std::isfinite(mirror.lensMirror))
+        return LightFault{LightInput::MirrorDistance, LightReason::NotFinite, number};
     if (!std::isfinite(mirror.angleDegrees))
         return LightFault{LightInput::MirrorAngle, LightReason::NotFinite, number};
     if (const auto reason = ReflectanceFault(mirror.reflectance))
@@ -92,6 +92,7 @@ CondenserFigures CondenserFiguresOf(const LightEngine& engine, const Condenser& 
     result.cornerBrightness =
         CondenserCornerBrightness(engine.lamp.kind, condenser, *result.lampDistance, panelDiagonal);
     result.image = LampImageOf(condenser, *result.lampDistance);
+    result.lampInsideFocalLength = !result.image;
     if (!result.image || !engine.lamp.size)
         return result;
     result.imageDiameter = *engine.lamp.size * std::fabs(result.image->magnification);

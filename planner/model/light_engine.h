@@ -105,9 +105,11 @@ struct CondenserFigures {
     // the image there (and none was given).
     std::optional<double> lampDistance;
     bool lampDistanceSolved = false;
-    // None with a lamp distance: the lamp stands inside the condenser's
-    // focal length, and there is no share into the lens.
+    // None when the lamp stands inside the condenser's focal length (or at
+    // it), which lampInsideFocalLength then says: there is no share into the
+    // lens.
     std::optional<LampImage> image;
+    bool lampInsideFocalLength = false;
     // s·|m|, with the lamp's size.
     std::optional<double> imageDiameter;
     std::optional<double> lampDistanceForPupil;

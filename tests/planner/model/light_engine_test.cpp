@@ -61,6 +61,7 @@ TEST(LightEngine, LedBehindTwoFresnelsWithTwoMirrors)
     EXPECT_TRUE(condenser.lampDistanceSolved);
     EXPECT_NEAR(*condenser.lampDistance, u, 1e-12 * u);
     ASSERT_TRUE(condenser.image);
+    EXPECT_FALSE(condenser.lampInsideFocalLength);
     EXPECT_NEAR(condenser.image->distance, p, 1e-12 * p);
     EXPECT_NEAR(*condenser.imageDiameter, 2.2 * p / u, 1e-12);
     EXPECT_NEAR(*condenser.fieldFresnelForPupil, p, 1e-12);
@@ -125,6 +126,7 @@ TEST(LightEngine, FiguresThatCannotBeHadAreLeftOut)
     ASSERT_TRUE(insideFigures && insideFigures->condenser);
     EXPECT_FALSE(insideFigures->condenser->lampDistanceSolved);
     EXPECT_FALSE(insideFigures->condenser->image);
+    EXPECT_TRUE(insideFigures->condenser->lampInsideFocalLength);
     EXPECT_FALSE(insideFigures->condenser->shareIntoLens);
     EXPECT_TRUE(insideFigures->condenser->cornerBrightness);
     EXPECT_FALSE(insideFigures->lumens);
@@ -150,6 +152,7 @@ TEST(LightEngine, FiguresThatCannotBeHadAreLeftOut)
     EXPECT_FALSE(nearFigures->condenser->lampDistanceForPupil);
     EXPECT_FALSE(nearFigures->condenser->fieldFresnelForPupil);
     EXPECT_FALSE(nearFigures->condenser->cornerBrightness);
+    EXPECT_FALSE(nearFigures->condenser->lampInsideFocalLength);
 
     // No condenser: the whole panel's light, share 1; one mirror mirrors.
     planner::LightEngine diffuse = LedEngine();
