@@ -52,36 +52,37 @@ std::optional<ScreenLight> FromLamp(const Solution& solution)
     return solution.light->fromLamp;
 }
 
-std::optional<QString> Lumens(const Solution& solution, const ResultFormat& format)
+// A figure of the light the lamp puts on the screen, in its unit.
+std::optional<QString> LightFigure(const Solution& solution, const ResultFormat& format,
+                                   double ScreenLight::*figure, const char* text, int decimals)
 {
     const auto light = FromLamp(solution);
-    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 lm"))
-                                     .arg(format.Number(light->lumens, 0)))
+    return light ? std::optional(Translated(text).arg(format.Number((*light).*figure, decimals)))
                  : std::nullopt;
+}
+
+std::optional<QString> Lumens(const Solution& solution, const ResultFormat& format)
+{
+    return LightFigure(solution, format, &ScreenLight::lumens, QT_TRANSLATE_NOOP("PlannerResults", "%1 lm"),
+                       0);
 }
 
 std::optional<QString> Illuminance(const Solution& solution, const ResultFormat& format)
 {
-    const auto light = FromLamp(solution);
-    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 lx"))
-                                     .arg(format.Number(light->illuminance, 1)))
-                 : std::nullopt;
+    return LightFigure(solution, format, &ScreenLight::illuminance,
+                       QT_TRANSLATE_NOOP("PlannerResults", "%1 lx"), 1);
 }
 
 std::optional<QString> Luminance(const Solution& solution, const ResultFormat& format)
 {
-    const auto light = FromLamp(solution);
-    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 cd/m²"))
-                                     .arg(format.Number(light->luminance, 1)))
-                 : std::nullopt;
+    return LightFigure(solution, format, &ScreenLight::luminance,
+                       QT_TRANSLATE_NOOP("PlannerResults", "%1 cd/m²"), 1);
 }
 
 std::optional<QString> FootLamberts(const Solution& solution, const ResultFormat& format)
 {
-    const auto light = FromLamp(solution);
-    return light ? std::optional(Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 fL"))
-                                     .arg(format.Number(light->footLamberts, 1)))
-                 : std::nullopt;
+    return LightFigure(solution, format, &ScreenLight::footLamberts,
+                       QT_TRANSLATE_NOOP("PlannerResults", "%1 fL"), 1);
 }
 
 std::optional<QString> LampNeeded(const Solution& solution, const ResultFormat& format)
