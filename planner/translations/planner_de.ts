@@ -788,6 +788,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>The PDF could not be started.</source>
         <translation>Das PDF konnte nicht begonnen werden.</translation>
     </message>
+    <message>
+        <source>given</source>
+        <translation>gegeben</translation>
+    </message>
+    <message>
+        <source>computed</source>
+        <translation>berechnet</translation>
+    </message>
+    <message>
+        <source>Given: %1 and %2. The set-up values marked “computed” follow from these two.</source>
+        <translation>Gegeben: %1 und %2. Die als „berechnet“ markierten Werte des Aufbaus folgen aus diesen beiden.</translation>
+    </message>
+    <message>
+        <source>Workshop table: the panel&apos;s place across the room</source>
+        <translation>Werkstatttabelle: die Lage des Panels über den Raum</translation>
+    </message>
+    <message>
+        <source>No room was given, so there is no table of the panel&apos;s place across it.</source>
+        <translation>Es ist kein Raum angegeben, daher gibt es keine Tabelle der Lage des Panels über den Raum.</translation>
+    </message>
+    <message>
+        <source>The lens stays at a focal length of %1; the screen steps by %2 from %3 to %4. Lengths in %5.</source>
+        <translation>Das Objektiv behält die Brennweite %1; die Leinwand rückt in Schritten von %2 von %3 bis %4. Längen in %5.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerResults</name>

@@ -32,7 +32,10 @@ QList<ReportRow> InputLines(const PlanSession& session)
         if (text.trimmed().isEmpty())
             continue;
         const QString unit = UnitTextOf(field, session.Unit(), session.PanelDiagonalUnit());
-        lines.append({InputName(field), unit.isEmpty() ? text : text + QChar(0x00A0) + unit});
+        lines.append({InputName(field), unit.isEmpty() ? text : text + QChar(0x00A0) + unit,
+                      !IsGeometric(field)               ? ValueOrigin::Typed
+                      : session.Givens().IsGiven(field) ? ValueOrigin::Given
+                                                        : ValueOrigin::Computed});
     }
     return lines;
 }

@@ -8,12 +8,18 @@
 
 #include <optional>
 
-// The plan as a PDF report: inputs, results, the side view and the chart.
+// The plan as a PDF report: inputs, results, the side view, the chart and
+// the workshop table of the panel's place across the room.
 namespace skarvel::planner {
+
+// Where an input's value comes from: typed by the user, one of the two
+// set-up values given, or a set-up value computed from those two.
+enum class ValueOrigin : unsigned char { Typed, Given, Computed };
 
 struct ReportRow {
     QString label;
     QString value;
+    ValueOrigin origin = ValueOrigin::Typed;
 };
 
 struct ReportContent {
@@ -25,6 +31,8 @@ struct ReportContent {
     std::optional<DrawnPlan> plan;
     LengthUnit unit;
     QLocale locale;
+    // The screen's step across the room in the workshop table, in centimetres.
+    double workshopStep = 10.0;
 };
 
 // Writes the report as an A4 PDF, in full or not at all: an existing file is

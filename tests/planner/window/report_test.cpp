@@ -175,7 +175,7 @@ TEST(ReportLayout, LongReportsFlowOntoPagesHeadingsStayWithTheirRows)
                                              : item.page == before.page + 1)
             << "item " << i;
         if (before.kind == planner::ReportItemKind::Heading) {
-            EXPECT_EQ(item.page, before.page) << "heading " << before.text.toStdString() << " left alone";
+            EXPECT_EQ(item.page, before.page) << "heading " << before.cells.front().text.toStdString() << " left alone";
         }
     }
 
