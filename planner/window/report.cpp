@@ -1,6 +1,6 @@
 #include "planner/window/report.h"
 
-#include "planner/model/room_steps.h"
+#include "planner/model/screen_distances.h"
 #include "planner/texts/figure_text.h"
 #include "planner/texts/number_text.h"
 #include "planner/window/plan_chart.h"
@@ -333,11 +333,11 @@ void PlaceWorkshopTable(PageFlow& flow, const Measure& measure, const ReportCont
         return;
     }
     const DrawnPlan& plan = *content.plan;
-    const std::vector<double> distances = RoomSteps(*plan.room, content.workshopStep, MaxWorkshopRows);
+    const std::vector<double> distances = ScreenDistances(*plan.room, content.workshopStep, MaxWorkshopRows);
     PlanInput input;
     input.panelDiagonal = plan.panelDiagonal;
     input.aspect = plan.aspect;
-    const std::vector<RoomStep> steps = SolveRoomSteps(input, plan.solution.focalLength, distances);
+    const std::vector<DistanceSolution> steps = SolveAtDistances(input, plan.solution.focalLength, distances);
     const double step = distances.size() > 1 ? distances[1] - distances[0] : content.workshopStep;
     const QString note =
         QCoreApplication::translate(
@@ -360,7 +360,7 @@ void PlaceWorkshopTable(PageFlow& flow, const Measure& measure, const ReportCont
     const LocaleDigits digits(content.locale);
     std::vector<std::vector<ReportCell>> rows;
     double rowHeight = 0.0;
-    for (const RoomStep& row : steps) {
+    for (const DistanceSolution& row : steps) {
         std::vector<QString> texts;
         for (const TableColumn& column : columns) {
             if (!column.value)

@@ -1,11 +1,11 @@
-#include "planner/model/room_steps.h"
+#include "planner/model/screen_distances.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace skarvel::planner {
 
-std::vector<double> RoomSteps(const Room& room, double step, std::size_t maxRows)
+std::vector<double> ScreenDistances(const Room& room, double step, std::size_t maxRows)
 {
     const double span = room.farLensScreen - room.nearLensScreen;
     if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(span) || span < 0.0 || maxRows < 2)
@@ -25,14 +25,14 @@ std::vector<double> RoomSteps(const Room& room, double step, std::size_t maxRows
     return distances;
 }
 
-std::vector<RoomStep> SolveRoomSteps(const PlanInput& plan, double focalLength,
-                                     const std::vector<double>& distances)
+std::vector<DistanceSolution> SolveAtDistances(const PlanInput& plan, double focalLength,
+                                               const std::vector<double>& distances)
 {
     PlanInput input = plan;
     input.given = {};
     input.room.reset();
     input.Give(Field::FocalLength, focalLength);
-    std::vector<RoomStep> steps;
+    std::vector<DistanceSolution> steps;
     steps.reserve(distances.size());
     for (const double distance : distances) {
         input.Give(Field::LensScreen, distance);

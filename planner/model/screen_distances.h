@@ -14,16 +14,16 @@ namespace skarvel::planner {
 // A step that would make more than maxRows rows is widened to the span over
 // maxRows - 1 so that a large room cannot ask for an endless table. Empty for
 // a step that is not positive and finite, or a room typed backwards.
-std::vector<double> RoomSteps(const Room& room, double step, std::size_t maxRows);
+std::vector<double> ScreenDistances(const Room& room, double step, std::size_t maxRows);
 
 // The plan solved with its focal length and each distance as lens to screen;
 // none where a distance has no solution (a room's end not beyond the lens's
 // focal length).
-struct RoomStep {
+struct DistanceSolution {
     double lensScreen = 0.0;
     Solution solution;
 };
-std::vector<RoomStep> SolveRoomSteps(const PlanInput& plan, double focalLength,
-                                     const std::vector<double>& distances);
+std::vector<DistanceSolution> SolveAtDistances(const PlanInput& plan, double focalLength,
+                                               const std::vector<double>& distances);
 
 } // namespace skarvel::planner

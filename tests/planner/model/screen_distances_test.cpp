@@ -1,7 +1,7 @@
 // The workshop's table over the room: the distances from end to end, and the
 // panel's place and the picture's size at each against the thin-lens closed
 // form, g = f·b/(b − f) and a picture V = b/g = (b − f)/f times the panel.
-#include "planner/model/room_steps.h"
+#include "planner/model/screen_distances.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace skarvel::test {
 namespace {
 
 using planner::Room;
-using planner::RoomSteps;
+using planner::ScreenDistances;
 
 struct StepsCase {
     std::string name;
@@ -24,12 +24,12 @@ struct StepsCase {
     std::vector<double> distances;
 };
 
-class RoomStepsTest : public testing::TestWithParam<StepsCase> {};
+class ScreenDistancesTest : public testing::TestWithParam<StepsCase> {};
 
-TEST_P(RoomStepsTest, RunFromTheNearEndToTheFarEnd)
+TEST_P(ScreenDistancesTest, RunFromTheNearEndToTheFarEnd)
 {
     const StepsCase& c = GetParam();
-    const std::vector<double> distances = RoomSteps(c.room, c.step, c.maxRows);
+    const std::vector<double> distances = ScreenDistances(c.room, c.step, c.maxRows);
     ASSERT_EQ(distances.size(), c.distances.size());
     for (std::size_t i = 0; i < distances.size(); ++i)
         EXPECT_NEAR(distances[i], c.distances[i], 1e-9) << "row " << i;
@@ -38,7 +38,7 @@ TEST_P(RoomStepsTest, RunFromTheNearEndToTheFarEnd)
 const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
-    Rooms, RoomStepsTest,
+    Rooms, ScreenDistancesTest,
     testing::Values(StepsCase{"WholeSteps", {300, 340}, 10, 100, {300, 310, 320, 330, 340}},
                     StepsCase{"FarEndOffTheSteps", {300, 325}, 10, 100, {300, 310, 320, 325}},
                     // 0.1 added thirty times falls short of 303 by a rounding:
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StepsCase{"StepNotANumber", {300, 450}, NotANumber, 100, {}}),
     [](const testing::TestParamInfo<StepsCase>& row) { return row.param.name; });
 
-TEST(SolveRoomSteps, PanelAndPictureFollowTheThinLensAtEveryDistance)
+TEST(SolveAtDistances, PanelAndPictureFollowTheThinLensAtEveryDistance)
 {
     planner::PlanInput plan;
     plan.panelDiagonal = 25.4;
@@ -74,12 +74,12 @@ TEST(SolveRoomSteps, PanelAndPictureFollowTheThinLensAtEveryDistance)
     plan.Give(planner::Field::LensScreen, 335.0);
     plan.room = Room{300.0, 450.0};
     const double f = 31.5;
-    const std::vector<double> distances = RoomSteps(*plan.room, 10.0, 1000);
+    const std::vector<double> distances = ScreenDistances(*plan.room, 10.0, 1000);
     ASSERT_EQ(distances.size(), 16U);
-    const std::vector<planner::RoomStep> steps = planner::SolveRoomSteps(plan, f, distances);
+    const std::vector<planner::DistanceSolution> steps = planner::SolveAtDistances(plan, f, distances);
     ASSERT_EQ(steps.size(), distances.size());
     // A 4:3 panel of 25.4 cm diagonal is 20.32 cm wide and 15.24 cm high.
-    for (const planner::RoomStep& step : steps) {
+    for (const planner::DistanceSolution& step : steps) {
         const double b = step.lensScreen;
         const double g = f * b / (b - f);
         const double v = (b - f) / f;
@@ -95,7 +95,7 @@ TEST(SolveRoomSteps, PanelAndPictureFollowTheThinLensAtEveryDistance)
     EXPECT_DOUBLE_EQ(steps.back().lensScreen, 450.0);
 
     // A distance within the focal length has no real picture: left out.
-    EXPECT_EQ(planner::SolveRoomSteps(plan, f, {20.0, 300.0}).size(), 1U);
+    EXPECT_EQ(planner::SolveAtDistances(plan, f, {20.0, 300.0}).size(), 1U);
 }
 
 } // namespace
