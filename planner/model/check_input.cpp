@@ -1,10 +1,12 @@
 #include "planner/model/check_input.h"
 
+#include "planner/model/lens.h"
 #include "planner/model/panel.h"
 
 #include <cmath>
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace skarvel::planner {
 namespace {
@@ -89,9 +91,32 @@ void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
             problems.push_back(
                 {distance, Reason::NotShorterThanPanelScreen, *value, *length, Field::PanelScreen});
     }
-    if (f && length && *length < 4.0 * *f)
+    if (f && length && input.lensData.Given()) {
+        // g + b = L - offset must reach 4f; the offset is fixed by the lens.
+        const Lens lens = LensOf(input.lensData, *f);
+        const double offset = PrincipalPlaneOffset(lens);
+        if (PrincipalPlaneSpan(lens, *length) < 4.0 * *f)
+            problems.push_back({Field::PanelScreen, Reason::ShorterThanLensAllows, *length, 4.0 * *f + offset,
+                                Field::FocalLength});
+    } else if (f && length && *length < 4.0 * *f) {
         problems.push_back(
             {Field::PanelScreen, Reason::ShorterThanFourFocalLengths, *length, 4.0 * *f, Field::FocalLength});
+    }
+}
+
+// First-order data describes a lens of known focal length: each value is a
+// positive length and comes with f.
+void CheckLensData(const PlanInput& input, std::vector<Problem>& problems)
+{
+    const bool withFocalLength = input.given[IndexOf(Field::FocalLength)].has_value();
+    const LensData& data = input.lensData;
+    const std::pair<Field, std::optional<double>> values[] = {{Field::LensLength, data.length},
+                                                              {Field::LensPanelFocus, data.panelFocus},
+                                                              {Field::LensScreenFocus, data.screenFocus}};
+    for (const auto& [field, value] : values) {
+        if (value && CheckPositive(field, *value, problems) && !withFocalLength)
+            problems.push_back({field, Reason::LensDataWithoutFocalLength, *value});
+    }
 }
 
 // A room typed backwards is refused rather than turned round, so that every
@@ -145,6 +170,7 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
         CheckCount(Field::PanelRows, input.resolution->rows, problems);
     }
     CheckOptional(Field::FNumber, input.fNumber, problems);
+    CheckLensData(input, problems);
     if (input.room)
         CheckRoomOrder(*input.room, problems);
     CheckOptional(Field::LampLumens, input.lampLumens, problems);

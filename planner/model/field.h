@@ -27,6 +27,10 @@ enum class Field : unsigned char {
     PanelColumns,
     PanelRows,
     FNumber,
+    // A real lens's first-order data beside f (planner/model/lens.h).
+    LensLength,
+    LensPanelFocus,
+    LensScreenFocus,
     RoomNear,
     RoomFar,
     LampLumens,

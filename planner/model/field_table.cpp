@@ -86,6 +86,15 @@ void SetValue(PlanInput& input, Field field, double value)
     case Field::FNumber:
         input.fNumber = value;
         return;
+    case Field::LensLength:
+        input.lensData.length = value;
+        return;
+    case Field::LensPanelFocus:
+        input.lensData.panelFocus = value;
+        return;
+    case Field::LensScreenFocus:
+        input.lensData.screenFocus = value;
+        return;
     case Field::RoomNear:
         input.room = Room{value, input.room.value_or(Room{}).farLensScreen};
         return;
@@ -138,6 +147,12 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
         return input.resolution ? std::optional(input.resolution->rows) : std::nullopt;
     case Field::FNumber:
         return input.fNumber;
+    case Field::LensLength:
+        return input.lensData.length;
+    case Field::LensPanelFocus:
+        return input.lensData.panelFocus;
+    case Field::LensScreenFocus:
+        return input.lensData.screenFocus;
     case Field::RoomNear:
         return input.room ? std::optional(input.room->nearLensScreen) : std::nullopt;
     case Field::RoomFar:

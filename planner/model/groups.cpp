@@ -66,7 +66,7 @@ void AddGroups(const PlanInput& input, Solution& solution)
     const double panelWidth = PanelWidth(diagonal, input.aspect);
     const PictureSize picture{v * diagonal, v * panelWidth, v * PanelHeight(diagonal, input.aspect)};
     solution.picture = picture;
-    solution.throwRatio = solution.lensScreen / picture.width;
+    solution.throwRatio = solution.glassScreen / picture.width;
     const double tangent = picture.diagonal / 2.0 / solution.lensScreen;
     const double cosineSquared = 1.0 / (1.0 + tangent * tangent);
     solution.cornerFallOff = cosineSquared * cosineSquared;

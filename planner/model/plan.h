@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/field.h"
+#include "planner/model/lens.h"
 #include "planner/model/problem.h"
 
 #include <array>
@@ -47,6 +48,20 @@ struct LightPath {
     double screenGain = DefaultScreenGain;
 };
 
+// A lens's first-order data beside its focal length, each optional: without
+// them the lens is thin. A missing length is 0 and a missing focus distance
+// is f, so that its principal plane stands at its glass.
+struct LensData {
+    std::optional<double> length;
+    std::optional<double> panelFocus;
+    std::optional<double> screenFocus;
+
+    bool Given() const { return length || panelFocus || screenFocus; }
+};
+
+// The lens the data describes with focal length f.
+Lens LensOf(const LensData& data, double focalLength);
+
 struct PlanInput {
     // Indexed by the geometric fields; exactly two must hold a value.
     std::array<std::optional<double>, GeometricCount> given{};
@@ -54,6 +69,7 @@ struct PlanInput {
     Aspect aspect;
     std::optional<Resolution> resolution;
     std::optional<double> fNumber;
+    LensData lensData;
     std::optional<Room> room;
     std::optional<double> lampLumens;
     LightPath lightPath;
@@ -116,6 +132,11 @@ struct Solution {
     double lensScreen = 0.0;
     double panelScreen = 0.0;
     double magnification = 0.0;
+    // a, panel to the panel-side glass, and c, screen-side glass to screen:
+    // g and b for a thin lens.
+    double panelGlass = 0.0;
+    double glassScreen = 0.0;
+    Lens lens;
     std::optional<PictureSize> picture;
     // Lens to screen over picture width, as projector makers state it.
     std::optional<double> throwRatio;
@@ -153,9 +174,10 @@ struct PlanResult {
 // beyond the range of a double or within the last digit of f, as a problem of
 // the givens). Or one or two solutions and no problem: two only for focal
 // length with panel to screen, the enlarging one (g < b) first. Every solution
-// keeps the thin-lens invariants: g > f and b > f (a real picture), L = g + b
-// to within a few units in the last place, V = b/g, and every value finite
-// and positive (the focus travel may be zero).
+// keeps the invariants: g > f and b > f (a real picture), L = a + t + c
+// (g + b for a thin lens) to within a few units in the last place, V = b/g,
+// a > 0 and c > 0 (panel and screen outside the lens), and every value
+// finite and positive (the focus travel may be zero).
 PlanResult Solve(const PlanInput& input);
 
 } // namespace skarvel::planner

@@ -40,6 +40,16 @@ enum class Reason : unsigned char {
     ThrowRatioNotBeyondFocalLength,
     // TR·pw not shorter than L; value: TR, limit: L/pw, other: PanelScreen.
     ThrowRatioNotShorterThanPanelScreen,
+    // A lens length or focus distance without the focal length, which
+    // first-order data always comes with.
+    LensDataWithoutFocalLength,
+    // L too short for the lens: g + b = L - (t + pf + sf - 2f) must be at
+    // least 4f; value: L, limit: 4f + t + pf + sf - 2f, other: FocalLength.
+    ShorterThanLensAllows,
+    // Field::Givens: the panel or the screen would stand inside the lens's
+    // barrel (a <= 0 or c <= 0); value: a or c, other: PanelLens for the
+    // panel, LensScreen for the screen.
+    InsideLens,
     // Field::Givens: value is the number of geometric values given, not two.
     NotTwoGiven,
     // Field::Givens: a result too large or too small for a double.

@@ -11,9 +11,19 @@
 namespace skarvel::planner {
 namespace {
 
+// The throw ratio TR = c/W of a real lens of focal length f as lens to
+// screen b. With u = b - f: V = u/f (Newton), W = V·pw = u·pw/f and
+// c = b - (f - sf) = u + sf, so TR·u·pw/f = u + sf and u = sf·f/(TR·pw - f).
+double LensScreenOfThrowRatio(const Lens& lens, double throwRatio, double panelWidth)
+{
+    const double f = lens.focalLength;
+    return f + lens.screenFocus * f / (throwRatio * panelWidth - f);
+}
+
 // The thin-lens quantity a given field sets, with its value there (a picture
-// size as magnification, the throw ratio as panel to lens).
-Known KnownOf(const PlanInput& input, Geometric field, double value)
+// size as magnification, the throw ratio as panel to lens, panel to screen
+// as g + b). A real lens is known only with its focal length.
+Known KnownOf(const PlanInput& input, const std::optional<Lens>& lens, Geometric field, double value)
 {
     switch (field) {
     case Geometric::FocalLength:
@@ -23,7 +33,7 @@ Known KnownOf(const PlanInput& input, Geometric field, double value)
     case Geometric::LensScreen:
         return Known{Quantity::LensScreen, value};
     case Geometric::PanelScreen:
-        return Known{Quantity::PanelScreen, value};
+        return Known{Quantity::PanelScreen, lens ? PrincipalPlaneSpan(*lens, value) : value};
     case Geometric::Magnification:
         return Known{Quantity::Magnification, value};
     case Geometric::PictureDiagonal:
@@ -34,6 +44,10 @@ Known KnownOf(const PlanInput& input, Geometric field, double value)
         return Known{Quantity::Magnification, value / PanelHeight(*input.panelDiagonal, input.aspect)};
     // TR = b/W = b/(V·pw) = g/pw: the panel's width pw makes it g.
     case Geometric::ThrowRatio:
+        if (lens)
+            return Known{
+                Quantity::LensScreen,
+                LensScreenOfThrowRatio(*lens, value, PanelWidth(*input.panelDiagonal, input.aspect))};
         return Known{Quantity::PanelLens, value * PanelWidth(*input.panelDiagonal, input.aspect)};
     }
     return Known{Quantity::FocalLength, value};
@@ -117,7 +131,28 @@ std::optional<Problem> BrokenInvariant(const Geometry& g)
     return std::nullopt;
 }
 
+// The panel or the screen inside the barrel (a <= 0 or c <= 0), or panel to
+// screen apart from a + t + c by more than a few units in the last place.
+std::optional<Problem> BrokenGlassInvariant(const Solution& s)
+{
+    constexpr double FewUlps = 4.0;
+    if (!(s.panelGlass > 0.0))
+        return Problem{Field::Givens, Reason::InsideLens, s.panelGlass, 0.0, Field::PanelLens};
+    if (!(s.glassScreen > 0.0))
+        return Problem{Field::Givens, Reason::InsideLens, s.glassScreen, 0.0, Field::LensScreen};
+    if (!(std::fabs(PanelScreenFromGlass(s.lens, s.panelGlass, s.glassScreen) - s.panelScreen) <=
+          FewUlps * Ulp(s.panelScreen)))
+        return Problem{Field::Givens, Reason::OutOfRange};
+    return std::nullopt;
+}
+
 } // namespace
+
+Lens LensOf(const LensData& data, double focalLength)
+{
+    return {focalLength, data.length.value_or(0.0), data.panelFocus.value_or(focalLength),
+            data.screenFocus.value_or(focalLength)};
+}
 
 std::optional<double> ValueOf(const Solution& solution, Field field)
 {
@@ -154,11 +189,16 @@ PlanResult Solve(const PlanInput& input)
     if (!result.problems.empty())
         return result;
 
+    // Checked: first-order data comes with f.
+    const std::optional<Lens> lens =
+        input.lensData.Given()
+            ? std::optional(LensOf(input.lensData, *input.given[IndexOf(Field::FocalLength)]))
+            : std::nullopt;
     Known known[2]{};
     std::size_t found = 0;
     for (std::size_t index = 0; index < GeometricCount; ++index) {
         if (const auto& value = input.given[index])
-            known[found++] = KnownOf(input, static_cast<Geometric>(index), *value);
+            known[found++] = KnownOf(input, lens, static_cast<Geometric>(index), *value);
     }
     const Geometries geometries = SolveGeometry(known[0], known[1]);
     for (std::size_t index = 0; index < geometries.count; ++index) {
@@ -180,6 +220,19 @@ PlanResult Solve(const PlanInput& input)
         solution.lensScreen = g.lensScreen;
         solution.panelScreen = g.panelScreen;
         solution.magnification = g.magnification;
+        solution.lens = lens.value_or(ThinLens(g.focalLength));
+        solution.panelGlass = PanelGlassFromLens(solution.lens, g.panelLens);
+        solution.glassScreen = GlassScreenFromLens(solution.lens, g.lensScreen);
+        // The thin lens keeps the thin-lens step's L; a real one adds its
+        // offset, or keeps L as given.
+        if (lens)
+            solution.panelScreen = input.given[IndexOf(Field::PanelScreen)].value_or(
+                PanelScreenFromGlass(solution.lens, solution.panelGlass, solution.glassScreen));
+        if (const auto broken = BrokenGlassInvariant(solution)) {
+            result.problems.push_back(*broken);
+            result.solutionStore = {};
+            return result;
+        }
         AddGroups(input, solution);
         if (!Usable(solution)) {
             result.problems.push_back({Field::Givens, Reason::OutOfRange});

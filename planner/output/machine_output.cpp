@@ -14,7 +14,8 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr std::array Groups = {Group::Room, Group::Pixel, Group::Seating, Group::Focus, Group::Light};
+constexpr std::array Groups = {Group::Lens,    Group::Room,  Group::Pixel,
+                               Group::Seating, Group::Focus, Group::Light};
 
 void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
 {

@@ -34,6 +34,9 @@ constexpr std::array Keys = {
     OutputKey{Group::Solution, "lens_screen_cm", "cm", [](const Solution& s) { return Value(s.lensScreen); }},
     OutputKey{Group::Solution, "panel_screen_cm", "cm",
               [](const Solution& s) { return Value(s.panelScreen); }},
+    OutputKey{Group::Solution, "panel_glass_cm", "cm", [](const Solution& s) { return Value(s.panelGlass); }},
+    OutputKey{Group::Solution, "glass_screen_cm", "cm",
+              [](const Solution& s) { return Value(s.glassScreen); }},
     OutputKey{Group::Solution, "magnification", "1",
               [](const Solution& s) { return Value(s.magnification); }},
     OutputKey{Group::Solution, "picture_diagonal_cm", "cm",
@@ -46,6 +49,18 @@ constexpr std::array Keys = {
     OutputKey{Group::Solution, "corner_falloff", "1", [](const Solution& s) { return s.cornerFallOff; }},
     OutputKey{Group::Solution, "field_fresnel_focal_length_cm", "cm",
               [](const Solution& s) { return Value(s.fieldFresnelFocalLength); }},
+    // Each principal plane measured into the lens from its own glass.
+    OutputKey{Group::Lens, "focal_length_cm", "cm",
+              [](const Solution& s) { return Value(s.lens.focalLength); }},
+    OutputKey{Group::Lens, "length_cm", "cm", [](const Solution& s) { return Value(s.lens.length); }},
+    OutputKey{Group::Lens, "panel_focus_cm", "cm",
+              [](const Solution& s) { return Value(s.lens.panelFocus); }},
+    OutputKey{Group::Lens, "screen_focus_cm", "cm",
+              [](const Solution& s) { return Value(s.lens.screenFocus); }},
+    OutputKey{Group::Lens, "panel_principal_plane_cm", "cm",
+              [](const Solution& s) { return Value(PanelPrincipalPlane(s.lens)); }},
+    OutputKey{Group::Lens, "screen_principal_plane_cm", "cm",
+              [](const Solution& s) { return Value(ScreenPrincipalPlane(s.lens)); }},
     OutputKey{Group::Room, "near_panel_lens_cm", "cm",
               [](const Solution& s) { return From(s.room, &RoomResult::nearPanelLens); }},
     OutputKey{Group::Room, "far_panel_lens_cm", "cm",
@@ -95,7 +110,8 @@ std::span<const OutputKey> OutputKeys()
 
 std::string_view GroupName(Group group)
 {
-    constexpr std::array<std::string_view, 6> Names = {"", "room", "pixel", "seating", "focus", "light"};
+    constexpr std::array<std::string_view, 7> Names = {"",        "lens",  "room", "pixel",
+                                                       "seating", "focus", "light"};
     return Names[static_cast<std::size_t>(group)];
 }
 

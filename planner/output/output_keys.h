@@ -10,7 +10,7 @@
 // the manual name the same values with the same units.
 namespace skarvel::planner {
 
-enum class Group : unsigned char { Solution, Room, Pixel, Seating, Focus, Light };
+enum class Group : unsigned char { Solution, Lens, Room, Pixel, Seating, Focus, Light };
 
 struct OutputKey {
     Group group;

@@ -46,6 +46,9 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "panel resolution"),
     QT_TRANSLATE_NOOP("Planner", "panel resolution"),
     QT_TRANSLATE_NOOP("Planner", "f-number"),
+    QT_TRANSLATE_NOOP("Planner", "lens length"),
+    QT_TRANSLATE_NOOP("Planner", "panel-side focal distance"),
+    QT_TRANSLATE_NOOP("Planner", "screen-side focal distance"),
     QT_TRANSLATE_NOOP("Planner", "nearest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "farthest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "lamp lumens"),
@@ -134,6 +137,22 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
                    "Planner", "puts the lens at or beyond the screen: with this panel and panel to "
                               "screen distance the throw ratio must be less than %1 (given: %2)")
             .arg(limit, value);
+    case Reason::LensDataWithoutFocalLength:
+        return QCoreApplication::translate("Planner", "needs the focal length: a lens's length and focal "
+                                                      "distances describe it only beside its focal length");
+    case Reason::ShorterThanLensAllows:
+        return QCoreApplication::translate(
+                   "Planner", "is too short for this lens: the panel and the screen must be at least %1 %3 "
+                              "apart (given: %2 %3)")
+            .arg(limit, value, symbol);
+    case Reason::InsideLens:
+        return problem.other == Field::PanelLens
+                   ? QCoreApplication::translate("Planner", "put the panel inside the lens: it would stand "
+                                                            "%1 %2 from the panel-side glass")
+                         .arg(value, symbol)
+                   : QCoreApplication::translate("Planner", "put the screen inside the lens: it would stand "
+                                                            "%1 %2 from the screen-side glass")
+                         .arg(value, symbol);
     case Reason::NotTwoGiven:
         return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
                                                       "to screen, panel to screen, picture size "
