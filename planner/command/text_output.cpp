@@ -80,6 +80,11 @@ void AddSolution(Table& t, const Solution& s)
     t.AddCentimetres(Geometric::PanelLens, s.panelLens);
     t.AddCentimetres(Geometric::LensScreen, s.lensScreen);
     t.AddCentimetres(Geometric::PanelScreen, s.panelScreen);
+    // A thin lens's glass stands at its principal planes: the same figures.
+    if (s.lens.length != 0.0 || s.panelGlass != s.panelLens || s.glassScreen != s.lensScreen) {
+        t.AddCentimetres(Geometric::PanelGlass, s.panelGlass);
+        t.AddCentimetres(Geometric::GlassScreen, s.glassScreen);
+    }
     t.Add(Geometric::Magnification, t.Fixed(s.magnification));
     if (s.picture) {
         t.AddDiagonal(Geometric::PictureDiagonal, s.picture->diagonal);

@@ -71,6 +71,41 @@ bool PanelUsable(const PlanInput& input)
            usable(input.aspect.height);
 }
 
+// Panel to glass a and glass to screen c. With f (and the lens's data) the
+// picture is real when g = a + (f - pf) > f, that is a > pf, and c > sf
+// alike; a thin lens has pf = sf = f. Without f the lens is thin and a is g,
+// c is b: beside g (or the throw ratio, which is g with the panel) or b they
+// say one thing twice, and beside L each must be shorter than L.
+void CheckGlassDistances(const PlanInput& input, std::vector<Problem>& problems)
+{
+    const auto& given = input.given;
+    const auto f = given[IndexOf(Field::FocalLength)];
+    const auto length = given[IndexOf(Field::PanelScreen)];
+    const std::optional<Lens> lens = f ? std::optional(LensOf(input.lensData, *f)) : std::nullopt;
+    if (const auto a = given[IndexOf(Field::PanelGlass)]) {
+        if (lens && *a <= lens->panelFocus)
+            problems.push_back(
+                {Field::PanelGlass, Reason::NotBeyondFocalPoint, *a, lens->panelFocus, Field::FocalLength});
+        if (length && *a >= *length)
+            problems.push_back(
+                {Field::PanelGlass, Reason::NotShorterThanPanelScreen, *a, *length, Field::PanelScreen});
+        for (const Field same : {Field::PanelLens, Field::ThrowRatio}) {
+            if (given[IndexOf(same)])
+                problems.push_back({Field::PanelGlass, Reason::SameDistanceTwice, *a, 0.0, same});
+        }
+    }
+    if (const auto c = given[IndexOf(Field::GlassScreen)]) {
+        if (lens && *c <= lens->screenFocus)
+            problems.push_back(
+                {Field::GlassScreen, Reason::NotBeyondFocalPoint, *c, lens->screenFocus, Field::FocalLength});
+        if (length && *c >= *length)
+            problems.push_back(
+                {Field::GlassScreen, Reason::NotShorterThanPanelScreen, *c, *length, Field::PanelScreen});
+        if (given[IndexOf(Field::LensScreen)])
+            problems.push_back({Field::GlassScreen, Reason::SameDistanceTwice, *c, 0.0, Field::LensScreen});
+    }
+}
+
 // The pairs whose values depend on each other: (f, g), (f, b), (f, L),
 // (g, L), (b, L) and the throw ratio with g, f or L. Runs only when both
 // values are positive and finite.
@@ -91,6 +126,7 @@ void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
             problems.push_back(
                 {distance, Reason::NotShorterThanPanelScreen, *value, *length, Field::PanelScreen});
     }
+    CheckGlassDistances(input, problems);
     if (f && length && input.lensData.Given()) {
         // g + b = L - offset must reach 4f; the offset is fixed by the lens.
         const Lens lens = LensOf(input.lensData, *f);
@@ -119,6 +155,16 @@ void CheckLensData(const PlanInput& input, std::vector<Problem>& problems)
     }
 }
 
+// The side a glass distance stands on, as InsideLens names it.
+std::optional<Field> SideOfGlass(Field field)
+{
+    if (field == Field::PanelGlass)
+        return Field::PanelLens;
+    if (field == Field::GlassScreen)
+        return Field::LensScreen;
+    return std::nullopt;
+}
+
 // A room typed backwards is refused rather than turned round, so that every
 // front end shows the ends as they were given.
 void CheckRoomOrder(const Room& room, std::vector<Problem>& problems)
@@ -143,6 +189,12 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
             continue;
         const auto field = static_cast<Field>(index);
         ++count;
+        if (const std::optional<Field> side = SideOfGlass(field);
+            side && std::isfinite(*value) && *value <= 0.0) {
+            problems.push_back({field, Reason::InsideLens, *value, 0.0, *side});
+            valuesUsable = false;
+            continue;
+        }
         valuesUsable = CheckPositive(field, *value, problems) && valuesUsable;
         if (IsPictureSize(field)) {
             if (firstSize) {

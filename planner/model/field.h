@@ -6,7 +6,7 @@
 namespace skarvel::planner {
 
 // Every value a plan is made of, the one list of the planner's quantities
-// (planner/model/field_table.h describes each). The first nine are the
+// (planner/model/field_table.h describes each). The first eleven are the
 // geometric quantities of which exactly two are given; the picture size
 // counts as one of them in any of its four forms (magnification, diagonal,
 // width, height). A value written as a pair (the panel's resolution, the
@@ -22,6 +22,10 @@ enum class Field : unsigned char {
     PictureHeight,
     // Lens to screen over picture width; with the panel it fixes g = TR·pw.
     ThrowRatio,
+    // a, panel to the lens's panel-side glass, and c, its screen-side glass
+    // to screen: g and b measured to the glass (planner/model/lens.h).
+    PanelGlass,
+    GlassScreen,
     PanelDiagonal,
     PanelAspect,
     PanelColumns,
@@ -43,7 +47,7 @@ enum class Field : unsigned char {
     Givens,
 };
 
-inline constexpr std::size_t GeometricCount = 9;
+inline constexpr std::size_t GeometricCount = 11;
 // The quantities: every field but the choice of givens.
 inline constexpr std::size_t QuantityCount = static_cast<std::size_t>(Field::Givens);
 inline constexpr std::size_t FieldCount = QuantityCount + 1;
@@ -57,7 +61,7 @@ constexpr bool IsGeometric(Field field)
     return IndexOf(field) < GeometricCount;
 }
 // The geometric fields alone, in the same order, for code that has nothing
-// to say about the others: a switch over it lists nine cases, not every field.
+// to say about the others: a switch over it lists eleven cases, not every field.
 enum class Geometric : unsigned char {
     FocalLength,
     PanelLens,
@@ -68,11 +72,13 @@ enum class Geometric : unsigned char {
     PictureWidth,
     PictureHeight,
     ThrowRatio,
+    PanelGlass,
+    GlassScreen,
 };
-static_assert(static_cast<std::size_t>(Geometric::ThrowRatio) + 1 == GeometricCount,
+static_assert(static_cast<std::size_t>(Geometric::GlassScreen) + 1 == GeometricCount,
               "Geometric lists exactly the geometric fields");
-static_assert(static_cast<std::size_t>(Geometric::ThrowRatio) ==
-                      static_cast<std::size_t>(Field::ThrowRatio) &&
+static_assert(static_cast<std::size_t>(Geometric::GlassScreen) ==
+                      static_cast<std::size_t>(Field::GlassScreen) &&
                   static_cast<std::size_t>(Geometric::Magnification) ==
                       static_cast<std::size_t>(Field::Magnification),
               "Geometric follows the order of Field");

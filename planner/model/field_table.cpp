@@ -69,6 +69,8 @@ void SetValue(PlanInput& input, Field field, double value)
     case Field::PictureWidth:
     case Field::PictureHeight:
     case Field::ThrowRatio:
+    case Field::PanelGlass:
+    case Field::GlassScreen:
         input.Give(field, value);
         return;
     case Field::PanelDiagonal:
@@ -136,6 +138,8 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
     case Field::PictureWidth:
     case Field::PictureHeight:
     case Field::ThrowRatio:
+    case Field::PanelGlass:
+    case Field::GlassScreen:
         return input.given[IndexOf(field)];
     case Field::PanelDiagonal:
         return input.panelDiagonal;

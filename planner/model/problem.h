@@ -46,9 +46,18 @@ enum class Reason : unsigned char {
     // L too short for the lens: g + b = L - (t + pf + sf - 2f) must be at
     // least 4f; value: L, limit: 4f + t + pf + sf - 2f, other: FocalLength.
     ShorterThanLensAllows,
-    // Field::Givens: the panel or the screen would stand inside the lens's
-    // barrel (a <= 0 or c <= 0); value: a or c, other: PanelLens for the
-    // panel, LensScreen for the screen.
+    // Panel to glass or glass to screen not beyond the lens's focal point on
+    // its side, so there is no real picture; value: a or c, limit: pf or sf
+    // (f for a thin lens), other: FocalLength.
+    NotBeyondFocalPoint,
+    // A glass distance beside the value a thin lens makes it equal to (panel
+    // to glass with panel to lens or the throw ratio, glass to screen with
+    // lens to screen); other: that value.
+    SameDistanceTwice,
+    // The panel or the screen would stand inside the lens's
+    // barrel (a <= 0 or c <= 0): at a given glass distance, or at
+    // Field::Givens for a computed one; value: a or c, other: PanelLens for
+    // the panel, LensScreen for the screen.
     InsideLens,
     // Field::Givens: value is the number of geometric values given, not two.
     NotTwoGiven,

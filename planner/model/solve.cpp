@@ -22,7 +22,7 @@ double LensScreenOfThrowRatio(const Lens& lens, double throwRatio, double panelW
 
 // The thin-lens quantity a given field sets, with its value there (a picture
 // size as magnification, the throw ratio as panel to lens, panel to screen
-// as g + b). A real lens is known only with its focal length.
+// as g + b, the glass distances as g and b). A real lens is known only with its focal length.
 Known KnownOf(const PlanInput& input, const std::optional<Lens>& lens, Geometric field, double value)
 {
     switch (field) {
@@ -49,6 +49,11 @@ Known KnownOf(const PlanInput& input, const std::optional<Lens>& lens, Geometric
                 Quantity::LensScreen,
                 LensScreenOfThrowRatio(*lens, value, PanelWidth(*input.panelDiagonal, input.aspect))};
         return Known{Quantity::PanelLens, value * PanelWidth(*input.panelDiagonal, input.aspect)};
+    // g = a + (f - pf), b = c + (f - sf); a thin lens takes them as they are.
+    case Geometric::PanelGlass:
+        return Known{Quantity::PanelLens, lens ? PanelLensFromGlass(*lens, value) : value};
+    case Geometric::GlassScreen:
+        return Known{Quantity::LensScreen, lens ? LensScreenFromGlass(*lens, value) : value};
     }
     return Known{Quantity::FocalLength, value};
 }
@@ -178,6 +183,10 @@ std::optional<double> ValueOf(const Solution& solution, Field field)
         return solution.picture ? std::optional(solution.picture->height) : std::nullopt;
     case Geometric::ThrowRatio:
         return solution.throwRatio;
+    case Geometric::PanelGlass:
+        return solution.panelGlass;
+    case Geometric::GlassScreen:
+        return solution.glassScreen;
     }
     return std::nullopt;
 }

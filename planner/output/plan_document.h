@@ -15,10 +15,12 @@
 // and the units chosen. The file is JSON in UTF-8 with a format version.
 namespace skarvel::planner {
 
-// 2: the throw ratio may be one of the givens. An older program refuses such
-// a plan as newer instead of calling it damaged; files of version 1 open as
-// they are.
-inline constexpr int PlanFormatVersion = 2;
+// 2: the throw ratio may be one of the givens. 3: the lens's length and
+// focal distances, and the distances to its glass as givens; an older
+// program would drop the lens when saving the plan again. An older program
+// refuses a plan of a newer version instead of calling it damaged; files of
+// versions 1 and 2 open as they are.
+inline constexpr int PlanFormatVersion = 3;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),

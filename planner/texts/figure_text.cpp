@@ -11,11 +11,12 @@ namespace {
 // The names belong to the "Planner" translation context, with the planner's
 // other shared texts.
 constexpr std::array<const char*, GeometricCount> GeometricNames = {
-    QT_TRANSLATE_NOOP("Planner", "Focal length"),   QT_TRANSLATE_NOOP("Planner", "Panel to lens"),
-    QT_TRANSLATE_NOOP("Planner", "Lens to screen"), QT_TRANSLATE_NOOP("Planner", "Panel to screen"),
-    QT_TRANSLATE_NOOP("Planner", "Magnification"),  QT_TRANSLATE_NOOP("Planner", "Picture diagonal"),
-    QT_TRANSLATE_NOOP("Planner", "Picture width"),  QT_TRANSLATE_NOOP("Planner", "Picture height"),
-    QT_TRANSLATE_NOOP("Planner", "Throw ratio"),
+    QT_TRANSLATE_NOOP("Planner", "Focal length"),    QT_TRANSLATE_NOOP("Planner", "Panel to lens"),
+    QT_TRANSLATE_NOOP("Planner", "Lens to screen"),  QT_TRANSLATE_NOOP("Planner", "Panel to screen"),
+    QT_TRANSLATE_NOOP("Planner", "Magnification"),   QT_TRANSLATE_NOOP("Planner", "Picture diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "Picture width"),   QT_TRANSLATE_NOOP("Planner", "Picture height"),
+    QT_TRANSLATE_NOOP("Planner", "Throw ratio"),     QT_TRANSLATE_NOOP("Planner", "Panel to glass"),
+    QT_TRANSLATE_NOOP("Planner", "Glass to screen"),
 };
 static_assert(std::find(GeometricNames.begin(), GeometricNames.end(), nullptr) == GeometricNames.end(),
               "GeometricNames holds one name per geometric quantity, in the order of Geometric");

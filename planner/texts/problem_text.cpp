@@ -40,6 +40,8 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "picture width"),
     QT_TRANSLATE_NOOP("Planner", "picture height"),
     QT_TRANSLATE_NOOP("Planner", "throw ratio"),
+    QT_TRANSLATE_NOOP("Planner", "panel to glass"),
+    QT_TRANSLATE_NOOP("Planner", "glass to screen"),
     QT_TRANSLATE_NOOP("Planner", "panel diagonal"),
     QT_TRANSLATE_NOOP("Planner", "panel aspect ratio"),
     // Columns and rows: a problem with either is one with the resolution.
@@ -145,18 +147,34 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
                    "Planner", "is too short for this lens: the panel and the screen must be at least %1 %3 "
                               "apart (given: %2 %3)")
             .arg(limit, value, symbol);
+    case Reason::NotBeyondFocalPoint:
+        return problem.field == Field::PanelGlass
+                   ? QCoreApplication::translate("Planner", "gives no real picture: the panel must be "
+                                                            "farther from the panel-side glass than the "
+                                                            "lens's focal point (%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol)
+                   : QCoreApplication::translate("Planner", "gives no real picture: the screen must be "
+                                                            "farther from the screen-side glass than the "
+                                                            "lens's focal point (%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol);
+    case Reason::SameDistanceTwice:
+        return QCoreApplication::translate(
+                   "Planner", "says the same as %1 for a lens without length and focal distances: give "
+                              "only one of them")
+            .arg(FieldText(problem.other));
     case Reason::InsideLens:
         return problem.other == Field::PanelLens
-                   ? QCoreApplication::translate("Planner", "put the panel inside the lens: it would stand "
-                                                            "%1 %2 from the panel-side glass")
+                   ? QCoreApplication::translate("Planner", "puts the panel inside the lens: it must stand "
+                                                            "before the panel-side glass (at: %1 %2)")
                          .arg(value, symbol)
-                   : QCoreApplication::translate("Planner", "put the screen inside the lens: it would stand "
-                                                            "%1 %2 from the screen-side glass")
+                   : QCoreApplication::translate("Planner", "puts the screen inside the lens: it must stand "
+                                                            "beyond the screen-side glass (at: %1 %2)")
                          .arg(value, symbol);
     case Reason::NotTwoGiven:
         return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
-                                                      "to screen, panel to screen, picture size "
-                                                      "and throw ratio (given: %1)")
+                                                      "to screen, panel to screen, picture size, "
+                                                      "throw ratio, panel to glass and glass to "
+                                                      "screen (given: %1)")
             .arg(static_cast<int>(problem.value));
     case Reason::OutOfRange:
         return QCoreApplication::translate("Planner", "the results are too large or too small to compute");

@@ -15,6 +15,9 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace skarvel::test {
 namespace {
@@ -111,6 +114,60 @@ TEST(PlanLens, TripletPutsThePanelBehindItsRearGlass)
     EXPECT_EQ(s.lens.length, lens.length);
     EXPECT_EQ(s.lens.panelFocus, lens.panelFocus);
     EXPECT_EQ(s.lens.screenFocus, lens.screenFocus);
+
+    // The same set-up from the glass distances the builder measures.
+    PlanInput fromScreen;
+    GiveLens(fromScreen, lens);
+    fromScreen.Give(Field::GlassScreen, 300.0);
+    const planner::PlanResult screen = planner::Solve(fromScreen);
+    ASSERT_EQ(screen.Solutions().size(), 1U);
+    EXPECT_NEAR(screen.Solutions()[0].panelGlass, 31.17, 5e-3);
+    EXPECT_EQ(screen.Solutions()[0].glassScreen, 300.0);
+    PlanInput fromPanel;
+    GiveLens(fromPanel, lens);
+    fromPanel.Give(Field::PanelGlass, screen.Solutions()[0].panelGlass);
+    const planner::PlanResult panel = planner::Solve(fromPanel);
+    ASSERT_EQ(panel.Solutions().size(), 1U);
+    EXPECT_NEAR(panel.Solutions()[0].glassScreen, 300.0, 1e-9);
+}
+
+// For a thin lens the glasses are the principal planes: panel to glass is
+// panel to lens and glass to screen is lens to screen, bit for bit, with any
+// other given.
+TEST(PlanLens, ThinLensGlassDistancesAreTheDistancesToTheLens)
+{
+    std::mt19937_64 random(29);
+    const Field others[] = {Field::FocalLength, Field::PanelScreen, Field::Magnification};
+    for (int sample = 0; sample < 3000; ++sample) {
+        const double f = LogUniform(random, 1.0, 100.0);
+        const double g = f * (1.0 + LogUniform(random, 1e-3, 10.0));
+        const double b = 1.0 / (1.0 / f - 1.0 / g);
+        const Field other = others[sample % std::size(others)];
+        const double value = other == Field::FocalLength ? f : other == Field::PanelScreen ? g + b : b / g;
+        for (const auto& [lensField, glassField, distance] :
+             {std::tuple{Field::PanelLens, Field::PanelGlass, g},
+              std::tuple{Field::LensScreen, Field::GlassScreen, b}}) {
+            PlanInput toLens;
+            toLens.Give(other, value);
+            toLens.Give(lensField, distance);
+            PlanInput toGlass;
+            toGlass.Give(other, value);
+            toGlass.Give(glassField, distance);
+            const planner::PlanResult expected = planner::Solve(toLens);
+            const planner::PlanResult actual = planner::Solve(toGlass);
+            ASSERT_EQ(expected.Solutions().size(), actual.Solutions().size());
+            for (std::size_t index = 0; index < expected.Solutions().size(); ++index) {
+                const planner::Solution& e = expected.Solutions()[index];
+                const planner::Solution& a = actual.Solutions()[index];
+                ASSERT_EQ(e.focalLength, a.focalLength);
+                ASSERT_EQ(e.panelLens, a.panelLens);
+                ASSERT_EQ(e.lensScreen, a.lensScreen);
+                ASSERT_EQ(e.panelScreen, a.panelScreen);
+                ASSERT_EQ(a.panelGlass, a.panelLens);
+                ASSERT_EQ(a.glassScreen, a.lensScreen);
+            }
+        }
+    }
 }
 
 // Two thin lenses of powers φ1 (panel side) and φ2 (screen side) d apart,
@@ -151,7 +208,8 @@ TEST(PlanLens, ThickLensesPutPanelAndScreenWhereTheTraceDoes)
 {
     std::mt19937_64 random(23);
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    const Field others[] = {Field::PanelScreen, Field::Magnification, Field::PictureWidth, Field::ThrowRatio};
+    const Field others[] = {Field::PanelScreen, Field::Magnification, Field::PictureWidth,
+                            Field::ThrowRatio,  Field::PanelGlass,    Field::GlassScreen};
     int checked = 0;
     while (checked < 4000) {
         const TwoLenses lenses{(unit(random) - 0.3) / 10.0, (unit(random) - 0.3) / 10.0, 20.0 * unit(random)};
@@ -171,7 +229,9 @@ TEST(PlanLens, ThickLensesPutPanelAndScreenWhereTheTraceDoes)
         const double value = other == Field::PanelScreen     ? a + lens.length + picture.glassScreen
                              : other == Field::Magnification ? picture.magnification
                              : other == Field::PictureWidth  ? pictureWidth
-                                                             : picture.glassScreen / pictureWidth;
+                             : other == Field::ThrowRatio    ? picture.glassScreen / pictureWidth
+                             : other == Field::PanelGlass    ? a
+                                                             : picture.glassScreen;
         input.Give(other, value);
         const planner::PlanResult result = planner::Solve(input);
         if (other == Field::PanelScreen && !result.Solved()) {
@@ -214,6 +274,68 @@ TEST(PlanLens, LensDataWithoutFocalLengthIsRefusedAtEachValue)
     EXPECT_TRUE(HasProblem(faulty, Field::LensScreenFocus, Reason::NotPositive));
     EXPECT_FALSE(HasProblem(faulty, Field::LensLength, Reason::LensDataWithoutFocalLength));
 }
+
+struct GlassFault {
+    const char* name;
+    std::vector<std::pair<Field, double>> given;
+    planner::LensData lensData;
+    Problem expected;
+};
+
+class GlassFaults : public testing::TestWithParam<GlassFault> {};
+
+// Each fault of a glass distance is named at its field with its reason: the
+// panel or the screen at or inside the glass, short of the focal point on
+// its side (pf, sf, or f for a thin lens), beyond the screen, or the same
+// distance twice for a thin lens.
+TEST_P(GlassFaults, AreNamedAtTheirField)
+{
+    PlanInput input;
+    for (const auto& [field, value] : GetParam().given)
+        input.Give(field, value);
+    input.lensData = GetParam().lensData;
+    const planner::PlanResult result = planner::Solve(input);
+    EXPECT_FALSE(result.Solved());
+    EXPECT_NE(std::find(result.problems.begin(), result.problems.end(), GetParam().expected),
+              result.problems.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlanLens, GlassFaults,
+    testing::Values(
+        GlassFault{"PanelAtTheGlass",
+                   {{Field::FocalLength, 10.0}, {Field::PanelGlass, 0.0}},
+                   {},
+                   {Field::PanelGlass, Reason::InsideLens, 0.0, 0.0, Field::PanelLens}},
+        GlassFault{"ScreenInsideTheLens",
+                   {{Field::FocalLength, 10.0}, {Field::GlassScreen, -2.0}},
+                   {5.0, 8.0, 9.0},
+                   {Field::GlassScreen, Reason::InsideLens, -2.0, 0.0, Field::LensScreen}},
+        GlassFault{"PanelShortOfTheFocalPoint",
+                   {{Field::FocalLength, 10.0}, {Field::PanelGlass, 8.0}},
+                   {5.0, 8.0, 9.0},
+                   {Field::PanelGlass, Reason::NotBeyondFocalPoint, 8.0, 8.0, Field::FocalLength}},
+        GlassFault{"ScreenShortOfTheFocalPoint",
+                   {{Field::FocalLength, 10.0}, {Field::GlassScreen, 8.5}},
+                   {5.0, 8.0, 9.0},
+                   {Field::GlassScreen, Reason::NotBeyondFocalPoint, 8.5, 9.0, Field::FocalLength}},
+        GlassFault{"ThinScreenShortOfTheFocalLength",
+                   {{Field::FocalLength, 10.0}, {Field::GlassScreen, 10.0}},
+                   {},
+                   {Field::GlassScreen, Reason::NotBeyondFocalPoint, 10.0, 10.0, Field::FocalLength}},
+        GlassFault{"PanelBeyondTheScreen",
+                   {{Field::PanelScreen, 100.0}, {Field::PanelGlass, 100.0}},
+                   {},
+                   {Field::PanelGlass, Reason::NotShorterThanPanelScreen, 100.0, 100.0, Field::PanelScreen}},
+        GlassFault{"PanelGlassBesidePanelLens",
+                   {{Field::PanelLens, 12.0}, {Field::PanelGlass, 12.0}},
+                   {},
+                   {Field::PanelGlass, Reason::SameDistanceTwice, 12.0, 0.0, Field::PanelLens}},
+        GlassFault{"GlassScreenBesideLensScreen",
+                   {{Field::LensScreen, 300.0}, {Field::GlassScreen, 300.0}},
+                   {},
+                   {Field::GlassScreen, Reason::SameDistanceTwice, 300.0, 0.0, Field::LensScreen}}),
+    [](const testing::TestParamInfo<GlassFault>& param) { return param.param.name; });
 
 // g + b = L - (t + pf + sf - 2f) must reach 4f: a lens whose principal
 // planes stand apart needs more room than the thin one, and the limit names

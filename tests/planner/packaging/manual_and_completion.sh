@@ -29,9 +29,9 @@ expect() {
   got=$(complete_line "${@:2}")
   [[ $got == "$1" ]] || fail "completing '${*:2}' gave '$got', expected '$1'"
 }
-expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-transmission" \
+expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission" \
   skarvel-plan --panel
-expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-transmission" \
+expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission" \
   skarvel-plan --panel-diagonal 25,4 --panel
 expect "json" skarvel-plan --format j
 expect "16:10 16:9" skarvel-plan --panel-aspect 16
