@@ -204,10 +204,6 @@
         <translation>Projektionsverhältnis</translation>
     </message>
     <message>
-        <source>throw ratio TR = b / picture width</source>
-        <translation>Projektionsverhältnis TR = b / Bildbreite</translation>
-    </message>
-    <message>
         <source>needs the panel diagonal: the throw ratio is panel to lens over the panel&apos;s width</source>
         <translation>braucht die Paneldiagonale: Das Projektionsverhältnis ist Panel–Objektiv geteilt durch die Panelbreite</translation>
     </message>
@@ -222,10 +218,6 @@
     <message>
         <source>puts the lens at or beyond the screen: with this panel and panel to screen distance the throw ratio must be less than %1 (given: %2)</source>
         <translation>stellt das Objektiv an oder hinter die Leinwand: Mit diesem Panel und diesem Abstand Panel–Leinwand muss das Projektionsverhältnis kleiner als %1 sein (angegeben: %2)</translation>
-    </message>
-    <message>
-        <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture size and throw ratio (given: %1)</source>
-        <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand, Bildgröße und Projektionsverhältnis an (angegeben: %1)</translation>
     </message>
     <message>
         <source>the results are too large or too small to compute</source>
@@ -547,6 +539,90 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Screen in the room</source>
         <translation>Leinwand im Raum</translation>
     </message>
+    <message>
+        <source>throw ratio TR = c / picture width</source>
+        <translation>Projektionsverhältnis TR = c / Bildbreite</translation>
+    </message>
+    <message>
+        <source>panel to the lens&apos;s panel-side glass a (g for a thin lens)</source>
+        <translation>Panel bis zum panelseitigen Glas des Objektivs a (g bei einer dünnen Linse)</translation>
+    </message>
+    <message>
+        <source>lens&apos;s screen-side glass to screen c (b for a thin lens)</source>
+        <translation>leinwandseitiges Glas des Objektivs bis zur Leinwand c (b bei einer dünnen Linse)</translation>
+    </message>
+    <message>
+        <source>lens length t, from the panel-side glass to the screen-side glass (with f; 0 unless given)</source>
+        <translation>Baulänge t des Objektivs, vom panelseitigen zum leinwandseitigen Glas (mit f; ohne Angabe 0)</translation>
+    </message>
+    <message>
+        <source>panel-side focal distance pf, from the panel-side glass (the side away from the screen) to its focal point: the back focal distance of a data sheet (with f; f unless given)</source>
+        <translation>panelseitige Brennpunktweite pf, vom panelseitigen Glas (der Seite, die von der Leinwand wegzeigt) bis zu seinem Brennpunkt: die bildseitige Schnittweite eines Datenblatts (mit f; ohne Angabe f)</translation>
+    </message>
+    <message>
+        <source>screen-side focal distance sf, from the screen-side glass to its focal point: the front focal distance of a data sheet (with f; f unless given)</source>
+        <translation>leinwandseitige Brennpunktweite sf, vom leinwandseitigen Glas bis zu seinem Brennpunkt: die objektseitige Schnittweite eines Datenblatts (mit f; ohne Angabe f)</translation>
+    </message>
+    <message>
+        <source>Panel to glass</source>
+        <translation>Panel–Glas</translation>
+    </message>
+    <message>
+        <source>Glass to screen</source>
+        <translation>Glas–Leinwand</translation>
+    </message>
+    <message>
+        <source>panel to glass</source>
+        <translation>Panel–Glas</translation>
+    </message>
+    <message>
+        <source>glass to screen</source>
+        <translation>Glas–Leinwand</translation>
+    </message>
+    <message>
+        <source>lens length</source>
+        <translation>Baulänge des Objektivs</translation>
+    </message>
+    <message>
+        <source>panel-side focal distance</source>
+        <translation>panelseitige Brennpunktweite</translation>
+    </message>
+    <message>
+        <source>screen-side focal distance</source>
+        <translation>leinwandseitige Brennpunktweite</translation>
+    </message>
+    <message>
+        <source>needs the focal length: a lens&apos;s length and focal distances describe it only beside its focal length</source>
+        <translation>braucht die Brennweite: Baulänge und Brennpunktweiten beschreiben ein Objektiv nur zusammen mit seiner Brennweite</translation>
+    </message>
+    <message>
+        <source>is too short for this lens: the panel and the screen must be at least %1 %3 apart (given: %2 %3)</source>
+        <translation>ist für dieses Objektiv zu kurz: Panel und Leinwand müssen mindestens %1 %3 auseinander sein (angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the panel must be farther from the panel-side glass than the lens&apos;s focal point (%1 %3, given: %2 %3)</source>
+        <translation>ergibt kein reelles Bild: Das Panel muss weiter vom panelseitigen Glas entfernt sein als der Brennpunkt des Objektivs (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>gives no real picture: the screen must be farther from the screen-side glass than the lens&apos;s focal point (%1 %3, given: %2 %3)</source>
+        <translation>ergibt kein reelles Bild: Die Leinwand muss weiter vom leinwandseitigen Glas entfernt sein als der Brennpunkt des Objektivs (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>says the same as %1 for a lens without length and focal distances: give only one of them</source>
+        <translation>sagt bei einem Objektiv ohne Baulänge und Brennpunktweiten dasselbe wie %1: Geben Sie nur einen der Werte an</translation>
+    </message>
+    <message>
+        <source>puts the panel inside the lens: it must stand before the panel-side glass (at: %1 %2)</source>
+        <translation>setzt das Panel in das Objektiv: Es muss vor dem panelseitigen Glas stehen (bei: %1 %2)</translation>
+    </message>
+    <message>
+        <source>puts the screen inside the lens: it must stand beyond the screen-side glass (at: %1 %2)</source>
+        <translation>setzt die Leinwand in das Objektiv: Sie muss hinter dem leinwandseitigen Glas stehen (bei: %1 %2)</translation>
+    </message>
+    <message>
+        <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture size, throw ratio, panel to glass and glass to screen (given: %1)</source>
+        <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand, Bildgröße, Projektionsverhältnis, Panel–Glas und Glas–Leinwand an (angegeben: %1)</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -745,6 +821,46 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Lens transmission</source>
         <translation>Objektiv-Transmission</translation>
+    </message>
+    <message>
+        <source>Panel to glass</source>
+        <translation>Panel–Glas</translation>
+    </message>
+    <message>
+        <source>Distance from the panel to the lens&apos;s panel-side glass</source>
+        <translation>Abstand vom Panel zum panelseitigen Glas des Objektivs</translation>
+    </message>
+    <message>
+        <source>Glass to screen</source>
+        <translation>Glas–Leinwand</translation>
+    </message>
+    <message>
+        <source>Distance from the lens&apos;s screen-side glass to the screen</source>
+        <translation>Abstand vom leinwandseitigen Glas des Objektivs zur Leinwand</translation>
+    </message>
+    <message>
+        <source>Lens length</source>
+        <translation>Baulänge</translation>
+    </message>
+    <message>
+        <source>From the panel-side glass to the screen-side glass, optional</source>
+        <translation>Vom panelseitigen zum leinwandseitigen Glas, wahlweise</translation>
+    </message>
+    <message>
+        <source>Panel-side focus</source>
+        <translation>Panelseitiger Brennpunkt</translation>
+    </message>
+    <message>
+        <source>From the panel-side glass to the panel-side focal point (back focal distance), optional</source>
+        <translation>Vom panelseitigen Glas zum panelseitigen Brennpunkt (bildseitige Schnittweite), wahlweise</translation>
+    </message>
+    <message>
+        <source>Screen-side focus</source>
+        <translation>Leinwandseitiger Brennpunkt</translation>
+    </message>
+    <message>
+        <source>From the screen-side glass to the screen-side focal point (front focal distance), optional</source>
+        <translation>Vom leinwandseitigen Glas zum leinwandseitigen Brennpunkt (objektseitige Schnittweite), wahlweise</translation>
     </message>
 </context>
 <context>

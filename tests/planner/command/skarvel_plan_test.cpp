@@ -195,6 +195,24 @@ INSTANTIATE_TEST_SUITE_P(
                     English,
                     0,
                     {"Lens to screen              265.66 cm", "1.20 : 1"}},
+        // The projection triplet of f 330 mm by its data sheet, the screen 3 m
+        // from its front glass.
+        CommandCase{"TripletByItsDataSheet",
+                    {"--focal-length", "330mm", "--lens-length", "129.459mm", "--lens-panel-focus",
+                     "272.17mm", "--lens-screen-focus", "244.87mm", "--glass-screen", "3m"},
+                    English,
+                    0,
+                    {"Panel to glass                31.17 cm", "Glass to screen              300.00 cm"}},
+        CommandCase{"LensDataWithoutFocalLength",
+                    {"--panel-lens", "40", "--lens-screen", "300", "--lens-panel-focus", "27"},
+                    English,
+                    1,
+                    {"--lens-panel-focus: needs the focal length"}},
+        CommandCase{"PanelAtTheGlassInGerman",
+                    {"--focal-length", "31,5", "--panel-glass", "0"},
+                    German,
+                    1,
+                    {"--panel-glass: setzt das Panel in das Objektiv"}},
         CommandCase{"ThrowRatioWithoutPanel",
                     {"--focal-length", "31.5", "--throw-ratio", "1.5"},
                     English,
@@ -346,6 +364,45 @@ TEST(PlannerCommand, JsonHoldsEveryGroupAsShortestNumbers)
     EXPECT_DOUBLE_EQ(s.value("light").toObject().value("screen_lumens_lm").toDouble(), 270.0);
     EXPECT_DOUBLE_EQ(s.value("light").toObject().value("lamp_lumens_for_target_lm").toDouble(),
                      16724.805147985237);
+}
+
+// Every solution names the distances to the glass and the lens; a thin lens
+// has its glass at its principal planes.
+TEST(PlannerCommand, JsonGivesTheGlassDistancesAndTheLens)
+{
+    const Finished thin = RunPlan(QStringList(WorkedCase) << "--format"
+                                                          << "json");
+    ASSERT_EQ(thin.exitCode, 0) << thin.err.toStdString();
+    const QJsonObject t =
+        QJsonDocument::fromJson(thin.out.toUtf8()).object().value("solutions").toArray()[0].toObject();
+    EXPECT_EQ(t.value("panel_glass_cm"), t.value("panel_lens_cm"));
+    EXPECT_EQ(t.value("glass_screen_cm"), t.value("lens_screen_cm"));
+    const QJsonObject lens = t.value("lens").toObject();
+    const std::pair<const char*, double> expected[] = {
+        {"focal_length_cm", 31.5},         {"length_cm", 0.0},
+        {"panel_focus_cm", 31.5},          {"screen_focus_cm", 31.5},
+        {"panel_principal_plane_cm", 0.0}, {"screen_principal_plane_cm", 0.0}};
+    EXPECT_EQ(lens.size(), static_cast<qsizetype>(std::size(expected)));
+    for (const auto& [key, number] : expected)
+        EXPECT_EQ(lens.value(QString::fromLatin1(key)).toDouble(-1.0), number) << key;
+
+    const Finished thick =
+        RunPlan({"--focal-length", "33", "--lens-length", "12.9459", "--lens-panel-focus", "27.217",
+                 "--lens-screen-focus", "24.487", "--glass-screen", "300", "--format", "csv"});
+    ASSERT_EQ(thick.exitCode, 0) << thick.err.toStdString();
+    const QStringList lines = thick.out.split(QStringLiteral("\r\n"));
+    const QStringList header = lines[0].split(',');
+    const QStringList row = lines[1].split(',');
+    ASSERT_EQ(header.size(), row.size());
+    const auto value = [&](const char* key) {
+        return row[header.indexOf(QString::fromLatin1(key))].toDouble();
+    };
+    EXPECT_NEAR(value("panel_glass_cm"), 31.17, 5e-3);
+    EXPECT_EQ(value("glass_screen_cm"), 300.0);
+    EXPECT_EQ(value("lens.length_cm"), 12.9459);
+    EXPECT_NEAR(value("lens.panel_principal_plane_cm"), 33.0 - 27.217, 1e-12);
+    EXPECT_NEAR(value("lens.screen_principal_plane_cm"), 33.0 - 24.487, 1e-12);
+    EXPECT_NEAR(value("panel_screen_cm"), value("panel_glass_cm") + 12.9459 + 300.0, 1e-9);
 }
 
 TEST(PlannerCommand, JsonGivesBothSolutionsOfFocalLengthAndPanelScreen)

@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"SolutionAsText", WorkedCaseWith("\"solution\": 0", "\"solution\": \"0\""),
                 DocumentError::Damaged},
         Refused{"NewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 4"),
-                DocumentError::NewerVersion, 3},
+                DocumentError::NewerVersion, 4},
         Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 3", "\"version\": 3.0e1"),
                 DocumentError::NewerVersion, 30},
         Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 2147483647"),

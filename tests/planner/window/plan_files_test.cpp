@@ -127,6 +127,33 @@ TEST_F(PlanFilesTest, APlanWithTheThrowRatioGivenOpensAsSaved)
     EXPECT_TRUE(prompts_->errors.empty());
 }
 
+// The lens's data and a glass distance typed in the form solve the plan with
+// the real lens and come back from the file as typed.
+TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
+{
+    Type("focalLengthEdit", QStringLiteral("33"));
+    Type("lensLengthEdit", QStringLiteral("12.9459"));
+    Type("lensPanelFocusEdit", QStringLiteral("27.217"));
+    Type("lensScreenFocusEdit", QStringLiteral("24.487"));
+    Type("glassScreenEdit", QStringLiteral("300"));
+    ASSERT_TRUE(Locked("glassScreenEdit"));
+    ASSERT_EQ(Text("panelGlassEdit"), QStringLiteral("31.17"));
+    prompts_->filesToSave.push_back(PathOf("triplet"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList saved = Snapshot();
+    QFile file(PathOf("triplet.skarvelplan"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
+    EXPECT_EQ(plan.value("version").toInt(), 3);
+    EXPECT_EQ(plan.value("values").toObject().value("lens_length_cm").toDouble(), 12.9459);
+
+    Press(Qt::Key_N);
+    prompts_->filesToOpen.push_back(PathOf("triplet.skarvelplan"));
+    Press(Qt::Key_O);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_TRUE(prompts_->errors.empty());
+}
+
 // The title, as shown and as told to assistive tools, holds the file's name
 // whole, even a name holding the mark Qt replaces with the modified sign.
 TEST_F(PlanFilesTest, TheTitleShowsTheWholeName)
