@@ -50,14 +50,10 @@ constexpr std::array<const char*, QuantityCount> HelpDescriptions = {
     QT_TRANSLATE_NOOP("Planner", "panel pixels, for the pixel size and the depth of focus"),
     "",
     QT_TRANSLATE_NOOP("Planner", "f-number of the lens, for the depth of focus"),
-    QT_TRANSLATE_NOOP("Planner", "lens length t, from the panel-side glass to the screen-side glass (with f; "
-                                 "0 unless given)"),
-    QT_TRANSLATE_NOOP("Planner",
-                      "panel-side focal distance pf, from the panel-side glass (the side away from "
-                      "the screen) to its focal point: the back focal distance of a data sheet "
-                      "(with f; f unless given)"),
-    QT_TRANSLATE_NOOP("Planner", "screen-side focal distance sf, from the screen-side glass to its focal "
-                                 "point: the front focal distance of a data sheet (with f; f unless given)"),
+    QT_TRANSLATE_NOOP("Planner", "lens length t from glass to glass (with f)"),
+    QT_TRANSLATE_NOOP("Planner", "panel-side glass (away from the screen) to its focus pf, the back focal "
+                                 "distance (with f)"),
+    QT_TRANSLATE_NOOP("Planner", "screen-side glass to its focus sf, the front focal distance (with f)"),
     QT_TRANSLATE_NOOP("Planner", "nearest and farthest lens to screen distance"),
     "",
     QT_TRANSLATE_NOOP("Planner", "lamp luminous flux in lumens"),

@@ -34,9 +34,6 @@ constexpr std::array Keys = {
     OutputKey{Group::Solution, "lens_screen_cm", "cm", [](const Solution& s) { return Value(s.lensScreen); }},
     OutputKey{Group::Solution, "panel_screen_cm", "cm",
               [](const Solution& s) { return Value(s.panelScreen); }},
-    OutputKey{Group::Solution, "panel_glass_cm", "cm", [](const Solution& s) { return Value(s.panelGlass); }},
-    OutputKey{Group::Solution, "glass_screen_cm", "cm",
-              [](const Solution& s) { return Value(s.glassScreen); }},
     OutputKey{Group::Solution, "magnification", "1",
               [](const Solution& s) { return Value(s.magnification); }},
     OutputKey{Group::Solution, "picture_diagonal_cm", "cm",
@@ -49,6 +46,10 @@ constexpr std::array Keys = {
     OutputKey{Group::Solution, "corner_falloff", "1", [](const Solution& s) { return s.cornerFallOff; }},
     OutputKey{Group::Solution, "field_fresnel_focal_length_cm", "cm",
               [](const Solution& s) { return Value(s.fieldFresnelFocalLength); }},
+    // The distances to the glass after the older keys, which keep their columns.
+    OutputKey{Group::Solution, "panel_glass_cm", "cm", [](const Solution& s) { return Value(s.panelGlass); }},
+    OutputKey{Group::Solution, "glass_screen_cm", "cm",
+              [](const Solution& s) { return Value(s.glassScreen); }},
     // Each principal plane measured into the lens from its own glass.
     OutputKey{Group::Lens, "focal_length_cm", "cm",
               [](const Solution& s) { return Value(s.lens.focalLength); }},

@@ -552,16 +552,16 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>leinwandseitiges Glas des Objektivs bis zur Leinwand c (b bei einer dünnen Linse)</translation>
     </message>
     <message>
-        <source>lens length t, from the panel-side glass to the screen-side glass (with f; 0 unless given)</source>
-        <translation>Baulänge t des Objektivs, vom panelseitigen zum leinwandseitigen Glas (mit f; ohne Angabe 0)</translation>
+        <source>lens length t from glass to glass (with f)</source>
+        <translation>Baulänge t von Glas zu Glas (mit f)</translation>
     </message>
     <message>
-        <source>panel-side focal distance pf, from the panel-side glass (the side away from the screen) to its focal point: the back focal distance of a data sheet (with f; f unless given)</source>
-        <translation>panelseitige Brennpunktweite pf, vom panelseitigen Glas (der Seite, die von der Leinwand wegzeigt) bis zu seinem Brennpunkt: die bildseitige Schnittweite eines Datenblatts (mit f; ohne Angabe f)</translation>
+        <source>panel-side glass (away from the screen) to its focus pf, the back focal distance (with f)</source>
+        <translation>panelseitiges Glas (von der Leinwand weg) bis zu seinem Brennpunkt pf, die bildseitige Schnittweite (mit f)</translation>
     </message>
     <message>
-        <source>screen-side focal distance sf, from the screen-side glass to its focal point: the front focal distance of a data sheet (with f; f unless given)</source>
-        <translation>leinwandseitige Brennpunktweite sf, vom leinwandseitigen Glas bis zu seinem Brennpunkt: die objektseitige Schnittweite eines Datenblatts (mit f; ohne Angabe f)</translation>
+        <source>screen-side glass to its focus sf, the front focal distance (with f)</source>
+        <translation>leinwandseitiges Glas bis zu seinem Brennpunkt sf, die objektseitige Schnittweite (mit f)</translation>
     </message>
     <message>
         <source>Panel to glass</source>
@@ -848,7 +848,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Panel-side focus</source>
-        <translation>Panelseitiger Brennpunkt</translation>
+        <translation>Panel-Brennpunkt</translation>
     </message>
     <message>
         <source>From the panel-side glass to the panel-side focal point (back focal distance), optional</source>
@@ -856,7 +856,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Screen-side focus</source>
-        <translation>Leinwandseitiger Brennpunkt</translation>
+        <translation>Leinwand-Brennpunkt</translation>
     </message>
     <message>
         <source>From the screen-side glass to the screen-side focal point (front focal distance), optional</source>
