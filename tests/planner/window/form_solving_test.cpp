@@ -60,9 +60,13 @@ std::vector<std::pair<Field, Field>> EveryPair()
     for (std::size_t first = 0; first < geometric.size(); ++first) {
         for (std::size_t second = first + 1; second < geometric.size(); ++second) {
             // Two forms of the picture size are one quantity, never a pair.
-            // With the panel, the throw ratio is panel to lens in other words.
-            const bool restated =
-                geometric[first] == Field::PanelLens && geometric[second] == Field::ThrowRatio;
+            // With the panel, the throw ratio is panel to lens in other words;
+            // a thin lens's glass distances are panel to lens and lens to screen.
+            const auto pair = std::pair(geometric[first], geometric[second]);
+            const bool restated = pair == std::pair(Field::PanelLens, Field::ThrowRatio) ||
+                                  pair == std::pair(Field::PanelLens, Field::PanelGlass) ||
+                                  pair == std::pair(Field::ThrowRatio, Field::PanelGlass) ||
+                                  pair == std::pair(Field::LensScreen, Field::GlassScreen);
             if (!(planner::IsPictureSize(geometric[first]) && planner::IsPictureSize(geometric[second])) &&
                 !restated)
                 pairs.emplace_back(geometric[first], geometric[second]);

@@ -237,15 +237,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "larger than 1 MB"},
         RefusedFile{"NewerVersion",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 2", "\"version\": 3");
+                        return QByteArray(good).replace("\"version\": 3", "\"version\": 4");
                     },
-                    "saved by a newer version of Skarvel Planer (plan format 3). This version reads plan "
-                    "format 2 only"},
+                    "saved by a newer version of Skarvel Planer (plan format 4). This version reads plan "
+                    "format 3 only"},
         RefusedFile{"VersionTooLarge",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 2", "\"version\": 1e300");
+                        return QByteArray(good).replace("\"version\": 3", "\"version\": 1e300");
                     },
-                    "gives a plan format too large to be read (this version reads plan format 2 only)"}),
+                    "gives a plan format too large to be read (this version reads plan format 3 only)"}),
     [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
 
 // A file name is shown with its control characters escaped, so that none
