@@ -2,6 +2,7 @@
 // through its number writers: no crash; every number written, in plain
 // decimal notation or with an exponent, reads back to the same double with
 // either decimal mark; a number read is finite, and not zero unless its text is.
+#include "fuzz/planner/require.h"
 #include "planner/model/value_text.h"
 
 #include <algorithm>
@@ -16,15 +17,9 @@
 
 namespace {
 
-using namespace skarvel::planner;
+using skarvel::fuzz::Require;
 
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "\nproperty violated: %s\n", what);
-        std::abort();
-    }
-}
+using namespace skarvel::planner;
 
 bool Same(const Read<double>& read, double value)
 {

@@ -3,6 +3,7 @@
 // well formed, written again and read back it is the same plan, and its bytes
 // padded with white space are accepted up to the size limit and refused as too
 // large beyond it.
+#include "fuzz/planner/require.h"
 #include "planner/model/field.h"
 #include "planner/output/plan_document.h"
 
@@ -15,15 +16,9 @@
 
 namespace {
 
-using namespace skarvel::planner;
+using skarvel::fuzz::Require;
 
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "\nproperty violated: %s\n", what);
-        std::abort();
-    }
-}
+using namespace skarvel::planner;
 
 void CheckWellFormed(const PlanDocument& document)
 {

@@ -3,6 +3,7 @@
 // either refused with a reason, or has no solution with at least one
 // problem, or gives finite positive values that obey the thin-lens equation
 // and are written as decimal numbers, every CSV row as wide as its header.
+#include "fuzz/planner/require.h"
 #include "planner/command/command_line.h"
 #include "planner/output/machine_output.h"
 #include "planner/output/output_buffer.h"
@@ -20,18 +21,12 @@
 
 namespace {
 
+using skarvel::fuzz::Require;
+
 using namespace skarvel::planner;
 
 // Long sweeps are cut short: the rows beyond are made the same way.
 constexpr std::size_t MaxFuzzedRows = 200;
-
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "\nproperty violated: %s\n", what);
-        std::abort();
-    }
-}
 
 bool Near(double a, double b)
 {

@@ -3,6 +3,7 @@
 // surfaces that each may be used, gives a lens of finite figures with a
 // positive focal length and a length of at least zero, and, written out,
 // reads back to the same surfaces and the same lens, bit for bit.
+#include "fuzz/planner/require.h"
 #include "planner/model/prescription_text.h"
 
 #include <algorithm>
@@ -16,15 +17,9 @@
 
 namespace {
 
-using namespace skarvel::planner;
+using skarvel::fuzz::Require;
 
-void Require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "\nproperty violated: %s\n", what);
-        std::abort();
-    }
-}
+using namespace skarvel::planner;
 
 bool SameBits(const void* first, const void* second, std::size_t size)
 {

@@ -2,6 +2,7 @@
 // bit for bit, and a thick lens built from two thin ones puts the panel and
 // the screen where tracing through both thin lenses in turn puts them.
 #include "planner/model/lens.h"
+#include "tests/planner/model/two_lenses.h"
 
 #include <gtest/gtest.h>
 
@@ -42,32 +43,6 @@ TEST(Lens, ThinLensKeepsEveryDistanceBitForBit)
     }
 }
 
-// Two thin lenses of powers φ1 (at the panel-side glass) and φ2 (at the
-// screen-side glass) d apart. Their first-order data the closed way
-// (Gullstrand): Φ = φ1 + φ2 - dφ1φ2, sf = (1 - dφ1)/Φ, pf = (1 - dφ2)/Φ.
-struct TwoLenses {
-    double first;
-    double second;
-    double distance;
-
-    planner::Lens FirstOrder() const
-    {
-        const double power = first + second - distance * first * second;
-        return {1.0 / power, distance, (1.0 - distance * second) / power, (1.0 - distance * first) / power};
-    }
-
-    // Where the picture of a point a before the first lens lands behind the
-    // second, lens by lens with 1/s' = φ - 1/s (s the object's distance in
-    // front, s' the picture's behind; a picture behind the second lens's
-    // place is a virtual object for it, s negative).
-    double PictureBehind(double a) const
-    {
-        const double firstPicture = 1.0 / (first - 1.0 / a);
-        const double secondObject = distance - firstPicture;
-        return 1.0 / (second - 1.0 / secondObject);
-    }
-};
-
 TEST(Lens, GlassDistancesFollowAThickLensTracedLensByLens)
 {
     std::mt19937_64 random(7);
@@ -83,7 +58,7 @@ TEST(Lens, GlassDistancesFollowAThickLensTracedLensByLens)
         const double a = lens.panelFocus + lens.focalLength * LogUniform(random, 0.01, 100.0);
         if (a <= 0.0)
             continue;
-        const double c = lenses.PictureBehind(a);
+        const double c = lenses.Trace(a).glassScreen;
         if (c <= 0.0)
             continue;
         ++checked;

@@ -6,6 +6,7 @@
 #include "planner/model/panel.h"
 #include "planner/model/plan.h"
 #include "planner/model/prescription.h"
+#include "tests/planner/model/two_lenses.h"
 
 #include "tests/planner/model/prescription_samples.h"
 
@@ -169,36 +170,6 @@ TEST(PlanLens, ThinLensGlassDistancesAreTheDistancesToTheLens)
         }
     }
 }
-
-// Two thin lenses of powers φ1 (panel side) and φ2 (screen side) d apart,
-// closed form (Gullstrand): Φ = φ1 + φ2 - dφ1φ2, pf = (1 - dφ2)/Φ,
-// sf = (1 - dφ1)/Φ. A panel a before the first lens is traced lens by lens
-// (1/s' = φ - 1/s) to its picture c behind the second, magnified by the
-// product of s'/s of both.
-struct TwoLenses {
-    double first;
-    double second;
-    double distance;
-
-    planner::Lens FirstOrder() const
-    {
-        const double power = first + second - distance * first * second;
-        return {1.0 / power, distance, (1.0 - distance * second) / power, (1.0 - distance * first) / power};
-    }
-
-    struct Picture {
-        double glassScreen;
-        double magnification;
-    };
-
-    Picture Trace(double panelGlass) const
-    {
-        const double firstPicture = 1.0 / (first - 1.0 / panelGlass);
-        const double secondObject = distance - firstPicture;
-        const double secondPicture = 1.0 / (second - 1.0 / secondObject);
-        return {secondPicture, std::fabs(firstPicture / panelGlass * secondPicture / secondObject)};
-    }
-};
 
 // Random thick lenses given by their data with f and one more value of the
 // traced set-up (panel to screen, magnification, picture width, throw ratio
