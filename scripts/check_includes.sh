@@ -3,9 +3,10 @@
 # one-way direction, the graph the README draws:
 #   calculator/{program -> window -> pictures}, each also on core and common
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
-#   planner/command and planner/window also on planner/output -> model
+#   planner/command and planner/window also on planner/output -> model;
+#   planner/command also on planner/parts -> model
 # (core, common and the planner's model include nothing from the house; core,
-# the model and the output are plain C++ without Qt). The graph cannot drift: an allowed
+# the model, the parts and the output are plain C++ without Qt). The graph cannot drift: an allowed
 # edge that no include uses fails, and so does a CMake link against the graph
 # or an include whose part the including part's targets do not link.
 # Prints every fault and exits 1 if there is one.
@@ -20,13 +21,14 @@ declare -A allowed=(
   [calculator/window]="core common calculator/pictures"
   [calculator/program]="core common calculator/pictures calculator/window"
   [planner/model]=""
+  [planner/parts]="planner/model"
   [planner/output]="planner/model"
   [planner/texts]="planner/model"
-  [planner/command]="planner/model planner/output planner/texts"
+  [planner/command]="planner/model planner/output planner/parts planner/texts"
   [planner/window]="common planner/model planner/output planner/texts"
 )
 # Parts that must not use Qt at all.
-qt_free="core planner/model planner/output"
+qt_free="core planner/model planner/parts planner/output"
 
 part_of() {
   local path=$1 part

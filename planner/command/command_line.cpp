@@ -1,6 +1,7 @@
 #include "planner/command/command_line.h"
 
 #include "planner/model/field_table.h"
+#include "planner/model/value_text.h"
 #include "planner/output/sweep.h"
 
 #include <algorithm>
@@ -11,13 +12,15 @@ namespace skarvel::planner {
 namespace {
 
 // What an option does beyond setting quantities of the field table.
-enum class Target : unsigned char { Fields, Help, Version, Sweep, Format };
+enum class Target : unsigned char { Fields, Part, ListParts, Help, Version, Sweep, Format };
 
 struct OptionRow {
     std::string_view name;
     Target target;
     // The first quantity an option of the field table sets.
     Field field = Field::Givens;
+    // The kind of part an option of Target::Part names.
+    PartKind part = PartKind::Panel;
 };
 
 constexpr std::size_t FieldOptionCount()
@@ -28,16 +31,21 @@ constexpr std::size_t FieldOptionCount()
     return count;
 }
 
-// The quantities' options in the order the help lists them, then the
-// command's own.
-constexpr std::array<OptionRow, FieldOptionCount() + 4> MakeOptions()
+constexpr std::size_t CommandOptionCount = PartKindCount + 5;
+
+// The quantities' options in the order the help lists them, then the parts'
+// and the command's own.
+constexpr std::array<OptionRow, FieldOptionCount() + CommandOptionCount> MakeOptions()
 {
-    std::array<OptionRow, FieldOptionCount() + 4> options{};
+    std::array<OptionRow, FieldOptionCount() + CommandOptionCount> options{};
     std::size_t next = 0;
     for (const Field field : ShownOrder()) {
         if (!SharesOption(field))
             options[next++] = {FieldRowOf(field).option, Target::Fields, field};
     }
+    for (std::size_t kind = 0; kind < PartKindCount; ++kind)
+        options[next++] = {PartKindNames[kind], Target::Part, Field::Givens, static_cast<PartKind>(kind)};
+    options[next++] = {"list-parts", Target::ListParts};
     options[next++] = {"sweep", Target::Sweep};
     options[next++] = {"format", Target::Format};
     options[next++] = {"help", Target::Help};
@@ -49,7 +57,7 @@ constexpr std::array Options = MakeOptions();
 
 bool TakesValue(const OptionRow& row)
 {
-    return row.target != Target::Help && row.target != Target::Version;
+    return row.target != Target::Help && row.target != Target::Version && row.target != Target::ListParts;
 }
 
 // A single value in the quantity's kind.
@@ -112,6 +120,12 @@ class Reader {
         case Target::Version:
             request_.version = true;
             return std::nullopt;
+        case Target::ListParts:
+            request_.listParts = true;
+            return std::nullopt;
+        case Target::Part:
+            // Applied once every typed option is read, which takes its place.
+            return std::nullopt;
         case Target::Fields:
             return ApplyFields(row.field);
         case Target::Sweep:
@@ -125,7 +139,7 @@ class Reader {
   private:
     UsageError Bad(UsageErrorKind kind, TextError error = TextError::None) const
     {
-        return {kind, std::string(option_), std::string(value_), error};
+        return {kind, std::string(option_), std::string(value_), error, {}};
     }
 
     // The option of the field table whose first quantity is field.
@@ -226,7 +240,48 @@ class Reader {
 
 ParsedCommandLine Failed(UsageErrorKind kind, std::string_view option)
 {
-    return {std::nullopt, {kind, std::string(option), {}, TextError::None}};
+    return {std::nullopt, {kind, std::string(option), {}, TextError::None, {}}};
+}
+
+// A part's values in the order they apply: what its surfaces trace to, then
+// its own values, which may take the place of those.
+std::vector<PartValue> ValuesOf(const Part& part)
+{
+    std::vector<PartValue> values;
+    if (part.lens) {
+        const Lens& lens = *part.lens;
+        values.push_back(
+            {std::string(OptionName(Field::FocalLength)), PlainText(lens.focalLength), part.line});
+        values.push_back({std::string(OptionName(Field::LensLength)), PlainText(lens.length), part.line});
+        values.push_back(
+            {std::string(OptionName(Field::LensPanelFocus)), PlainText(lens.panelFocus), part.line});
+        values.push_back(
+            {std::string(OptionName(Field::LensScreenFocus)), PlainText(lens.screenFocus), part.line});
+    }
+    values.insert(values.end(), part.values.begin(), part.values.end());
+    return values;
+}
+
+// The values of a part named on the command line, each unless an option typed
+// or the sweep gives it: typed options were read before.
+template <std::size_t Count>
+std::optional<UsageError> ApplyPart(Request& request, const Part& part, const std::bitset<Count>& typed)
+{
+    const std::string named = "--" + std::string(NameOf(part.kind)) + " " + part.name;
+    for (const PartValue& value : ValuesOf(part)) {
+        const OptionRow* row = FindOption(value.option);
+        const std::string option = "--" + value.option;
+        if (!row || row->target != Target::Fields)
+            return UsageError{UsageErrorKind::UnknownOption, option, {}, TextError::None, named};
+        if (typed[static_cast<std::size_t>(row - Options.data())] ||
+            (request.sweep && FieldRowOf(request.sweep->field).option == value.option))
+            continue;
+        if (auto error = Reader(request, option, value.value).Apply(*row)) {
+            error->part = named;
+            return error;
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -244,10 +299,40 @@ std::vector<std::string_view> OptionNames()
     return names;
 }
 
-ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
+bool UsesParts(std::span<const std::string_view> arguments)
+{
+    return std::any_of(arguments.begin(), arguments.end(), [](std::string_view argument) {
+        if (argument.substr(0, 2) != "--")
+            return false;
+        const std::size_t equals = argument.find('=');
+        const std::string_view name =
+            argument.substr(2, equals == std::string_view::npos ? equals : equals - 2);
+        const OptionRow* row = FindOption(name);
+        return row && (row->target == Target::Part || row->target == Target::ListParts);
+    });
+}
+
+OptionCheck CheckPartOption(std::string_view option, std::string_view value)
+{
+    const OptionRow* row = FindOption(option);
+    if (!row || row->target != Target::Fields)
+        return OptionCheck::Unknown;
+    Request scratch;
+    return Reader(scratch, option, value).Apply(*row) ? OptionCheck::BadValue : OptionCheck::Known;
+}
+
+PartsLibrary PartsFor(std::span<const std::string_view> arguments)
+{
+    if (!UsesParts(arguments))
+        return {};
+    return LoadParts(PartsFilePaths(), CheckPartOption);
+}
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments, const PartsLibrary& parts)
 {
     Request request;
     std::bitset<Options.size()> seen;
+    std::vector<const Part*> named;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument.size() < 3 || argument.substr(0, 2) != "--")
@@ -276,6 +361,17 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             return Failed(UsageErrorKind::MissingValue, option);
         }
         if (auto error = Reader(request, option, value).Apply(*row))
+            return {std::nullopt, std::move(*error)};
+        if (row->target == Target::Part) {
+            const Part* part = parts.Find(row->part, value);
+            if (!part)
+                return {std::nullopt,
+                        {UsageErrorKind::UnknownPart, option, std::string(value), TextError::None, {}}};
+            named.push_back(part);
+        }
+    }
+    for (const Part* part : named) {
+        if (auto error = ApplyPart(request, *part, seen))
             return {std::nullopt, std::move(*error)};
     }
     // The swept value is given by the sweep alone: a value of its own beside

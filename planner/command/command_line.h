@@ -4,6 +4,8 @@
 #include "planner/model/plan.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_steps.h"
+#include "planner/parts/parts_file.h"
+#include "planner/parts/parts_library.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +26,7 @@ inline constexpr std::size_t MaxSweepRows = 1'000'000;
 struct Request : PlanSteps {
     bool help = false;
     bool version = false;
+    bool listParts = false;
     Format format = Format::Text;
 };
 
@@ -46,6 +49,8 @@ enum class UsageErrorKind : unsigned char {
     // The swept value also given on its own; option: its option.
     GivenAndSwept,
     UnexpectedArgument,
+    // No part of the option's kind has the name in value.
+    UnknownPart,
 };
 
 struct UsageError {
@@ -53,6 +58,9 @@ struct UsageError {
     std::string option;
     std::string value;
     TextError textError = TextError::None;
+    // The part whose value is at fault, as "--lens NAME"; empty for a value
+    // typed on the command line.
+    std::string part;
 };
 
 struct ParsedCommandLine {
@@ -60,8 +68,24 @@ struct ParsedCommandLine {
     UsageError error;
 };
 
-// The arguments after the program name.
-ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments);
+// The arguments after the program name. A part named by --panel, --lens,
+// --lamp or --fresnel gives its values as if they were typed before every
+// other option: an option typed, or the value swept, takes the place of the
+// part's. A lens part's surfaces give the focal length and the lens's data
+// they trace to, before the part's own values.
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments,
+                                   const PartsLibrary& parts = {});
+
+// Whether the arguments name a part or ask for the list of parts: only then
+// is the library read.
+bool UsesParts(std::span<const std::string_view> arguments);
+
+// The library from the parts files when the arguments use parts; empty
+// otherwise, without a file read.
+PartsLibrary PartsFor(std::span<const std::string_view> arguments);
+
+// What the command makes of a part's option (without dashes) and its value.
+OptionCheck CheckPartOption(std::string_view option, std::string_view value);
 
 // The option name of a geometric field, without dashes ("lens-screen").
 std::string_view OptionName(Field field);

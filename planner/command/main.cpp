@@ -39,10 +39,12 @@ int main(int argc, char** argv)
     using namespace skarvel::planner;
     HoldClosedStandardStreams();
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    // A faulty parts file is reported in words, beside any output.
+    const PartsLibrary parts = PartsFor(arguments);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, parts);
     const Request* request = parsed.request ? &*parsed.request : nullptr;
-    if (!request || request->help || request->version || request->format == Format::Text ||
-        FirstFailedStep(*request))
+    if (!request || request->help || request->version || request->listParts ||
+        request->format == Format::Text || !parts.reports.empty() || FirstFailedStep(*request))
         return RunWordsModule(argc, argv);
 
     OutputBuffer out(WriteToStandardOutput);

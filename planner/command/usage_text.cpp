@@ -93,9 +93,8 @@ QString FromUtf8(const std::string& text)
     return VisibleText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-} // namespace
-
-QString UsageErrorText(const UsageError& error)
+// Why the option, typed or a part's, cannot be used.
+QString OptionErrorText(const UsageError& error)
 {
     const QString option = FromUtf8(error.option);
     const QString value = FromUtf8(error.value);
@@ -137,8 +136,21 @@ QString UsageErrorText(const UsageError& error)
         return QCoreApplication::translate("Planner",
                                            "unexpected argument \"%1\": every value follows its option")
             .arg(option);
+    case UsageErrorKind::UnknownPart:
+        return QCoreApplication::translate("Planner", "%1 \"%2\": no such part (see --list-parts)")
+            .arg(option, value);
     }
     return {};
+}
+
+} // namespace
+
+QString UsageErrorText(const UsageError& error)
+{
+    if (error.part.empty())
+        return OptionErrorText(error);
+    return QCoreApplication::translate("Planner", "part %1: %2")
+        .arg(FromUtf8(error.part), OptionErrorText(error));
 }
 
 QString HelpText()
@@ -168,6 +180,14 @@ QString HelpText()
                     QLatin1Char('\n');
         }
     }
+    text += QCoreApplication::translate(
+        "Planner", "Parts (their values as if typed first; an option typed takes the place of a part's):\n"
+                   "  --panel NAME               a panel of the parts library\n"
+                   "  --lens NAME                a projection lens of the parts library\n"
+                   "  --lamp NAME                a lamp of the parts library\n"
+                   "  --fresnel NAME             a Fresnel lens of the parts library, as the collimator\n"
+                   "  --list-parts               list every part with where its numbers come from\n"
+                   "\n");
     return text + QCoreApplication::translate(
                       "Planner",
                       "Output:\n"

@@ -1,9 +1,11 @@
 #include "planner/command/words.h"
 
 #include "planner/command/command_line.h"
+#include "planner/command/parts_text.h"
 #include "planner/command/standard_output.h"
 #include "planner/command/text_output.h"
 #include "planner/command/usage_text.h"
+#include "planner/output/machine_output.h"
 #include "planner/output/output_buffer.h"
 #include "planner/output/plan_steps.h"
 #include "planner/texts/number_text.h"
@@ -56,13 +58,21 @@ int ReportNoSolution(const Request& request, const FailedStep& failed, const QLo
 }
 
 // Writes what the command line asks for on standard output; the exit code.
-int WriteOutput(const Request& request, const QLocale& locale)
+int WriteOutput(const Request& request, const PartsLibrary& parts, const QLocale& locale)
 {
     OutputBuffer out(WriteToStandardOutput);
     if (request.help)
         Append(out, HelpText());
+    else if (request.listParts && request.format == Format::Csv)
+        out.Text() += PartsCsv(parts);
+    else if (request.listParts)
+        Append(out, PartsListText(parts));
     else if (request.version)
         Append(out, QStringLiteral("skarvel-plan " SKARVEL_VERSION "\n"));
+    else if (request.format == Format::Json)
+        WriteJson(request, out);
+    else if (request.format == Format::Csv)
+        WriteCsv(request, out);
     else
         WriteText(request, locale, out);
     if (out.Flush())
@@ -80,15 +90,20 @@ extern "C" __attribute__((visibility("default"))) int SkarvelPlanInWords(int arg
     const QLocale locale;
     InstallPlannerTranslation(application, locale);
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    const PartsLibrary parts = PartsFor(arguments);
+    for (const PartsFileReport& report : parts.reports) {
+        for (const QString& line : PartsReportText(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            PrintError(line);
+    }
+    const ParsedCommandLine parsed = ParseCommandLine(arguments, parts);
     if (!parsed.request) {
         PrintError(UsageErrorText(parsed.error));
         return ExitUsage;
     }
     const Request& request = *parsed.request;
-    if (!request.help && !request.version) {
+    if (!request.help && !request.version && !request.listParts) {
         if (const auto failed = FirstFailedStep(request))
             return ReportNoSolution(request, *failed, locale);
     }
-    return WriteOutput(request, locale);
+    return WriteOutput(request, parts, locale);
 }

@@ -623,6 +623,148 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture size, throw ratio, panel to glass and glass to screen (given: %1)</source>
         <translation>Geben Sie genau zwei von Brennweite, Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand, Bildgröße, Projektionsverhältnis, Panel–Glas und Glas–Leinwand an (angegeben: %1)</translation>
     </message>
+    <message>
+        <source>Panels:</source>
+        <translation>Panels:</translation>
+    </message>
+    <message>
+        <source>Lenses:</source>
+        <translation>Objektive:</translation>
+    </message>
+    <message>
+        <source>Lamps:</source>
+        <translation>Lampen:</translation>
+    </message>
+    <message>
+        <source>Fresnel lenses:</source>
+        <translation>Fresnellinsen:</translation>
+    </message>
+    <message>
+        <source>typical of this class</source>
+        <translation>typisch für diese Klasse</translation>
+    </message>
+    <message>
+        <source>assumed</source>
+        <translation>angenommen</translation>
+    </message>
+    <message>
+        <source>maker&apos;s data sheet</source>
+        <translation>Datenblatt des Herstellers</translation>
+    </message>
+    <message>
+        <source>write a surface as RADIUS THICKNESS INDEX in mm</source>
+        <translation>eine Fläche als RADIUS DICKE INDEX in mm schreiben</translation>
+    </message>
+    <message>
+        <source>a refractive index must be greater than zero</source>
+        <translation>eine Brechzahl muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>a thickness must not be negative</source>
+        <translation>eine Dicke darf nicht negativ sein</translation>
+    </message>
+    <message>
+        <source>the last surface must leave the light in air (index 1)</source>
+        <translation>die letzte Fläche muss das Licht in Luft entlassen (Index 1)</translation>
+    </message>
+    <message>
+        <source>a lens has 2 to 200 surfaces</source>
+        <translation>ein Objektiv hat 2 bis 200 Flächen</translation>
+    </message>
+    <message>
+        <source>the surfaces do not make a converging lens</source>
+        <translation>die Flächen ergeben kein sammelndes Objektiv</translation>
+    </message>
+    <message>
+        <source>the file is too large for a parts file</source>
+        <translation>die Datei ist zu groß für eine Teiledatei</translation>
+    </message>
+    <message>
+        <source>a control character: this is not a parts file</source>
+        <translation>ein Steuerzeichen: Dies ist keine Teiledatei</translation>
+    </message>
+    <message>
+        <source>write [KIND] or KEY = VALUE</source>
+        <translation>[ART] oder SCHLÜSSEL = WERT schreiben</translation>
+    </message>
+    <message>
+        <source>the kind of part must be panel, lens, lamp or fresnel</source>
+        <translation>die Art des Teils muss panel, lens, lamp oder fresnel sein</translation>
+    </message>
+    <message>
+        <source>a value before the first [KIND]</source>
+        <translation>ein Wert vor der ersten [ART]</translation>
+    </message>
+    <message>
+        <source>a key without its value</source>
+        <translation>ein Schlüssel ohne seinen Wert</translation>
+    </message>
+    <message>
+        <source>the part has no name</source>
+        <translation>das Teil hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>the part does not say where its numbers come from</source>
+        <translation>das Teil sagt nicht, woher seine Zahlen stammen</translation>
+    </message>
+    <message>
+        <source>the source must be &quot;typical of this class&quot;, &quot;assumed&quot; or &quot;maker&apos;s data sheet&quot;</source>
+        <translation>die Quelle muss „typical of this class“, „assumed“ oder „maker&apos;s data sheet“ sein</translation>
+    </message>
+    <message>
+        <source>the key is given twice in the part</source>
+        <translation>der Schlüssel steht zweimal im Teil</translation>
+    </message>
+    <message>
+        <source>a second part of this kind and name</source>
+        <translation>ein zweites Teil dieser Art und dieses Namens</translation>
+    </message>
+    <message>
+        <source>the value cannot be read as the option takes it</source>
+        <translation>der Wert lässt sich nicht so lesen, wie die Option ihn nimmt</translation>
+    </message>
+    <message>
+        <source>only a lens has surfaces</source>
+        <translation>nur ein Objektiv hat Flächen</translation>
+    </message>
+    <message>
+        <source>%1: cannot read the parts file</source>
+        <translation>%1: die Teiledatei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1:%2: unknown key &quot;%3&quot;, left out</source>
+        <translation>%1:%2: unbekannter Schlüssel „%3“, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; the file is left out</source>
+        <translation>%1:%2: %3; die Datei wird ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: no such part (see --list-parts)</source>
+        <translation>%1 „%2“: kein solches Teil (siehe --list-parts)</translation>
+    </message>
+    <message>
+        <source>part %1: %2</source>
+        <translation>Teil %1: %2</translation>
+    </message>
+    <message>
+        <source>Parts (their values as if typed first; an option typed takes the place of a part&apos;s):
+  --panel NAME               a panel of the parts library
+  --lens NAME                a projection lens of the parts library
+  --lamp NAME                a lamp of the parts library
+  --fresnel NAME             a Fresnel lens of the parts library, as the collimator
+  --list-parts               list every part with where its numbers come from
+
+</source>
+        <translation>Teile (ihre Werte wie zuerst getippt; eine getippte Option tritt an die Stelle der eines Teils):
+  --panel NAME               ein Panel aus der Teilebibliothek
+  --lens NAME                ein Projektionsobjektiv aus der Teilebibliothek
+  --lamp NAME                eine Lampe aus der Teilebibliothek
+  --fresnel NAME             eine Fresnellinse aus der Teilebibliothek, als Kollimator
+  --list-parts               alle Teile auflisten, mit der Herkunft ihrer Zahlen
+
+</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The planner's manual pages read without a groff warning and name the
 # program for lexgrog; the bash completion completes options (each once) and
-# the values of --format, --panel-aspect and --sweep.
+# the values of --format, --panel-aspect and --sweep, and the names of parts.
 # Usage: manual_and_completion.sh PACKAGING_PLANNER_DIR
 set -euo pipefail
 dir=$1
@@ -29,14 +29,21 @@ expect() {
   got=$(complete_line "${@:2}")
   [[ $got == "$1" ]] || fail "completing '${*:2}' gave '$got', expected '$1'"
 }
-expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission" \
+expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel" \
   skarvel-plan --panel
-expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission" \
+expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel" \
   skarvel-plan --panel-diagonal 25,4 --panel
 expect "json" skarvel-plan --format j
 expect "16:10 16:9" skarvel-plan --panel-aspect 16
 expect "lens-screen=" skarvel-plan --sweep lens-s
 expect "" skarvel-plan --focal-length 3
+# Part names come from the program's list; a stand-in program gives it here.
+parts_program=$(mktemp)
+trap 'rm -f "$parts_program"' EXIT
+printf '#!/bin/sh\nprintf "kind,name,source\\r\\nlens,triplet-a,assumed\\r\\nlens,triplet-b,assumed\\r\\npanel,lcd-a,assumed\\r\\n"\n' >"$parts_program"
+chmod +x "$parts_program"
+expect "triplet-a triplet-b" "$parts_program" --lens trip
+expect "lcd-a" "$parts_program" --focal-length 30 --panel ""
 
 ((failed == 0)) && echo "planner manual pages and completion are sound"
 exit "$failed"
