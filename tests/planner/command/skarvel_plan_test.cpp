@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "tests/planner/command/run_plan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,28 +22,6 @@
 
 namespace skarvel::test {
 namespace {
-
-struct Finished {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Finished RunPlan(const QStringList& arguments, const QString& language = QStringLiteral("C"))
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), language);
-    environment.insert(QStringLiteral("LANG"), language);
-    environment.remove(QStringLiteral("LANGUAGE"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(SKARVEL_PLAN_PROGRAM), arguments);
-    const bool finished = process.waitForFinished(60000);
-    EXPECT_TRUE(finished) << "skarvel-plan did not finish";
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 const QStringList WorkedCase = {
     "--panel-diagonal", "25.4", "--panel-resolution", "1024x768", "--focal-length", "31.5",
