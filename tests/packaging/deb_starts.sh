@@ -28,7 +28,7 @@ for file in usr/share/applications/skarvel.desktop usr/share/metainfo/org.exampl
   usr/share/metainfo/org.example.skarvel.planer.metainfo.xml usr/share/mime/packages/skarvel-plan.xml \
   usr/share/man/man1/skarvel-planer.1.gz usr/share/man/de/man1/skarvel-planer.1.gz \
   usr/share/icons/hicolor/scalable/apps/skarvel-planer.svg usr/share/icons/hicolor/48x48/apps/skarvel-planer.png \
-  usr/share/man/man1/skarvel-plan.1.gz usr/share/man/de/man1/skarvel-plan.1.gz; do
+  usr/share/man/man1/skarvel-plan.1.gz usr/share/man/de/man1/skarvel-plan.1.gz usr/share/skarvel/parts; do
   [[ -f $work/root/$file ]] || fail "the package holds no $file"
 done
 program=$work/root/usr/bin/skarvel
@@ -39,6 +39,10 @@ for file in "$planner" "$plan_command"; do
   [[ -x $file ]] || fail "the package holds no usr/${file#*/usr/}"
 done
 "$plan_command" --version >"$work/plan.log" 2>&1 || { show_log "$work/plan.log"; fail "skarvel-plan --version failed"; }
+XDG_DATA_DIRS=$work/root/usr/share "$plan_command" --list-parts --format csv >"$work/parts.log" 2>&1 ||
+  { show_log "$work/parts.log"; fail "skarvel-plan --list-parts failed"; }
+grep -q '^lens,triplet-330mm-f4.5-surfaces,' "$work/parts.log" ||
+  { show_log "$work/parts.log"; fail "skarvel-plan does not list the installed parts"; }
 
 # Fields: the shared libraries come from dpkg-shlibdeps, the fonts by hand.
 fields=$(dpkg-deb --field "$deb")

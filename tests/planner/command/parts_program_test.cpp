@@ -14,7 +14,7 @@
 namespace skarvel::test {
 namespace {
 
-class PartsProgram : public testing::Test {
+class PlannerPartsProgram : public testing::Test {
   protected:
     // The installed parts as the build keeps them, and the user's file.
     Finished Run(const QStringList& arguments, const QString& language = QStringLiteral("C")) const
@@ -40,7 +40,7 @@ class PartsProgram : public testing::Test {
 const QStringList FifteenInchAt3m = {
     "--panel", "lcd-15in-1024x768", "--lens", "triplet-315mm-f4.5", "--lens-screen", "3m"};
 
-TEST_F(PartsProgram, ListsEveryPartByKindWithItsSource)
+TEST_F(PlannerPartsProgram, ListsEveryPartByKindWithItsSource)
 {
     WriteUserParts("[panel]\nname = lcd-15in-1024x768\nsource = maker's data sheet\npanel-diagonal = 38cm\n"
                    "[lens]\nname = my-lens\nsource = assumed\nfocal-length = 300mm\n");
@@ -64,7 +64,7 @@ TEST_F(PartsProgram, ListsEveryPartByKindWithItsSource)
         << csv.out.toStdString();
 }
 
-TEST_F(PartsProgram, GiveTheSameJsonAsTheirOptionsTyped)
+TEST_F(PlannerPartsProgram, GiveTheSameJsonAsTheirOptionsTyped)
 {
     const Finished parts = Run(FifteenInchAt3m + QStringList{"--format", "json"});
     const Finished typed =
@@ -76,7 +76,7 @@ TEST_F(PartsProgram, GiveTheSameJsonAsTheirOptionsTyped)
         << parts.out.toStdString();
 }
 
-TEST_F(PartsProgram, DamagedUserFileIsReportedWithItsLineAndLeftOut)
+TEST_F(PlannerPartsProgram, DamagedUserFileIsReportedWithItsLineAndLeftOut)
 {
     WriteUserParts("[panel]\nname = lcd-15in-1024x768\nsource = assumed\npanel-diagonal = 38cm\n\n[lamp\n");
     const Finished run = Run(FifteenInchAt3m);
@@ -89,7 +89,7 @@ TEST_F(PartsProgram, DamagedUserFileIsReportedWithItsLineAndLeftOut)
         << run.out.toStdString();
 }
 
-TEST_F(PartsProgram, UnknownPartEndsWithAUsageError)
+TEST_F(PlannerPartsProgram, UnknownPartEndsWithAUsageError)
 {
     const Finished run = Run({"--lens", "triplet-999mm", "--lens-screen", "3m"});
     EXPECT_EQ(run.exitCode, 2);
