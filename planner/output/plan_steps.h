@@ -38,9 +38,4 @@ struct FailedStep {
 // known that every step has one.
 std::optional<FailedStep> FirstFailedStep(const PlanSteps& steps);
 
-// The plan with its lens kept and the screen stepped through the room, one
-// centimetre at a time (at most a thousand and one steps); none without a
-// room or when a step would have no solution.
-std::optional<PlanSteps> RoomSteps(const PlanInput& input, const Solution& solution);
-
 } // namespace skarvel::planner

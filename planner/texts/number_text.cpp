@@ -122,4 +122,11 @@ int DecimalsForDigits(double value, int significant)
     return std::max(significant - 1 - leading, 0);
 }
 
+int RoundedDecimals(double centimetres, const LengthUnit& unit)
+{
+    constexpr int MostDecimals = 6;
+    return std::clamp(DecimalsForDigits(centimetres / unit.centimetres, 3), std::max(unit.decimals - 2, 0),
+                      MostDecimals);
+}
+
 } // namespace skarvel::planner

@@ -58,4 +58,9 @@ NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, in
 // The decimals that show `significant` digits of a value's size.
 int DecimalsForDigits(double value, int significant);
 
+// The decimals of a length that is read rather than measured off (a guide
+// value, a pixel): three significant digits at least, and two decimals fewer
+// than the unit's at least, so that every view writes the figure alike.
+int RoundedDecimals(double centimetres, const LengthUnit& unit);
+
 } // namespace skarvel::planner

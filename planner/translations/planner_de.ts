@@ -1006,6 +1006,81 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerHelp</name>
+    <message>
+        <source>Skarvel Planer %1</source>
+        <translation>Skarvel Planer %1</translation>
+    </message>
+    <message>
+        <source>Plans a projector of your own: where the panel, the lens and the screen stand, how large and how sharp the picture is, and how bright.</source>
+        <translation>Plant einen selbst gebauten Projektor: wo Panel, Objektiv und Leinwand stehen, wie groß und wie scharf das Bild ist und wie hell.</translation>
+    </message>
+    <message>
+        <source>Free software under the GNU General Public License, version 3 or any later version (GPL-3.0-or-later). It comes with no warranty.</source>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder jeder späteren Version (GPL-3.0-or-later). Ohne jede Gewährleistung.</translation>
+    </message>
+    <message>
+        <source>The model</source>
+        <translation>Das Modell</translation>
+    </message>
+    <message>
+        <source>First-order (paraxial) optics: the picture is sharp where 1/f = 1/g + 1/b, with g and b measured from the lens&apos;s principal planes. A lens is thin, its two planes at its glass, unless its length and focal distances are given; then it is thick, and the distances to its glass are shown too. Aberrations and the lens&apos;s field of view are not modelled.</source>
+        <translation>Optik erster Ordnung (paraxial): Das Bild ist scharf, wo 1/f = 1/g + 1/b gilt, mit g und b von den Hauptebenen des Objektivs aus gemessen. Ein Objektiv ist dünn, seine beiden Hauptebenen an seinem Glas, solange seine Länge und seine Brennpunktabstände nicht angegeben sind; dann ist es dick, und die Abstände zu seinem Glas werden mit angezeigt. Abbildungsfehler und das Bildfeld des Objektivs werden nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>The light is the lamp&apos;s flux through the illumination optics, the panel and the lens, each by its transmission, spread over the picture; the screen&apos;s gain raises its luminance. The corner brightness follows the cos⁴ law.</source>
+        <translation>Das Licht ist der Lichtstrom der Lampe durch die Beleuchtungsoptik, das Panel und das Objektiv, jeweils nach deren Transmission, verteilt über das Bild; der Gewinn der Leinwand hebt ihre Leuchtdichte. Die Eckhelligkeit folgt dem cos⁴-Gesetz.</translation>
+    </message>
+    <message>
+        <source>A new plan holds: %1.</source>
+        <translation>Ein neuer Plan enthält: %1.</translation>
+    </message>
+    <message>
+        <source>Planning with Skarvel Planer</source>
+        <translation>Planen mit Skarvel Planer</translation>
+    </message>
+    <message>
+        <source>Type what you know; the planner works out the rest as you type, draws the set-up to scale and charts it over the room.</source>
+        <translation>Geben Sie ein, was Sie wissen; der Planer rechnet beim Tippen den Rest aus, zeichnet den Aufbau maßstäblich und zeigt ihn im Diagramm über den Raum.</translation>
+    </message>
+    <message>
+        <source>Two givens</source>
+        <translation>Zwei Vorgaben</translation>
+    </message>
+    <message>
+        <source>Any two of the set-up&apos;s values (the focal length, the distances, the magnification, the picture&apos;s size, the throw ratio) fix all the others. The two you gave carry a checked “given” mark; typing into a third makes it given and frees the older one. Click “given” to give a field without typing. Pin the lens you own, and a new value frees the other given, never the focal length.</source>
+        <translation>Zwei beliebige Werte des Aufbaus (die Brennweite, die Abstände, die Vergrößerung, die Bildgröße, das Projektionsverhältnis) legen alle anderen fest. Die beiden, die Sie angegeben haben, tragen die Markierung „gegeben“; eine Eingabe in ein drittes Feld macht dieses zur Vorgabe und gibt die ältere frei. Ein Klick auf „gegeben“ macht ein Feld zur Vorgabe, ohne dass Sie tippen. Halten Sie das Objektiv fest, das Sie besitzen: Dann gibt ein neuer Wert die andere Vorgabe frei, nie die Brennweite.</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>Choose the unit of the lengths above the form, or type a length with its unit, as “3.5 m”, “350 mm” or “12 in”. The panel&apos;s diagonal has a unit of its own. Small lengths, the pixel and the depth of focus, are given in millimetres.</source>
+        <translation>Wählen Sie die Einheit der Längen über dem Formular, oder geben Sie eine Länge mit ihrer Einheit ein, etwa „3,5 m“, „350 mm“ oder „12 in“. Die Diagonale des Panels hat eine eigene Einheit. Kleine Längen, das Pixel und die Schärfentiefe, stehen in Millimetern.</translation>
+    </message>
+    <message>
+        <source>The room</source>
+        <translation>Der Raum</translation>
+    </message>
+    <message>
+        <source>The report</source>
+        <translation>Der Bericht</translation>
+    </message>
+    <message>
+        <source>File › Export Report as PDF writes the inputs with the two givens marked, the results, the drawings and the workshop table; File › Print prints the same pages. Edit › Undo takes back any change to the plan, and the Edit menu copies the results, the side view or the chart.</source>
+        <translation>Datei › Bericht als PDF exportieren schreibt die Eingaben mit den beiden Vorgaben markiert, die Ergebnisse, die Zeichnungen und die Werkstatttabelle; Datei › Drucken druckt dieselben Seiten. Bearbeiten › Rückgängig nimmt jede Änderung am Plan zurück, und das Menü Bearbeiten kopiert die Ergebnisse, die Seitenansicht oder das Diagramm.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; Alt and the underlined letter moves to a field.</source>
+        <translation>F1 diese Hilfe; Strg+Z rückgängig; Strg+Umschalt+Z oder Strg+Y wiederholen; Strg+S speichern; Strg+P drucken; Alt und der unterstrichene Buchstabe springen zu einem Feld.</translation>
+    </message>
+</context>
+<context>
     <name>PlannerPrompts</name>
     <message>
         <source>Open Plan</source>
@@ -1069,6 +1144,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>The lens stays at a focal length of %1; the screen steps by %2 from %3 to %4. Lengths in %5.</source>
         <translation>Das Objektiv behält die Brennweite %1; die Leinwand rückt in Schritten von %2 von %3 bis %4. Längen in %5.</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
 </context>
 <context>
@@ -1496,10 +1575,6 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Unbenannt</translation>
     </message>
     <message>
-        <source>The table steps the screen through the room: give the room first.</source>
-        <translation>Die Tabelle führt die Leinwand durch den Raum: Geben Sie zuerst den Raum an.</translation>
-    </message>
-    <message>
         <source>Export Table</source>
         <translation>Tabelle exportieren</translation>
     </message>
@@ -1542,6 +1617,82 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>The report could not be written: %1</source>
         <translation>Der Bericht konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Pr&amp;int…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Copy Side &amp;View as Picture</source>
+        <translation>&amp;Seitenansicht als Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;hart as Picture</source>
+        <translation>&amp;Diagramm als Bild kopieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Planner &amp;Help</source>
+        <translation>&amp;Hilfe zum Planer</translation>
+    </message>
+    <message>
+        <source>&amp;About Skarvel Planer</source>
+        <translation>&amp;Über Skarvel Planer</translation>
+    </message>
+    <message>
+        <source>The report could not be printed: %1</source>
+        <translation>Der Bericht konnte nicht gedruckt werden: %1</translation>
+    </message>
+    <message>
+        <source>Planner Help</source>
+        <translation>Hilfe zum Planer</translation>
+    </message>
+    <message>
+        <source>About Skarvel Planer</source>
+        <translation>Über Skarvel Planer</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Recent Plans</source>
+        <translation>Liste &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Needs a plan with a solution: two set-up values that fit together.</source>
+        <translation>Braucht einen Plan mit Lösung: zwei Werte des Aufbaus, die zusammenpassen.</translation>
+    </message>
+    <message>
+        <source>Needs the room: the table steps the screen from its nearest to its farthest distance.</source>
+        <translation>Braucht den Raum: Die Tabelle führt die Leinwand von ihrem nächsten bis zu ihrem weitesten Abstand.</translation>
+    </message>
+    <message>
+        <source>The panel&apos;s place and the picture&apos;s size across the room, as a table for a spreadsheet</source>
+        <translation>Die Lage des Panels und die Bildgröße über den Raum, als Tabelle für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>Export &amp;Table as CSV… (needs a solution)</source>
+        <translation>&amp;Tabelle als CSV exportieren… (braucht eine Lösung)</translation>
+    </message>
+    <message>
+        <source>Export &amp;Table as CSV… (needs the room)</source>
+        <translation>&amp;Tabelle als CSV exportieren… (braucht den Raum)</translation>
+    </message>
+    <message>
+        <source>The plan&apos;s report as a PDF file</source>
+        <translation>Der Bericht des Plans als PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Prints the plan&apos;s report</source>
+        <translation>Druckt den Bericht des Plans</translation>
     </message>
 </context>
 <context>

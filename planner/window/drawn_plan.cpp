@@ -8,12 +8,9 @@ namespace skarvel::planner {
 
 QString RoundedLengthText(double centimetres, const LengthUnit& unit, const QLocale& locale)
 {
-    const double value = centimetres / unit.centimetres;
-    constexpr int MostDecimals = 6;
-    const int decimals =
-        std::clamp(DecimalsForDigits(value, 3), std::max(unit.decimals - 2, 0), MostDecimals);
     // A no-break space keeps the number and its unit on one line.
-    return FixedNumber(locale, value, decimals) + QChar(0x00A0) + unit.symbol;
+    return FixedNumber(locale, centimetres / unit.centimetres, RoundedDecimals(centimetres, unit)) +
+           QChar(0x00A0) + unit.symbol;
 }
 
 Unsolved UnsolvedOf(const PlanInput& input)

@@ -21,6 +21,7 @@ void PlanSession::Reset()
     input_ = PlanInput{};
     result_ = PlanResult{};
     problems_.clear();
+    saved_ = Document();
 }
 
 void PlanSession::Load(const PlanDocument& document, const QString& path)
@@ -30,6 +31,7 @@ void PlanSession::Load(const PlanDocument& document, const QString& path)
     chosen_ = document.solution == 1 ? 1 : 0;
     keepChoice_ = true;
     path_ = path;
+    saved_ = Document();
 }
 
 PlanDocument PlanSession::Document() const
@@ -41,6 +43,15 @@ void PlanSession::MarkSaved(const QString& path)
 {
     path_ = path;
     modified_ = false;
+    saved_ = Document();
+}
+
+void PlanSession::Restore(const PlanDocument& document)
+{
+    state_ = StateOf(document, locale_);
+    chosen_ = document.solution == 1 ? 1 : 0;
+    keepChoice_ = true;
+    modified_ = !(document == saved_);
 }
 
 void PlanSession::Type(Field input, const QString& text)

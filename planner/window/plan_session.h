@@ -32,6 +32,9 @@ class PlanSession {
     PlanDocument Document() const;
     // The plan now is in its file.
     void MarkSaved(const QString& path);
+    // Puts back a plan the session held before (an undone change), keeping
+    // the file; modified unless it is the plan as last saved or opened.
+    void Restore(const PlanDocument& document);
 
     // The user's changes, each followed by Solve(); a change makes the plan
     // modified. Typing into a field makes it given (see GivenPair).
@@ -85,6 +88,8 @@ class PlanSession {
     bool keepChoice_ = false;
     QString path_;
     bool modified_ = false;
+    // The plan as its file holds it, or as it was made new.
+    PlanDocument saved_;
     PlanInput input_;
     PlanResult result_;
     std::vector<FieldMessage> problems_;

@@ -4,7 +4,10 @@
 #include "planner/texts/visible_text.h"
 #include "planner/window/drawing_state.h"
 #include "planner/window/field_frame_style.h"
+#include "planner/window/help_pages.h"
+#include "planner/window/length_units.h"
 #include "planner/window/open_refusal.h"
+#include "planner/window/picture_copy.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
@@ -24,8 +27,10 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
@@ -124,9 +129,12 @@ void PlannerWindow::UseFieldFrameStyle()
 void PlannerWindow::BuildMenus()
 {
     QMenu* const file = menuBar()->addMenu(tr("&File"));
+    // The greyed exports say in their tooltips what they are missing.
+    file->setToolTipsVisible(true);
     AddAction(file, tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N), &PlannerWindow::OnNew);
     AddAction(file, tr("&Open…"), QKeySequence(Qt::CTRL | Qt::Key_O), &PlannerWindow::OnOpen);
     recentMenu_ = file->addMenu(tr("Open &Recent"));
+    recentMenu_->setObjectName(QStringLiteral("recentMenu"));
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { Deliver([this] { FillRecentMenu(); }); });
     AddAction(file, tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &PlannerWindow::OnSave);
     AddAction(file, tr("Save &As…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
@@ -134,26 +142,57 @@ void PlannerWindow::BuildMenus()
     file->addSeparator();
     exportPdfAction_ = AddAction(file, tr("Export Report as &PDF…"), {}, &PlannerWindow::OnExportPdf);
     exportPdfAction_->setObjectName(QStringLiteral("exportPdfAction"));
+    printAction_ =
+        AddAction(file, tr("Pr&int…"), QKeySequence(Qt::CTRL | Qt::Key_P), &PlannerWindow::OnPrint);
+    printAction_->setObjectName(QStringLiteral("printAction"));
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
     exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
     file->addSeparator();
     AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
 
     QMenu* const edit = menuBar()->addMenu(tr("&Edit"));
+    undoAction_ = AddAction(edit, tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), &PlannerWindow::OnUndo);
+    undoAction_->setObjectName(QStringLiteral("undoAction"));
+    redoAction_ =
+        AddAction(edit, tr("&Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &PlannerWindow::OnRedo);
+    redoAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redoAction_->setObjectName(QStringLiteral("redoAction"));
+    edit->addSeparator();
     copyResultsAction_ =
         AddAction(edit, tr("&Copy Results"), QKeySequence(tr("Ctrl+Shift+C")), &PlannerWindow::OnCopyResults);
+    QAction* const copySideView =
+        AddAction(edit, tr("Copy Side &View as Picture"), {}, &PlannerWindow::OnCopySideView);
+    copySideView->setObjectName(QStringLiteral("copySideViewAction"));
+    QAction* const copyChart = AddAction(edit, tr("Copy C&hart as Picture"), {}, &PlannerWindow::OnCopyChart);
+    copyChart->setObjectName(QStringLiteral("copyChartAction"));
+    // The same, from each drawing's own context menu.
+    sideView_->addAction(copySideView);
+    sideView_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    chart_->addAction(copyChart);
+    chart_->setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    // No letter: Alt+H belongs to a field of the form.
+    QMenu* const help = menuBar()->addMenu(tr("Help"));
+    AddAction(help, tr("Planner &Help"), QKeySequence(Qt::Key_F1), &PlannerWindow::OnHelp)
+        ->setObjectName(QStringLiteral("helpAction"));
+    AddAction(help, tr("&About Skarvel Planer"), {}, &PlannerWindow::OnAbout)
+        ->setObjectName(QStringLiteral("aboutAction"));
 }
 
 void PlannerWindow::ConnectForm()
 {
-    const auto edit = [this](auto change) {
-        Deliver([this, &change] {
+    const auto edit = [this](auto change, std::optional<Field> typed = std::nullopt) {
+        Deliver([this, &change, typed] {
             change();
             Recompute();
+            history_.Record(session_.Document(), typed);
+            ShowHistory();
         });
     };
-    connect(form_, &PlanForm::Typed, this,
-            [this, edit](Field input, const QString& text) { edit([&] { session_.Type(input, text); }); });
+    connect(form_, &PlanForm::Typed, this, [this, edit](Field input, const QString& text) {
+        edit([&] { session_.Type(input, text); }, input);
+    });
     connect(form_, &PlanForm::GivenClicked, this,
             [this, edit](Field input) { edit([&] { session_.Give(input); }); });
     connect(form_, &PlanForm::UnitChosen, this,
@@ -162,6 +201,39 @@ void PlannerWindow::ConnectForm()
             [this, edit](UnitChoice unit) { edit([&] { session_.SetPanelDiagonalUnit(unit); }); });
     connect(form_, &PlanForm::SolutionChosen, this,
             [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
+    for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
+        field->installEventFilter(this);
+}
+
+// The window's undo takes Ctrl+Z in a field too, before the field's own undo
+// that knows of that field alone.
+bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        const auto* const key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            undoAction_->shortcuts().contains(key->keyCombination()) ||
+            redoAction_->shortcuts().contains(key->keyCombination()))
+            return true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        // Keys that write or erase go on with the typing; moving about ends it.
+        const auto* const key = static_cast<QKeyEvent*>(event);
+        const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+        if (!erases && (key->text().isEmpty() || !key->text().at(0).isPrint()))
+            history_.EndTyping();
+        break;
+    }
+    case QEvent::FocusOut:
+    case QEvent::MouseButtonPress:
+        history_.EndTyping();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QAction* PlannerWindow::AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
@@ -187,6 +259,7 @@ bool PlannerWindow::OpenPath(const QString& path)
     results_->Clear();
     RememberRecent(session_.Path());
     Recompute();
+    ResetHistory();
     return true;
 }
 
@@ -244,6 +317,37 @@ void PlannerWindow::StartAfresh()
     drawing_->ClearPlan();
     results_->Clear();
     Recompute();
+    ResetHistory();
+}
+
+void PlannerWindow::ResetHistory()
+{
+    history_.Reset(session_.Document());
+    ShowHistory();
+}
+
+void PlannerWindow::ShowHistory()
+{
+    undoAction_->setEnabled(history_.CanUndo());
+    redoAction_->setEnabled(history_.CanRedo());
+}
+
+void PlannerWindow::OnUndo()
+{
+    if (const std::optional<PlanDocument> document = history_.Undo()) {
+        session_.Restore(*document);
+        Recompute();
+    }
+    ShowHistory();
+}
+
+void PlannerWindow::OnRedo()
+{
+    if (const std::optional<PlanDocument> document = history_.Redo()) {
+        session_.Restore(*document);
+        Recompute();
+    }
+    ShowHistory();
 }
 
 void PlannerWindow::OnOpen()
@@ -267,19 +371,16 @@ void PlannerWindow::OnSaveAs()
 
 void PlannerWindow::OnExportCsv()
 {
-    const Solution* const solution = session_.ShownSolution();
-    if (!solution)
+    // The table steps the screen as the report's workshop table does.
+    const double step = ReportOf(session_, QString()).workshopStep;
+    const std::optional<QByteArray> csv = RoomTableCsv(session_, step);
+    if (!csv)
         return;
-    const std::optional<QString> csv = RoomTableCsv(session_.Input(), *solution);
-    if (!csv) {
-        prompts_->ShowError(this, tr("The table steps the screen through the room: give the room first."));
-        return;
-    }
     const QString suggested = QFileInfo(PlanName()).completeBaseName() + QStringLiteral(".csv");
     const QString path = prompts_->FileToSave(this, tr("Export Table"), suggested, tr("CSV tables (*.csv)"));
     if (path.isEmpty())
         return;
-    const QString error = WriteWholeFile(WithSuffix(path, QStringLiteral("csv")), csv->toUtf8());
+    const QString error = WriteWholeFile(WithSuffix(path, QStringLiteral("csv")), *csv);
     if (!error.isEmpty())
         prompts_->ShowError(this, tr("The table could not be written: %1").arg(error));
 }
@@ -299,10 +400,43 @@ void PlannerWindow::OnExportPdf()
         prompts_->ShowError(this, tr("The report could not be written: %1").arg(error));
 }
 
+void PlannerWindow::OnPrint()
+{
+    if (!session_.Solved())
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    if (!prompts_->ChoosePrinter(this, printer))
+        return;
+    const QString error = PrintReport(printer, ReportOf(session_, tr("Skarvel Planer — %1").arg(PlanName())));
+    if (!error.isEmpty())
+        prompts_->ShowError(this, tr("The report could not be printed: %1").arg(error));
+}
+
 void PlannerWindow::OnCopyResults()
 {
     if (session_.Solved())
         QGuiApplication::clipboard()->setText(ClipboardText(session_, PlanName()));
+}
+
+void PlannerWindow::OnCopySideView()
+{
+    CopyPicture(*sideView_);
+}
+
+void PlannerWindow::OnCopyChart()
+{
+    CopyPicture(*chart_);
+}
+
+void PlannerWindow::OnHelp()
+{
+    ShowPage(this, QStringLiteral("helpPage"), tr("Planner Help"), HelpPage());
+}
+
+void PlannerWindow::OnAbout()
+{
+    ShowPage(this, QStringLiteral("aboutPage"), tr("About Skarvel Planer"), AboutPage(session_.Unit()));
 }
 
 void PlannerWindow::OnQuit()
@@ -310,12 +444,13 @@ void PlannerWindow::OnQuit()
     close();
 }
 
+// Plans whose files are gone are left out, and forgotten.
 void PlannerWindow::FillRecentMenu()
 {
     recentMenu_->clear();
     const QStringList recent = RecentPlans();
     for (const QString& path : recent) {
-        QAction* const action = recentMenu_->addAction(QFileInfo(path).fileName());
+        QAction* const action = recentMenu_->addAction(MenuItemText(QFileInfo(path).fileName()));
         action->setToolTip(path);
         connect(action, &QAction::triggered, this, [this, path] {
             Deliver([this, path] {
@@ -326,6 +461,16 @@ void PlannerWindow::FillRecentMenu()
     }
     if (recent.isEmpty())
         recentMenu_->addAction(tr("No recent plans"))->setEnabled(false);
+    recentMenu_->addSeparator();
+    QAction* const clear = recentMenu_->addAction(tr("&Clear Recent Plans"));
+    clear->setObjectName(QStringLiteral("clearRecentAction"));
+    clear->setEnabled(!recent.isEmpty());
+    connect(clear, &QAction::triggered, this, [this] { Deliver([this] { OnClearRecent(); }); });
+}
+
+void PlannerWindow::OnClearRecent()
+{
+    ForgetRecentPlans();
 }
 
 void PlannerWindow::Recompute()
@@ -340,11 +485,36 @@ void PlannerWindow::Recompute()
         results_->MarkStale();
         drawing_->MarkStale(UnsolvedOf(session_.Input()));
     }
-    const bool solved = session_.Solved();
-    exportCsvAction_->setEnabled(solved && session_.Input().room.has_value());
-    exportPdfAction_->setEnabled(solved);
-    copyResultsAction_->setEnabled(solved);
+    ShowExports();
     ShowTitle();
+}
+
+// A greyed export says why in its tooltip and status tip; the table, which
+// needs more than a solution, says it in its menu item too, where it is seen
+// at once and read out by assistive technology.
+void PlannerWindow::ShowExports()
+{
+    const bool solved = session_.Solved();
+    const bool room = session_.Input().room.has_value();
+    const auto offer = [](QAction* action, const QString& missing, const QString& what) {
+        action->setEnabled(missing.isEmpty());
+        const QString tip = missing.isEmpty() ? what : missing;
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    };
+    const QString unsolved = tr("Needs a plan with a solution: two set-up values that fit together.");
+    offer(exportCsvAction_,
+          !solved ? unsolved
+          : !room
+              ? tr("Needs the room: the table steps the screen from its nearest to its farthest distance.")
+              : QString(),
+          tr("The panel's place and the picture's size across the room, as a table for a spreadsheet"));
+    exportCsvAction_->setText(!solved ? tr("Export &Table as CSV… (needs a solution)")
+                              : !room ? tr("Export &Table as CSV… (needs the room)")
+                                      : tr("Export &Table as CSV…"));
+    offer(exportPdfAction_, solved ? QString() : unsolved, tr("The plan's report as a PDF file"));
+    offer(printAction_, solved ? QString() : unsolved, tr("Prints the plan's report"));
+    copyResultsAction_->setEnabled(solved);
 }
 
 bool PlannerWindow::MaySetAside()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/window/plan_history.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prompts.h"
 
@@ -51,15 +52,26 @@ class PlannerWindow : public QMainWindow {
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
                        void (PlannerWindow::*handler)());
 
-    // Passes the form's report of what the user did on to the session.
+    // Passes the form's report of what the user did on to the session, and
+    // keeps each change for undo.
     void ConnectForm();
+    // A field left, or moved about in, ends a run of typing for undo.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void OnNew();
     void OnOpen();
     void OnSave();
     void OnSaveAs();
     void OnExportCsv();
     void OnExportPdf();
+    void OnPrint();
     void OnCopyResults();
+    void OnCopySideView();
+    void OnCopyChart();
+    void OnUndo();
+    void OnRedo();
+    void OnAbout();
+    void OnHelp();
+    void OnClearRecent();
     void OnQuit();
     void FillRecentMenu();
 
@@ -67,6 +79,11 @@ class PlannerWindow : public QMainWindow {
     // leaves nothing on view, not even greyed.
     void Recompute();
     void StartAfresh();
+    // The plan as the session now holds it is where undo starts.
+    void ResetHistory();
+    void ShowHistory();
+    // Greys the exports the plan cannot give yet, saying why.
+    void ShowExports();
     bool SaveTo(const QString& path);
     // Asks whether to save unsaved changes; false when the user cancels.
     bool MaySetAside();
@@ -80,10 +97,14 @@ class PlannerWindow : public QMainWindow {
     PlanChart* chart_ = nullptr;
     std::shared_ptr<DrawingState> drawing_;
     PlanSession session_;
+    PlanHistory history_;
     QMenu* recentMenu_ = nullptr;
     QAction* exportCsvAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
+    QAction* printAction_ = nullptr;
     QAction* copyResultsAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace skarvel::planner

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace skarvel::planner {
 QString DialogPrompts::FileToOpen(QWidget* parent, const QString& filter)
@@ -40,6 +41,12 @@ UnsavedChoice DialogPrompts::AskAboutUnsavedChanges(QWidget* parent, const QStri
 void DialogPrompts::ShowError(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+}
+
+bool DialogPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace skarvel::planner

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 namespace skarvel::planner {
@@ -20,6 +21,8 @@ class Prompts {
                                const QString& filter) = 0;
     virtual UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // Lets the user choose and set up the printer; false when cancelled.
+    virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 // The boxes and file dialogs of Qt.
@@ -30,6 +33,7 @@ class DialogPrompts final : public Prompts {
                        const QString& filter) override;
     UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 } // namespace skarvel::planner

@@ -1,5 +1,6 @@
 #include "planner/window/recent_plans.h"
 
+#include <QFileInfo>
 #include <QSettings>
 
 namespace skarvel::planner {
@@ -12,7 +13,16 @@ constexpr qsizetype MaxRecent = 8;
 
 QStringList RecentPlans()
 {
-    return QSettings().value(RecentKey).toStringList();
+    QSettings settings;
+    const QStringList kept = settings.value(RecentKey).toStringList();
+    QStringList there;
+    for (const QString& path : kept) {
+        if (QFileInfo(path).isFile())
+            there.append(path);
+    }
+    if (there.size() != kept.size())
+        settings.setValue(RecentKey, there);
+    return there;
 }
 
 void RememberRecent(const QString& path)
@@ -24,6 +34,17 @@ void RememberRecent(const QString& path)
     while (recent.size() > MaxRecent)
         recent.removeLast();
     settings.setValue(RecentKey, recent);
+}
+
+void ForgetRecentPlans()
+{
+    QSettings().remove(RecentKey);
+}
+
+QString MenuItemText(const QString& name)
+{
+    QString text = name;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 } // namespace skarvel::planner

@@ -15,6 +15,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 #include <array>
@@ -254,17 +255,41 @@ ReportLayout LayOutReport(const ReportContent& content)
     return layout;
 }
 
+namespace {
+
+// Paints the report's pages on the device's pages, its A4 layout scaled to
+// fit each page whole: a printer's paper may be another size or resolution.
+bool PaintReport(QPagedPaintDevice& device, const ReportContent& content)
+{
+    const ReportLayout layout = LayOutReport(content);
+    SideView sideView;
+    PlanChart chart;
+    Prepare(sideView, content);
+    Prepare(chart, content);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double scale =
+        std::min(device.width() / layout.page.width(), device.height() / layout.page.height());
+    painter.scale(scale, scale);
+    int page = 0;
+    for (const ReportItem& item : layout.items) {
+        for (; page < item.page; ++page)
+            device.newPage();
+        PaintItem(painter, item, sideView, chart);
+    }
+    painter.end();
+    return true;
+}
+
+} // namespace
+
 QString ExportReport(const QString& path, const ReportContent& content)
 {
     // The whole PDF is made in memory first and written in one piece.
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    const ReportLayout layout = LayOutReport(content);
-    SideView sideView;
-    PlanChart chart;
-    Prepare(sideView, content);
-    Prepare(chart, content);
     {
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
@@ -272,18 +297,19 @@ QString ExportReport(const QString& path, const ReportContent& content)
         writer.setResolution(ReportDpi);
         writer.setTitle(content.title);
         writer.setCreator(QStringLiteral("Skarvel Planer"));
-        QPainter painter;
-        if (!painter.begin(&writer))
+        if (!PaintReport(writer, content))
             return QCoreApplication::translate("PlannerReport", "The PDF could not be started.");
-        int page = 0;
-        for (const ReportItem& item : layout.items) {
-            for (; page < item.page; ++page)
-                writer.newPage();
-            PaintItem(painter, item, sideView, chart);
-        }
-        painter.end();
     }
     return WriteWholeFile(path, pdf);
+}
+
+QString PrintReport(QPrinter& printer, const ReportContent& content)
+{
+    printer.setDocName(content.title);
+    printer.setCreator(QStringLiteral("Skarvel Planer"));
+    if (!PaintReport(printer, content))
+        return QCoreApplication::translate("PlannerReport", "The printer could not be started.");
+    return {};
 }
 
 } // namespace skarvel::planner

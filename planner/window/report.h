@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class QPrinter;
+
 // The plan as a PDF report: inputs, results, the side view, the chart and
 // the workshop table of the panel's place across the room.
 namespace skarvel::planner {
@@ -39,5 +41,9 @@ struct ReportContent {
 // replaced only once the new one is complete. Returns the reason in words
 // when it could not be written, empty when it was.
 QString ExportReport(const QString& path, const ReportContent& content);
+
+// Prints the same pages on the printer, which the user has set up; returns
+// the reason in words when it could not print, empty when it did.
+QString PrintReport(QPrinter& printer, const ReportContent& content);
 
 } // namespace skarvel::planner

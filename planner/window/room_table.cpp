@@ -1,24 +1,18 @@
 #include "planner/window/room_table.h"
 
-#include "planner/output/machine_output.h"
-#include "planner/output/output_buffer.h"
-#include "planner/output/plan_steps.h"
-
-#include <string>
+#include "planner/texts/people_table.h"
+#include "planner/window/length_units.h"
 
 namespace skarvel::planner {
 
-std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solution)
+std::optional<QByteArray> RoomTableCsv(const PlanSession& session, double step)
 {
-    const std::optional<PlanSteps> steps = RoomSteps(input, solution);
-    if (!steps)
+    const Solution* const solution = session.ShownSolution();
+    if (!solution)
         return std::nullopt;
-    std::string text;
-    {
-        OutputBuffer out([&text](std::string_view piece) { text.append(piece); });
-        WriteCsv(*steps, out);
-    }
-    return QString::fromStdString(text);
+    const PeopleTableFormat format{session.Locale(), LengthUnitOf(session.Unit()),
+                                   LengthUnitOf(UnitChoice::Millimetre), step};
+    return PeopleTableCsv(session.Input(), *solution, format);
 }
 
 } // namespace skarvel::planner

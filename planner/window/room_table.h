@@ -1,15 +1,16 @@
 #pragma once
 
-#include "planner/model/plan.h"
+#include "planner/window/plan_session.h"
 
-#include <QString>
+#include <QByteArray>
 
 #include <optional>
 
 namespace skarvel::planner {
 
-// The room's table (RoomSteps) as CSV, as the command writes it: none without
-// a room or a solution.
-std::optional<QString> RoomTableCsv(const PlanInput& input, const Solution& solution);
+// The room's table for people (PeopleTableCsv) in the session's language and
+// unit, the screen stepping by `step` centimetres: none without a room or a
+// solution.
+std::optional<QByteArray> RoomTableCsv(const PlanSession& session, double step);
 
 } // namespace skarvel::planner

@@ -93,50 +93,5 @@ TEST(PlannerSweepRows, NeverExceedsItsBoundAndCoversTheSpan)
     }
 }
 
-struct RoomCase {
-    const char* name;
-    double nearEnd;
-    double farEnd;
-    // None when there is no table.
-    std::optional<std::size_t> rows;
-    double step = 1.0;
-};
-
-// The room's table keeps the plan's lens and steps the screen from the near
-// end to the far one a centimetre at a time, in at most 1001 rows; a room
-// typed backwards, or one reaching into the focal length, has none.
-TEST(PlannerRoomSteps, StepTheScreenThroughTheRoomWithTheLensKept)
-{
-    const RoomCase cases[] = {
-        {"centimetre steps", 300, 450, 151},
-        {"one place", 400, 400, 1},
-        {"a long room in a thousand steps", 100, 10100, 1001, 10},
-        {"backwards", 450, 300, std::nullopt},
-        {"into the focal length", 20, 450, std::nullopt},
-    };
-    planner::PlanInput plan;
-    plan.Give(planner::Field::FocalLength, 31.5);
-    plan.Give(planner::Field::LensScreen, 335);
-    const planner::PlanResult solved = planner::Solve(plan);
-    ASSERT_TRUE(solved.Solved());
-    for (const RoomCase& c : cases) {
-        planner::PlanInput input = plan;
-        input.room = planner::Room{c.nearEnd, c.farEnd};
-        const std::optional<planner::PlanSteps> steps = planner::RoomSteps(input, solved.Solutions()[0]);
-        ASSERT_EQ(steps.has_value(), c.rows.has_value()) << c.name;
-        if (!steps)
-            continue;
-        ASSERT_TRUE(steps->sweep) << c.name;
-        EXPECT_EQ(steps->sweep->field, planner::Field::LensScreen) << c.name;
-        EXPECT_EQ(steps->sweep->rows, *c.rows) << c.name;
-        EXPECT_EQ(steps->sweep->step, c.step) << c.name;
-        EXPECT_EQ(steps->sweep->ValueAt(*c.rows - 1), c.farEnd) << c.name;
-        const planner::PlanResult last = planner::SolveStep(*steps, *c.rows - 1);
-        ASSERT_TRUE(last.Solved()) << c.name;
-        EXPECT_EQ(last.Solutions()[0].focalLength, 31.5) << c.name;
-        EXPECT_EQ(last.Solutions()[0].lensScreen, c.farEnd) << c.name;
-    }
-}
-
 } // namespace
 } // namespace skarvel::test

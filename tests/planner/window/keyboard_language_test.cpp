@@ -3,8 +3,8 @@
 
 #include "planner/model/plan.h"
 #include "planner/texts/number_text.h"
+#include "planner/texts/people_table.h"
 #include "planner/window/input_table.h"
-#include "planner/window/room_table.h"
 #include "tests/planner/window/window_fixture.h"
 
 #include <QAbstractScrollArea>
@@ -145,14 +145,18 @@ TEST_F(KeyboardTest, CopyResultsAndExportTheRoomsTableAndTheReport)
     exportCsv->trigger();
     QFile table(directory.filePath(QStringLiteral("room.csv")));
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = table.readAll().split('\n');
-    // A header, 300 to 450 cm one centimetre at a time, and the last line's end.
-    ASSERT_EQ(lines.size(), 1 + 151 + 1);
-    EXPECT_TRUE(lines[0].startsWith("focal_length_cm,panel_lens_cm,lens_screen_cm,"))
-        << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("31.5,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains(",300,")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[151].contains(",450,")) << lines[151].toStdString();
+    // The table for people: the lens above, then the distance and what
+    // changes with it, 300 to 450 cm ten at a time, in cm with "." and ",".
+    const QByteArray bytes = table.readAll();
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "Focal length (cm),31.50\r\n\r\n"))
+        << bytes.toStdString();
+    const QList<QByteArray> lines = bytes.split('\n');
+    // The lens, a gap, the header, sixteen distances, and the last line's end.
+    ASSERT_EQ(lines.size(), 1 + 1 + 1 + 16 + 1);
+    EXPECT_TRUE(lines[2].startsWith("Lens to screen (cm),Panel to lens (cm),")) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith("300.00,35.20,")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[18].startsWith("450.00,33.87,")) << lines[18].toStdString();
 
     prompts_->filesToSave.push_back(directory.filePath(QStringLiteral("report")));
     Find<QAction>("exportPdfAction")->trigger();
@@ -214,7 +218,7 @@ TEST_F(KeyboardTest, RoomTypedBackwardsIsRefusedAtItsFarEnd)
     input.Give(planner::Field::LensScreen, 335);
     const planner::Solution solution = planner::Solve(input).Solutions()[0];
     input.room = planner::Room{450, 300};
-    EXPECT_FALSE(planner::RoomTableCsv(input, solution));
+    EXPECT_FALSE(planner::PeopleTableCsv(input, solution, planner::PeopleTableFormat{}));
 
     Type("roomFarEdit", QStringLiteral("450"));
     EXPECT_EQ(Message("roomFarEdit"), QString());

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ struct ScriptedPrompts final : planner::Prompts {
     std::deque<UnsavedChoice> unsavedChoices;
     std::vector<QString> errors;
     int unsavedQuestions = 0;
+    // Each print goes to a PDF file of this queue.
+    std::deque<QString> printFiles;
 
     QString FileToOpen(QWidget*, const QString&) override { return Next(filesToOpen, "file to open"); }
     QString FileToSave(QWidget*, const QString&, const QString&, const QString&) override
@@ -55,6 +58,13 @@ struct ScriptedPrompts final : planner::Prompts {
         return choice;
     }
     void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+    bool ChoosePrinter(QWidget*, QPrinter& printer) override
+    {
+        const QString file = Next(printFiles, "printer");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return !file.isEmpty();
+    }
 
   private:
     static QString Next(std::deque<QString>& queue, const char* what)
