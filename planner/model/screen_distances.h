@@ -16,6 +16,11 @@ namespace skarvel::planner {
 // a step that is not positive and finite, or a room typed backwards.
 std::vector<double> ScreenDistances(const Room& room, double step, std::size_t maxRows);
 
+// The rows of every table over the room, the report's and the spreadsheet's
+// alike, so that both step the screen the same way: a room of many metres at
+// a fine step still makes a table of some pages.
+inline constexpr std::size_t MaxRoomRows = 501;
+
 // The plan solved with its focal length and each distance as lens to screen;
 // none where a distance has no solution (a room's end not beyond the lens's
 // focal length).

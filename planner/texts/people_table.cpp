@@ -14,9 +14,6 @@
 namespace skarvel::planner {
 namespace {
 
-// A room of many metres at a fine step still makes a table a sheet holds.
-constexpr std::size_t MaxTableRows = 1001;
-
 // How a column writes its figure: a length in the window's unit with its
 // decimals, a small length rounded as the results round it, or a plain
 // number with fixed decimals.
@@ -145,8 +142,8 @@ std::optional<QByteArray> PeopleTableCsv(const PlanInput& input, const Solution&
 {
     if (!input.room)
         return std::nullopt;
-    const std::vector<DistanceSolution> rows = SolveAtDistances(
-        input, solution.focalLength, ScreenDistances(*input.room, format.step, MaxTableRows));
+    const std::vector<DistanceSolution> rows =
+        SolveAtDistances(input, solution.focalLength, ScreenDistances(*input.room, format.step, MaxRoomRows));
     if (rows.empty())
         return std::nullopt;
     const QString decimalPoint = format.locale.decimalPoint();

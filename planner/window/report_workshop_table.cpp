@@ -11,9 +11,6 @@
 namespace skarvel::planner {
 namespace {
 
-// A room of many metres at a fine step still makes a table of some pages.
-constexpr std::size_t MaxWorkshopRows = 501;
-
 // The columns of the workshop table: each a figure of the solution at one
 // distance, in the window's unit.
 struct TableColumn {
@@ -77,7 +74,7 @@ void PlaceWorkshopTable(PageFlow& flow, const Measure& measure, const ReportCont
         return;
     }
     const DrawnPlan& plan = *content.plan;
-    const std::vector<double> distances = ScreenDistances(*plan.room, content.workshopStep, MaxWorkshopRows);
+    const std::vector<double> distances = ScreenDistances(*plan.room, content.workshopStep, MaxRoomRows);
     PlanInput input;
     input.panelDiagonal = plan.panelDiagonal;
     input.aspect = plan.aspect;
