@@ -31,6 +31,7 @@ struct NoPrompts final : skarvel::planner::Prompts {
         return skarvel::planner::UnsavedChoice::Discard;
     }
     void ShowError(QWidget*, const QString&) override {}
+    bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 
 std::unique_ptr<skarvel::planner::PlannerWindow> WorkedCaseWindow()

@@ -5,7 +5,6 @@
 #include "planner/window/drawing_state.h"
 #include "planner/window/field_frame_style.h"
 #include "planner/window/help_pages.h"
-#include "planner/window/length_units.h"
 #include "planner/window/open_refusal.h"
 #include "planner/window/picture_copy.h"
 #include "planner/window/plan_chart.h"
@@ -205,33 +204,23 @@ void PlannerWindow::ConnectForm()
         field->installEventFilter(this);
 }
 
-// The window's undo takes Ctrl+Z in a field too, before the field's own undo
-// that knows of that field alone.
+// The window's undo takes Ctrl+Z in a field too, before the field's own undo,
+// which knows of that field alone; with nothing to undo the key does nothing.
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::ShortcutOverride: {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* const key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
-            undoAction_->shortcuts().contains(key->keyCombination()) ||
-            redoAction_->shortcuts().contains(key->keyCombination()))
+        const QKeySequence pressed(key->keyCombination());
+        if (undoAction_->shortcuts().contains(pressed) || redoAction_->shortcuts().contains(pressed) ||
+            key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))
             return true;
-        break;
-    }
-    case QEvent::KeyPress: {
         // Keys that write or erase go on with the typing; moving about ends it.
-        const auto* const key = static_cast<QKeyEvent*>(event);
         const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-        if (!erases && (key->text().isEmpty() || !key->text().at(0).isPrint()))
+        if (type == QEvent::KeyPress && !erases && (key->text().isEmpty() || !key->text().at(0).isPrint()))
             history_.EndTyping();
-        break;
-    }
-    case QEvent::FocusOut:
-    case QEvent::MouseButtonPress:
+    } else if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress) {
         history_.EndTyping();
-        break;
-    default:
-        break;
     }
     return QMainWindow::eventFilter(watched, event);
 }
