@@ -1,7 +1,7 @@
 // Random command lines (arguments separated by NUL bytes) through the option
 // parser, the model and the JSON and CSV writers: no crash; a command line is
 // either refused with a reason, or has no solution with at least one
-// problem, or gives finite positive values that obey the thin-lens equation
+// problem, or gives finite positive values that obey the lens equation
 // and are written as decimal numbers, every CSV row as wide as its header.
 #include "fuzz/planner/require.h"
 #include "planner/command/command_line.h"
@@ -45,21 +45,23 @@ void CheckSolution(const Solution& s)
     Require(Near(s.focalLength * (s.panelLens + s.lensScreen), s.panelLens * s.lensScreen) ||
                 !std::isfinite(s.panelLens * s.lensScreen),
             "thin-lens equation");
-    Require(Near(s.panelScreen, s.panelLens + s.lensScreen), "L = g + b");
+    Require(Near(s.panelScreen, s.panelGlass + s.lens.length + s.glassScreen), "L = a + t + c");
     Require(Near(s.magnification * s.panelLens, s.lensScreen), "V = b / g");
 }
 
 // What the model promises of every solution, checked in long double: all
 // five values finite and positive, the panel and the screen beyond the focal
-// length, and L = g + b to within a few units in the last place of L.
+// length, and L = a + t + c (g + b for a thin lens) to within a few units in
+// the last place of L.
 void CheckInvariants(const Solution& s)
 {
     for (const double value : {s.focalLength, s.panelLens, s.lensScreen, s.panelScreen, s.magnification})
         Require(std::isfinite(value) && value > 0.0, "a geometric value that is not finite and positive");
     Require(s.panelLens > s.focalLength && s.lensScreen > s.focalLength, "g or b not beyond f");
-    const long double sum = static_cast<long double>(s.panelLens) + s.lensScreen;
+    Require(s.panelGlass > 0.0 && s.glassScreen > 0.0, "the panel or the screen inside the lens");
+    const long double sum = static_cast<long double>(s.panelGlass) + s.lens.length + s.glassScreen;
     const long double ulp = std::nextafter(s.panelScreen, HUGE_VAL) - s.panelScreen;
-    Require(std::fabs(sum - s.panelScreen) <= 4.0L * ulp, "L is not g + b");
+    Require(std::fabs(sum - s.panelScreen) <= 4.0L * ulp, "L is not a + t + c");
 }
 
 // Every value between separators is a key in quotes, a header name, or a

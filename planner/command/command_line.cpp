@@ -1,5 +1,6 @@
 #include "planner/command/command_line.h"
 
+#include "planner/command/prescription_file.h"
 #include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
 #include "planner/output/sweep.h"
@@ -12,7 +13,7 @@ namespace skarvel::planner {
 namespace {
 
 // What an option does beyond setting quantities of the field table.
-enum class Target : unsigned char { Fields, Part, ListParts, Help, Version, Sweep, Format };
+enum class Target : unsigned char { Fields, Prescription, Part, ListParts, Help, Version, Sweep, Format };
 
 struct OptionRow {
     std::string_view name;
@@ -31,7 +32,8 @@ constexpr std::size_t FieldOptionCount()
     return count;
 }
 
-constexpr std::size_t CommandOptionCount = PartKindCount + 5;
+// The parts' and the command's own, and --lens-prescription among the lens's.
+constexpr std::size_t CommandOptionCount = PartKindCount + 6;
 
 // The quantities' options in the order the help lists them, then the parts'
 // and the command's own.
@@ -42,6 +44,9 @@ constexpr std::array<OptionRow, FieldOptionCount() + CommandOptionCount> MakeOpt
     for (const Field field : ShownOrder()) {
         if (!SharesOption(field))
             options[next++] = {FieldRowOf(field).option, Target::Fields, field};
+        // The lens's surfaces are read from a file after its other data.
+        if (field == Field::LensLampPicture)
+            options[next++] = {"lens-prescription", Target::Prescription};
     }
     for (std::size_t kind = 0; kind < PartKindCount; ++kind)
         options[next++] = {PartKindNames[kind], Target::Part, Field::Givens, static_cast<PartKind>(kind)};
@@ -128,6 +133,8 @@ class Reader {
             return std::nullopt;
         case Target::Fields:
             return ApplyFields(row.field);
+        case Target::Prescription:
+            return ApplyPrescription();
         case Target::Sweep:
             return ApplySweep();
         case Target::Format:
@@ -139,7 +146,7 @@ class Reader {
   private:
     UsageError Bad(UsageErrorKind kind, TextError error = TextError::None) const
     {
-        return {kind, std::string(option_), std::string(value_), error, {}};
+        return {kind, std::string(option_), std::string(value_), error, {}, 0, {}};
     }
 
     // The option of the field table whose first quantity is field.
@@ -172,7 +179,42 @@ class Reader {
         }
         case OptionForm::Range:
             return ApplyRange(field);
+        case OptionForm::Measurement:
+            return ApplyMeasurement(field);
         }
+        return std::nullopt;
+    }
+
+    // Two lengths, the lamp's distance and its picture's: X:Y.
+    std::optional<UsageError> ApplyMeasurement(Field field)
+    {
+        const std::size_t colon = value_.find(':');
+        if (colon == std::string_view::npos || value_.find(':', colon + 1) != std::string_view::npos)
+            return Bad(UsageErrorKind::BadMeasurement);
+        const Read<double> lamp = ReadLength(value_.substr(0, colon));
+        const Read<double> picture = ReadLength(value_.substr(colon + 1));
+        if (!lamp.value || !picture.value)
+            return Bad(UsageErrorKind::BadValue, !lamp.value ? lamp.error : picture.error);
+        SetValue(request_.input, field, *lamp.value);
+        SetValue(request_.input, static_cast<Field>(IndexOf(field) + 1), *picture.value);
+        return std::nullopt;
+    }
+
+    // The surfaces are read once here and kept; the plan traces them.
+    std::optional<UsageError> ApplyPrescription()
+    {
+        PrescriptionFile file = ReadPrescriptionFile(std::string(value_));
+        if (file.fileError != 0) {
+            UsageError error = Bad(UsageErrorKind::PrescriptionFileUnreadable);
+            error.fileError = file.fileError;
+            return error;
+        }
+        if (!file.read.prescription) {
+            UsageError error = Bad(UsageErrorKind::BadPrescription);
+            error.prescriptionFault = file.read.fault;
+            return error;
+        }
+        request_.input.prescription = std::move(file.read.prescription->surfaces);
         return std::nullopt;
     }
 
@@ -240,7 +282,7 @@ class Reader {
 
 ParsedCommandLine Failed(UsageErrorKind kind, std::string_view option)
 {
-    return {std::nullopt, {kind, std::string(option), {}, TextError::None, {}}};
+    return {std::nullopt, {kind, std::string(option), {}, TextError::None, {}, 0, {}}};
 }
 
 // A part's values in the order they apply: what its surfaces trace to, then
@@ -272,7 +314,7 @@ std::optional<UsageError> ApplyPart(Request& request, const Part& part, const st
         const OptionRow* row = FindOption(value.option);
         const std::string option = "--" + value.option;
         if (!row || row->target != Target::Fields)
-            return UsageError{UsageErrorKind::UnknownOption, option, {}, TextError::None, named};
+            return UsageError{UsageErrorKind::UnknownOption, option, {}, TextError::None, named, 0, {}};
         if (typed[static_cast<std::size_t>(row - Options.data())] ||
             (request.sweep && FieldRowOf(request.sweep->field).option == value.option))
             continue;

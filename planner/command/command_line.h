@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/plan.h"
+#include "planner/model/prescription_text.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_steps.h"
 #include "planner/parts/parts_file.h"
@@ -48,6 +49,12 @@ enum class UsageErrorKind : unsigned char {
     TooManySweepRows,
     // The swept value also given on its own; option: its option.
     GivenAndSwept,
+    // The measured lens's value is not X:Y.
+    BadMeasurement,
+    // The prescription's file cannot be read; fileError: errno.
+    PrescriptionFileUnreadable,
+    // The prescription's text gives no lens; prescriptionFault: why and where.
+    BadPrescription,
     UnexpectedArgument,
     // No part of the option's kind has the name in value.
     UnknownPart,
@@ -61,6 +68,8 @@ struct UsageError {
     // The part whose value is at fault, as "--lens NAME"; empty for a value
     // typed on the command line.
     std::string part;
+    int fileError = 0;
+    PrescriptionFault prescriptionFault;
 };
 
 struct ParsedCommandLine {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 
 namespace skarvel::planner {
@@ -23,7 +24,10 @@ constexpr qsizetype HelpColumn = 29;
 constexpr std::array<const char*, FieldGroupCount> HelpHeadings = {
     QT_TRANSLATE_NOOP("Planner", "Panel:"),
     QT_TRANSLATE_NOOP("Planner", "Lens:"),
-    QT_TRANSLATE_NOOP("Planner", "Set-up (give exactly two, the picture size in one form only):"),
+    QT_TRANSLATE_NOOP(
+        "Planner",
+        "Set-up (give exactly two, one beside a measured or prescribed lens; the picture size in one form "
+        "only):"),
     QT_TRANSLATE_NOOP("Planner", "Room and light:"),
     "",
 };
@@ -54,6 +58,9 @@ constexpr std::array<const char*, QuantityCount> HelpDescriptions = {
     QT_TRANSLATE_NOOP("Planner", "panel-side glass (away from the screen) to its focus pf, the back focal "
                                  "distance (with f)"),
     QT_TRANSLATE_NOOP("Planner", "screen-side glass to its focus sf, the front focal distance (with f)"),
+    QT_TRANSLATE_NOOP("Planner", "measured lens: a lamp X before the screen-side glass is sharp Y behind the "
+                                 "panel-side glass (with pf and sf, measured with the sun; gives f)"),
+    "",
     QT_TRANSLATE_NOOP("Planner", "nearest and farthest lens to screen distance"),
     "",
     QT_TRANSLATE_NOOP("Planner", "lamp luminous flux in lumens"),
@@ -132,6 +139,21 @@ QString OptionErrorText(const UsageError& error)
     case UsageErrorKind::GivenAndSwept:
         return QCoreApplication::translate("Planner", "%1 is also swept by --sweep: give it only there")
             .arg(option);
+    case UsageErrorKind::BadMeasurement:
+        return QCoreApplication::translate(
+                   "Planner", "%1 \"%2\": write the lamp's distance and its sharp picture's as X:Y")
+            .arg(option, value);
+    case UsageErrorKind::PrescriptionFileUnreadable:
+        return QCoreApplication::translate("Planner", "%1 \"%2\": cannot read the file: %3")
+            .arg(option, value, QString::fromLocal8Bit(std::strerror(error.fileError)));
+    case UsageErrorKind::BadPrescription:
+        return error.prescriptionFault.line > 0
+                   ? QCoreApplication::translate("Planner", "%1 \"%2\", line %3: %4")
+                         .arg(option, value)
+                         .arg(static_cast<qulonglong>(error.prescriptionFault.line))
+                         .arg(PrescriptionErrorText(error.prescriptionFault.error))
+                   : QCoreApplication::translate("Planner", "%1 \"%2\": %3")
+                         .arg(option, value, PrescriptionErrorText(error.prescriptionFault.error));
     case UsageErrorKind::UnexpectedArgument:
         return QCoreApplication::translate("Planner",
                                            "unexpected argument \"%1\": every value follows its option")
@@ -179,6 +201,14 @@ QString HelpText()
                     QCoreApplication::translate("Planner", HelpDescriptions[IndexOf(field)]) +
                     QLatin1Char('\n');
         }
+        // The prescription is a file, no quantity of the field table.
+        if (group == static_cast<std::size_t>(FieldGroup::Lens))
+            text += QStringLiteral("  --lens-prescription FILE").leftJustified(HelpColumn - 1) +
+                    QLatin1Char(' ') +
+                    QCoreApplication::translate("Planner",
+                                                "the lens's surfaces, one a line from the panel side: "
+                                                "radius, thickness and index after it, in mm (gives f)") +
+                    QLatin1Char('\n');
     }
     text += QCoreApplication::translate(
         "Planner", "Parts (their values as if typed first; an option typed takes the place of a part's):\n"

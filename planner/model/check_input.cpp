@@ -11,6 +11,23 @@
 namespace skarvel::planner {
 namespace {
 
+// The focal length the pair is checked against, given or the described
+// lens's, and the real lens (none for a thin one).
+struct PlanLens {
+    std::optional<double> f;
+    std::optional<Lens> lens;
+};
+
+PlanLens PlanLensOf(const PlanInput& input, const std::optional<Lens>& described)
+{
+    if (described)
+        return {described->focalLength, described};
+    const auto f = input.given[IndexOf(Field::FocalLength)];
+    if (f && input.lensData.Given())
+        return {f, LensOf(input.lensData, *f)};
+    return {f, std::nullopt};
+}
+
 bool CheckPositive(Field field, double value, std::vector<Problem>& problems)
 {
     if (!std::isfinite(value)) {
@@ -48,7 +65,8 @@ void CheckCount(Field field, double value, std::vector<Problem>& problems)
 // it needs g = TR·pw > f (then V = f/(TR·pw − f)); with L it needs
 // g = TR·pw < L. With b, V or a picture size any TR has a picture
 // (b = TR·W for a given width W). Runs only with a usable panel.
-void CheckThrowRatio(const PlanInput& input, double throwRatio, std::vector<Problem>& problems)
+void CheckThrowRatio(const PlanInput& input, const PlanLens& planLens, double throwRatio,
+                     std::vector<Problem>& problems)
 {
     const auto& given = input.given;
     const double panelWidth = PanelWidth(*input.panelDiagonal, input.aspect);
@@ -56,7 +74,7 @@ void CheckThrowRatio(const PlanInput& input, double throwRatio, std::vector<Prob
     if (given[IndexOf(Field::PanelLens)])
         problems.push_back(
             {Field::ThrowRatio, Reason::ThrowRatioWithPanelLens, throwRatio, 0.0, Field::PanelLens});
-    if (const auto f = given[IndexOf(Field::FocalLength)]; f && panelLens <= *f)
+    if (const auto f = planLens.f; f && panelLens <= *f)
         problems.push_back({Field::ThrowRatio, Reason::ThrowRatioNotBeyondFocalLength, throwRatio,
                             *f / panelWidth, Field::FocalLength});
     if (const auto length = given[IndexOf(Field::PanelScreen)]; length && panelLens >= *length)
@@ -76,12 +94,12 @@ bool PanelUsable(const PlanInput& input)
 // alike; a thin lens has pf = sf = f. Without f the lens is thin and a is g,
 // c is b: beside g (or the throw ratio, which is g with the panel) or b they
 // say one thing twice, and beside L each must be shorter than L.
-void CheckGlassDistances(const PlanInput& input, std::vector<Problem>& problems)
+void CheckGlassDistances(const PlanInput& input, const PlanLens& planLens, std::vector<Problem>& problems)
 {
     const auto& given = input.given;
-    const auto f = given[IndexOf(Field::FocalLength)];
     const auto length = given[IndexOf(Field::PanelScreen)];
-    const std::optional<Lens> lens = f ? std::optional(LensOf(input.lensData, *f)) : std::nullopt;
+    const std::optional<Lens> lens =
+        planLens.f ? std::optional(planLens.lens.value_or(ThinLens(*planLens.f))) : std::nullopt;
     if (const auto a = given[IndexOf(Field::PanelGlass)]) {
         if (lens && *a <= lens->panelFocus)
             problems.push_back(
@@ -109,12 +127,12 @@ void CheckGlassDistances(const PlanInput& input, std::vector<Problem>& problems)
 // The pairs whose values depend on each other: (f, g), (f, b), (f, L),
 // (g, L), (b, L) and the throw ratio with g, f or L. Runs only when both
 // values are positive and finite.
-void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
+void CheckPair(const PlanInput& input, const PlanLens& planLens, std::vector<Problem>& problems)
 {
     if (const auto throwRatio = input.given[IndexOf(Field::ThrowRatio)]; throwRatio && PanelUsable(input))
-        CheckThrowRatio(input, *throwRatio, problems);
+        CheckThrowRatio(input, planLens, *throwRatio, problems);
     const auto& given = input.given;
-    const auto f = given[IndexOf(Field::FocalLength)];
+    const auto f = planLens.f;
     const auto length = given[IndexOf(Field::PanelScreen)];
     for (const Field distance : {Field::PanelLens, Field::LensScreen}) {
         const auto value = given[IndexOf(distance)];
@@ -126,10 +144,10 @@ void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
             problems.push_back(
                 {distance, Reason::NotShorterThanPanelScreen, *value, *length, Field::PanelScreen});
     }
-    CheckGlassDistances(input, problems);
-    if (f && length && input.lensData.Given()) {
+    CheckGlassDistances(input, planLens, problems);
+    if (f && length && planLens.lens) {
         // g + b = L - offset must reach 4f; the offset is fixed by the lens.
-        const Lens lens = LensOf(input.lensData, *f);
+        const Lens& lens = *planLens.lens;
         const double offset = PrincipalPlaneOffset(lens);
         if (PrincipalPlaneSpan(lens, *length) < 4.0 * *f)
             problems.push_back({Field::PanelScreen, Reason::ShorterThanLensAllows, *length, 4.0 * *f + offset,
@@ -141,10 +159,18 @@ void CheckPair(const PlanInput& input, std::vector<Problem>& problems)
 }
 
 // First-order data describes a lens of known focal length: each value is a
-// positive length and comes with f.
+// positive length and comes with f, given or measured. A prescription's
+// data is its own (planner/model/described_lens.h).
 void CheckLensData(const PlanInput& input, std::vector<Problem>& problems)
 {
-    const bool withFocalLength = input.given[IndexOf(Field::FocalLength)].has_value();
+    if (input.Description() == LensDescription::Prescription)
+        return;
+    if (input.lampSighting) {
+        CheckPositive(Field::LensLampDistance, input.lampSighting->lamp, problems);
+        CheckPositive(Field::LensLampPicture, input.lampSighting->picture, problems);
+    }
+    const bool withFocalLength = input.given[IndexOf(Field::FocalLength)].has_value() ||
+                                 input.Description() == LensDescription::Measured;
     const LensData& data = input.lensData;
     const std::pair<Field, std::optional<double>> values[] = {{Field::LensLength, data.length},
                                                               {Field::LensPanelFocus, data.panelFocus},
@@ -178,8 +204,13 @@ void CheckRoomOrder(const Room& room, std::vector<Problem>& problems)
 
 } // namespace
 
-void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
+void CheckInput(const PlanInput& input, const std::optional<Lens>& described, std::vector<Problem>& problems)
 {
+    // A measured or prescribed lens gives f: its own refusal names an f
+    // given beside it, which is not counted here.
+    const bool lensGivesFocalLength = input.Description() == LensDescription::Measured ||
+                                      input.Description() == LensDescription::Prescription;
+    std::optional<Field> firstBesideLens;
     std::size_t count = 0;
     std::optional<Field> firstSize;
     bool valuesUsable = true;
@@ -188,7 +219,17 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
         if (!value)
             continue;
         const auto field = static_cast<Field>(index);
+        if (lensGivesFocalLength && field == Field::FocalLength)
+            continue;
         ++count;
+        if (lensGivesFocalLength) {
+            if (firstBesideLens) {
+                problems.push_back({field, Reason::NotOneBesideLens, *value, 0.0, *firstBesideLens});
+                valuesUsable = false;
+                continue;
+            }
+            firstBesideLens = field;
+        }
         if (const std::optional<Field> side = SideOfGlass(field);
             side && std::isfinite(*value) && *value <= 0.0) {
             problems.push_back({field, Reason::InsideLens, *value, 0.0, *side});
@@ -209,10 +250,16 @@ void CheckInput(const PlanInput& input, std::vector<Problem>& problems)
         if (field == Field::ThrowRatio && !input.panelDiagonal)
             problems.push_back({field, Reason::ThrowRatioWithoutPanel, *value});
     }
-    if (count != 2)
+    if (lensGivesFocalLength) {
+        if (count == 0)
+            problems.push_back({Field::Givens, Reason::NotOneBesideLens, 0.0});
+        else if (count == 1 && valuesUsable && described)
+            CheckPair(input, PlanLensOf(input, described), problems);
+    } else if (count != 2) {
         problems.push_back({Field::Givens, Reason::NotTwoGiven, static_cast<double>(count)});
-    else if (valuesUsable)
-        CheckPair(input, problems);
+    } else if (valuesUsable) {
+        CheckPair(input, PlanLensOf(input, described), problems);
+    }
 
     CheckOptional(Field::PanelDiagonal, input.panelDiagonal, problems);
     if (CheckPositive(Field::PanelAspect, input.aspect.width, problems))

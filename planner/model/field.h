@@ -35,6 +35,10 @@ enum class Field : unsigned char {
     LensLength,
     LensPanelFocus,
     LensScreenFocus,
+    // A measured lens: a small lamp X before the screen-side glass and its
+    // sharp picture Y behind the panel-side glass (planner/model/measured_lens.h).
+    LensLampDistance,
+    LensLampPicture,
     RoomNear,
     RoomFar,
     LampLumens,

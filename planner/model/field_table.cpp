@@ -28,7 +28,8 @@ constexpr bool FollowsNamingRule(const FieldRow& row)
     if (row.fileKey.size() != row.key.size() + unit.size() ||
         row.fileKey.substr(0, row.key.size()) != row.key || !EndsWith(row.fileKey, unit))
         return false;
-    if (row.form == OptionForm::Resolution || row.form == OptionForm::Range)
+    if (row.form == OptionForm::Resolution || row.form == OptionForm::Range ||
+        row.form == OptionForm::Measurement)
         return true;
     if (row.option.size() != row.key.size())
         return false;
@@ -97,6 +98,12 @@ void SetValue(PlanInput& input, Field field, double value)
     case Field::LensScreenFocus:
         input.lensData.screenFocus = value;
         return;
+    case Field::LensLampDistance:
+        input.lampSighting = LampSighting{value, input.lampSighting.value_or(LampSighting{}).picture};
+        return;
+    case Field::LensLampPicture:
+        input.lampSighting = LampSighting{input.lampSighting.value_or(LampSighting{}).lamp, value};
+        return;
     case Field::RoomNear:
         input.room = Room{value, input.room.value_or(Room{}).farLensScreen};
         return;
@@ -157,6 +164,10 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
         return input.lensData.panelFocus;
     case Field::LensScreenFocus:
         return input.lensData.screenFocus;
+    case Field::LensLampDistance:
+        return input.lampSighting ? std::optional(input.lampSighting->lamp) : std::nullopt;
+    case Field::LensLampPicture:
+        return input.lampSighting ? std::optional(input.lampSighting->picture) : std::nullopt;
     case Field::RoomNear:
         return input.room ? std::optional(input.room->nearLensScreen) : std::nullopt;
     case Field::RoomFar:

@@ -19,8 +19,8 @@
 // for "_" ("--lens-screen"), except where one option sets several
 // quantities: then the option names them together ("--room LEN..LEN" sets
 // room_near and room_far, "--panel-resolution NXxNY" panel_columns and
-// panel_rows). A row whose name breaks this rule for a historic reason must
-// say so in a comment; the compile-time check below holds every other row to
+// panel_rows, "--lens-measured X:Y" lens_lamp_distance and lens_lamp_picture). A row whose name breaks this
+// rule for a historic reason must say so in a comment; the compile-time check below holds every other row to
 // it.
 namespace skarvel::planner {
 
@@ -55,6 +55,8 @@ enum class OptionForm : unsigned char {
     Resolution,
     // "LEN..LEN": the room's nearest and farthest screen distance.
     Range,
+    // "LEN:LEN": a measured lens's lamp distance and its picture's.
+    Measurement,
 };
 
 struct FieldRow {
@@ -111,6 +113,10 @@ inline constexpr std::array<FieldRow, QuantityCount> FieldRows = {{
      "lens-panel-focus", OptionForm::Single, "LEN"},
     {Field::LensScreenFocus, "lens_screen_focus", Kind::Length, FieldGroup::Lens, "lens_screen_focus_cm",
      "lens-screen-focus", OptionForm::Single, "LEN"},
+    {Field::LensLampDistance, "lens_lamp_distance", Kind::Length, FieldGroup::Lens, "lens_lamp_distance_cm",
+     "lens-measured", OptionForm::Measurement, "X:Y"},
+    {Field::LensLampPicture, "lens_lamp_picture", Kind::Length, FieldGroup::Lens, "lens_lamp_picture_cm",
+     "lens-measured", OptionForm::Measurement, "X:Y"},
     {Field::RoomNear, "room_near", Kind::Length, FieldGroup::Room, "room_near_cm", "room", OptionForm::Range,
      "LEN..LEN"},
     {Field::RoomFar, "room_far", Kind::Length, FieldGroup::Room, "room_far_cm", "room", OptionForm::Range,

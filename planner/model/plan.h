@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/lens.h"
+#include "planner/model/prescription.h"
 #include "planner/model/problem.h"
 
 #include <array>
@@ -62,20 +63,55 @@ struct LensData {
 // The lens the data describes with focal length f.
 Lens LensOf(const LensData& data, double focalLength);
 
+// A measured lens's third step: a small lamp this far before the
+// screen-side glass is pictured sharp this far behind the panel-side glass.
+// With the two focus distances of LensData (and its length, if measured) it
+// gives the focal length (planner/model/measured_lens.h).
+struct LampSighting {
+    double lamp = 0.0;
+    double picture = 0.0;
+};
+
+// How the lens is described: each way fixes what the next leaves open.
+enum class LensDescription : unsigned char {
+    // The focal length alone.
+    Thin,
+    // The focal length with its length and focus distances.
+    DataSheet,
+    // Focus distances and a lamp's sharp picture: the focal length follows.
+    Measured,
+    // Surfaces: a paraxial trace gives the focal length and the rest.
+    Prescription,
+};
+
 struct PlanInput {
-    // Indexed by the geometric fields; exactly two must hold a value.
+    // Indexed by the geometric fields; exactly two must hold a value, or one
+    // beside a measured or prescribed lens, which gives the focal length.
     std::array<std::optional<double>, GeometricCount> given{};
     std::optional<double> panelDiagonal;
     Aspect aspect;
     std::optional<Resolution> resolution;
     std::optional<double> fNumber;
     LensData lensData;
+    std::optional<LampSighting> lampSighting;
+    // A lens's surfaces, kept as they are and traced at every solve.
+    std::optional<std::vector<Surface>> prescription;
     std::optional<Room> room;
     std::optional<double> lampLumens;
     LightPath lightPath;
     std::optional<double> targetLuminance;
 
     void Give(Field field, double value) { given[IndexOf(field)] = value; }
+    // A prescription over a measurement over first-order data; the solve
+    // refuses the values a description makes over-determined.
+    LensDescription Description() const
+    {
+        if (prescription)
+            return LensDescription::Prescription;
+        if (lampSighting)
+            return LensDescription::Measured;
+        return lensData.Given() ? LensDescription::DataSheet : LensDescription::Thin;
+    }
 };
 
 struct PictureSize {
@@ -167,7 +203,8 @@ struct PlanResult {
     std::span<const Solution> Solutions() const { return {solutionStore.data(), solutionCount}; }
 };
 
-// Solves a plan: from the panel, exactly two of the geometric givens and the
+// Solves a plan: from the panel, exactly two of the geometric givens (one
+// beside a measured or prescribed lens, whose f is the other) and the
 // optional room, lens, light and screen values, every other value.
 // Either problems and no solution: every value at fault with its reason (all
 // the faulty inputs at once; an answer that cannot be computed honestly, one

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/field.h"
+#include "planner/model/prescription.h"
 
 namespace skarvel::planner {
 
@@ -59,6 +60,26 @@ enum class Reason : unsigned char {
     // Field::Givens for a computed one; value: a or c, other: PanelLens for
     // the panel, LensScreen for the screen.
     InsideLens,
+    // The focal length given beside a measured or prescribed lens, which
+    // gives its own; value: f given, limit: the lens's f, other:
+    // LensLampDistance for a measurement, Givens for a prescription.
+    FocalLengthFromLens,
+    // A measured or prescribed lens fixes f, so one geometric value
+    // completes the plan: at Field::Givens none was given (value: 0); at a
+    // second value it is one too many, other: the first one given.
+    NotOneBesideLens,
+    // A focus distance missing beside a lamp's sharp picture: the
+    // measurement needs both (value: 0).
+    MeasurementNeedsFocus,
+    // The lamp not beyond the screen-side focal point (value: X, limit: sf),
+    // or its picture not beyond the panel-side one (value: Y, limit: pf).
+    NotBeyondMeasuredFocus,
+    // A length or focus distance beside a prescription, which gives them.
+    GivenByPrescription,
+    // Field::Givens: the prescription's surfaces give no lens;
+    // prescriptionError says why, value is the surface at fault (0: the lens
+    // as a whole).
+    PrescriptionUnusable,
     // Field::Givens: value is the number of geometric values given, not two.
     NotTwoGiven,
     // Field::Givens: a result too large or too small for a double.
@@ -75,6 +96,7 @@ struct Problem {
     double value = 0.0;
     double limit = 0.0;
     Field other = Field::Givens;
+    PrescriptionError prescriptionError = PrescriptionError::None;
 
     bool operator==(const Problem&) const = default;
 };

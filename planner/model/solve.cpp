@@ -1,4 +1,5 @@
 #include "planner/model/check_input.h"
+#include "planner/model/described_lens.h"
 #include "planner/model/geometry.h"
 #include "planner/model/groups.h"
 #include "planner/model/panel.h"
@@ -194,17 +195,22 @@ std::optional<double> ValueOf(const Solution& solution, Field field)
 PlanResult Solve(const PlanInput& input)
 {
     PlanResult result;
-    CheckInput(input, result.problems);
+    const std::optional<Lens> described = DescribedLens(input, result.problems);
+    CheckInput(input, described, result.problems);
     if (!result.problems.empty())
         return result;
 
-    // Checked: first-order data comes with f.
+    // Checked: first-order data comes with f; a measured or prescribed lens
+    // gives f itself, and one value beside it.
     const std::optional<Lens> lens =
-        input.lensData.Given()
+        described ? described
+        : input.lensData.Given()
             ? std::optional(LensOf(input.lensData, *input.given[IndexOf(Field::FocalLength)]))
             : std::nullopt;
     Known known[2]{};
     std::size_t found = 0;
+    if (described)
+        known[found++] = Known{Quantity::FocalLength, described->focalLength};
     for (std::size_t index = 0; index < GeometricCount; ++index) {
         if (const auto& value = input.given[index])
             known[found++] = KnownOf(input, lens, static_cast<Geometric>(index), *value);

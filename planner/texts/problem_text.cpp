@@ -51,6 +51,8 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "lens length"),
     QT_TRANSLATE_NOOP("Planner", "panel-side focal distance"),
     QT_TRANSLATE_NOOP("Planner", "screen-side focal distance"),
+    QT_TRANSLATE_NOOP("Planner", "measuring lamp's distance"),
+    QT_TRANSLATE_NOOP("Planner", "measuring lamp's picture distance"),
     QT_TRANSLATE_NOOP("Planner", "nearest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "farthest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "lamp lumens"),
@@ -170,6 +172,62 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
                    : QCoreApplication::translate("Planner", "puts the screen inside the lens: it must stand "
                                                             "beyond the screen-side glass (at: %1 %2)")
                          .arg(value, symbol);
+    case Reason::FocalLengthFromLens:
+        if (!(problem.limit > 0.0))
+            return problem.other == Field::LensLampDistance
+                       ? QCoreApplication::translate("Planner", "is given twice: the measured lens gives its "
+                                                                "own focal length; leave this one out")
+                       : QCoreApplication::translate("Planner",
+                                                     "is given twice: the lens's prescription gives "
+                                                     "its own focal length; leave this one out");
+        return problem.other == Field::LensLampDistance
+                   ? QCoreApplication::translate("Planner", "is given twice: the measured lens gives its own "
+                                                            "focal length (%1 %3, given: %2 %3); leave this "
+                                                            "one out")
+                         .arg(limit, value, symbol)
+                   : QCoreApplication::translate("Planner",
+                                                 "is given twice: the lens's prescription gives its "
+                                                 "own focal length (%1 %3, given: %2 %3); leave "
+                                                 "this one out")
+                         .arg(limit, value, symbol);
+    case Reason::NotOneBesideLens:
+        if (problem.field == Field::Givens)
+            return QCoreApplication::translate("Planner",
+                                               "the lens gives the focal length: give one of panel "
+                                               "to lens, lens to screen, panel to screen, picture "
+                                               "size, throw ratio, panel to glass and glass to "
+                                               "screen beside it");
+        return QCoreApplication::translate("Planner",
+                                           "is one value too many: the lens gives the focal length, "
+                                           "and the %1 given completes the plan; give only one of "
+                                           "them")
+            .arg(FieldText(problem.other));
+    case Reason::MeasurementNeedsFocus:
+        return QCoreApplication::translate("Planner",
+                                           "is needed to measure the lens: measure both focal "
+                                           "distances with the sun beside the lamp's sharp picture");
+    case Reason::NotBeyondMeasuredFocus:
+        return problem.field == Field::LensLampDistance
+                   ? QCoreApplication::translate("Planner",
+                                                 "cannot be right: the lamp must stand farther from "
+                                                 "the screen-side glass than its focal distance "
+                                                 "(%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol)
+                   : QCoreApplication::translate("Planner",
+                                                 "cannot be right: the lamp's sharp picture lies "
+                                                 "farther from the panel-side glass than its focal "
+                                                 "distance (%1 %3, given: %2 %3)")
+                         .arg(limit, value, symbol);
+    case Reason::GivenByPrescription:
+        return QCoreApplication::translate("Planner", "is given by the lens's prescription: leave it out");
+    case Reason::PrescriptionUnusable:
+        return problem.value > 0.0
+                   ? QCoreApplication::translate("Planner", "the lens's prescription cannot be used: surface "
+                                                            "%1: %2")
+                         .arg(static_cast<int>(problem.value))
+                         .arg(PrescriptionErrorText(problem.prescriptionError))
+                   : QCoreApplication::translate("Planner", "the lens's prescription cannot be used: %1")
+                         .arg(PrescriptionErrorText(problem.prescriptionError));
     case Reason::NotTwoGiven:
         return QCoreApplication::translate("Planner", "give exactly two of focal length, panel to lens, lens "
                                                       "to screen, panel to screen, picture size, "
@@ -182,6 +240,45 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
         return QCoreApplication::translate("Planner", "the %1 distance would lie closer to the focal length "
                                                       "(%2 %3) than the numbers can tell apart")
             .arg(FieldText(problem.other), limit, symbol);
+    }
+    return {};
+}
+
+QString PrescriptionErrorText(PrescriptionError error)
+{
+    switch (error) {
+    case PrescriptionError::None:
+        return {};
+    case PrescriptionError::TooLarge:
+        return QCoreApplication::translate("Planner", "too large for a prescription (at most 1 MiB)");
+    case PrescriptionError::NotText:
+        return QCoreApplication::translate("Planner", "not a text: a prescription is one surface per line");
+    case PrescriptionError::UnreadableNumber:
+        return QCoreApplication::translate("Planner", "a number cannot be read");
+    case PrescriptionError::TooManyNumbers:
+        return QCoreApplication::translate("Planner", "more than radius, thickness and index");
+    case PrescriptionError::MissingNumbers:
+        return QCoreApplication::translate("Planner", "the thickness or the index is missing");
+    case PrescriptionError::IndexNotPositive:
+        return QCoreApplication::translate("Planner", "the refractive index must be greater than zero");
+    case PrescriptionError::ThicknessNegative:
+        return QCoreApplication::translate("Planner", "the thickness must not be below zero");
+    case PrescriptionError::LastIndexNotAir:
+        return QCoreApplication::translate("Planner",
+                                           "after the last surface comes air: its index must be 1");
+    case PrescriptionError::NotFinite:
+        return QCoreApplication::translate("Planner", "a number is not finite");
+    case PrescriptionError::TooFewSurfaces:
+        return QCoreApplication::translate("Planner", "a lens has at least two surfaces");
+    case PrescriptionError::TooManySurfaces:
+        return QCoreApplication::translate("Planner", "more than 200 surfaces");
+    case PrescriptionError::Afocal:
+        return QCoreApplication::translate("Planner", "the lens has no focusing power (afocal)");
+    case PrescriptionError::Diverging:
+        return QCoreApplication::translate("Planner", "this lens forms no real picture of the panel");
+    case PrescriptionError::OutOfRange:
+        return QCoreApplication::translate("Planner",
+                                           "the lens's figures are too large or too small to compute");
     }
     return {};
 }

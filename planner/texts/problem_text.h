@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/field.h"
+#include "planner/model/prescription.h"
 #include "planner/model/problem.h"
 #include "planner/model/value_text.h"
 #include "planner/texts/length_unit.h"
@@ -25,6 +26,9 @@ QString FieldText(Field field);
 // is no length takes no unit.
 QString ProblemText(const Problem& problem, const QLocale& locale,
                     const std::optional<LengthUnit>& lengthUnit = std::nullopt);
+
+// Why a prescription gives no lens, without the line or surface at fault.
+QString PrescriptionErrorText(PrescriptionError error);
 
 // Why a text cannot be read as a value.
 QString TextErrorText(TextError error);

@@ -378,10 +378,6 @@ m, in, &quot; oder Zoll.
         <translation>Objektiv:</translation>
     </message>
     <message>
-        <source>Set-up (give exactly two, the picture size in one form only):</source>
-        <translation>Aufbau (genau zwei angeben, die Bildgröße nur in einer Form):</translation>
-    </message>
-    <message>
         <source>Room and light:</source>
         <translation>Raum und Licht:</translation>
     </message>
@@ -764,6 +760,140 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
   --list-parts               alle Teile auflisten, mit der Herkunft ihrer Zahlen
 
 </translation>
+        <source>Set-up (give exactly two, one beside a measured or prescribed lens; the picture size in one form only):</source>
+        <translation>Aufbau (genau zwei angeben, einen neben einem vermessenen oder berechneten Objektiv; die Bildgröße nur in einer Form):</translation>
+    </message>
+    <message>
+        <source>measured lens: a lamp X before the screen-side glass is sharp Y behind the panel-side glass (with pf and sf, measured with the sun; gives f)</source>
+        <translation>vermessenes Objektiv: eine Lampe X vor dem leinwandseitigen Glas wird Y hinter dem panelseitigen Glas scharf (mit pf und sf, mit der Sonne gemessen; ergibt f)</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write the lamp&apos;s distance and its sharp picture&apos;s as X:Y</source>
+        <translation>%1 „%2“: Schreiben Sie den Abstand der Lampe und den ihres scharfen Bildes als X:Y</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: cannot read the file: %3</source>
+        <translation>%1 „%2“: Die Datei kann nicht gelesen werden: %3</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;, line %3: %4</source>
+        <translation>%1 „%2“, Zeile %3: %4</translation>
+    </message>
+    <message>
+        <source>the lens&apos;s surfaces, one a line from the panel side: radius, thickness and index after it, in mm (gives f)</source>
+        <translation>die Flächen des Objektivs, eine je Zeile von der Panelseite her: Radius, Dicke und Brechzahl dahinter, in mm (ergibt f)</translation>
+    </message>
+    <message>
+        <source>measuring lamp&apos;s distance</source>
+        <translation>Abstand der Messlampe</translation>
+    </message>
+    <message>
+        <source>measuring lamp&apos;s picture distance</source>
+        <translation>Bildabstand der Messlampe</translation>
+    </message>
+    <message>
+        <source>is given twice: the measured lens gives its own focal length; leave this one out</source>
+        <translation>ist doppelt angegeben: Das vermessene Objektiv ergibt seine eigene Brennweite; lassen Sie diese weg</translation>
+    </message>
+    <message>
+        <source>is given twice: the lens&apos;s prescription gives its own focal length; leave this one out</source>
+        <translation>ist doppelt angegeben: Die Flächendaten des Objektivs ergeben seine eigene Brennweite; lassen Sie diese weg</translation>
+    </message>
+    <message>
+        <source>is given twice: the measured lens gives its own focal length (%1 %3, given: %2 %3); leave this one out</source>
+        <translation>ist doppelt angegeben: Das vermessene Objektiv ergibt seine eigene Brennweite (%1 %3, angegeben: %2 %3); lassen Sie diese weg</translation>
+    </message>
+    <message>
+        <source>is given twice: the lens&apos;s prescription gives its own focal length (%1 %3, given: %2 %3); leave this one out</source>
+        <translation>ist doppelt angegeben: Die Flächendaten des Objektivs ergeben seine eigene Brennweite (%1 %3, angegeben: %2 %3); lassen Sie diese weg</translation>
+    </message>
+    <message>
+        <source>the lens gives the focal length: give one of panel to lens, lens to screen, panel to screen, picture size, throw ratio, panel to glass and glass to screen beside it</source>
+        <translation>das Objektiv ergibt die Brennweite: Geben Sie daneben einen Wert aus Panel–Objektiv, Objektiv–Leinwand, Panel–Leinwand, Bildgröße, Projektionsverhältnis, Panel–Glas und Glas–Leinwand an</translation>
+    </message>
+    <message>
+        <source>is one value too many: the lens gives the focal length, and the %1 given completes the plan; give only one of them</source>
+        <translation>ist ein Wert zu viel: Das Objektiv ergibt die Brennweite, und der angegebene Wert %1 vervollständigt den Plan; geben Sie nur einen davon an</translation>
+    </message>
+    <message>
+        <source>is needed to measure the lens: measure both focal distances with the sun beside the lamp&apos;s sharp picture</source>
+        <translation>wird zum Vermessen des Objektivs gebraucht: Messen Sie neben dem scharfen Bild der Lampe beide Brennpunktweiten mit der Sonne</translation>
+    </message>
+    <message>
+        <source>cannot be right: the lamp must stand farther from the screen-side glass than its focal distance (%1 %3, given: %2 %3)</source>
+        <translation>kann nicht stimmen: Die Lampe muss weiter vom leinwandseitigen Glas entfernt stehen als seine Brennpunktweite (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>cannot be right: the lamp&apos;s sharp picture lies farther from the panel-side glass than its focal distance (%1 %3, given: %2 %3)</source>
+        <translation>kann nicht stimmen: Das scharfe Bild der Lampe liegt weiter vom panelseitigen Glas entfernt als seine Brennpunktweite (%1 %3, angegeben: %2 %3)</translation>
+    </message>
+    <message>
+        <source>is given by the lens&apos;s prescription: leave it out</source>
+        <translation>ergibt sich aus den Flächendaten des Objektivs: Lassen Sie den Wert weg</translation>
+    </message>
+    <message>
+        <source>the lens&apos;s prescription cannot be used: surface %1: %2</source>
+        <translation>die Flächendaten des Objektivs sind unbrauchbar: Fläche %1: %2</translation>
+    </message>
+    <message>
+        <source>the lens&apos;s prescription cannot be used: %1</source>
+        <translation>die Flächendaten des Objektivs sind unbrauchbar: %1</translation>
+    </message>
+    <message>
+        <source>too large for a prescription (at most 1 MiB)</source>
+        <translation>zu groß für Flächendaten (höchstens 1 MiB)</translation>
+    </message>
+    <message>
+        <source>not a text: a prescription is one surface per line</source>
+        <translation>kein Text: Flächendaten stehen als eine Fläche je Zeile</translation>
+    </message>
+    <message>
+        <source>a number cannot be read</source>
+        <translation>eine Zahl ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>more than radius, thickness and index</source>
+        <translation>mehr als Radius, Dicke und Brechzahl</translation>
+    </message>
+    <message>
+        <source>the thickness or the index is missing</source>
+        <translation>die Dicke oder die Brechzahl fehlt</translation>
+    </message>
+    <message>
+        <source>the refractive index must be greater than zero</source>
+        <translation>die Brechzahl muss größer als null sein</translation>
+    </message>
+    <message>
+        <source>the thickness must not be below zero</source>
+        <translation>die Dicke darf nicht unter null liegen</translation>
+    </message>
+    <message>
+        <source>after the last surface comes air: its index must be 1</source>
+        <translation>hinter der letzten Fläche kommt Luft: Ihre Brechzahl muss 1 sein</translation>
+    </message>
+    <message>
+        <source>a number is not finite</source>
+        <translation>eine Zahl ist nicht endlich</translation>
+    </message>
+    <message>
+        <source>a lens has at least two surfaces</source>
+        <translation>ein Objektiv hat mindestens zwei Flächen</translation>
+    </message>
+    <message>
+        <source>more than 200 surfaces</source>
+        <translation>mehr als 200 Flächen</translation>
+    </message>
+    <message>
+        <source>the lens has no focusing power (afocal)</source>
+        <translation>das Objektiv hat keine Brechkraft (afokal)</translation>
+    </message>
+    <message>
+        <source>this lens forms no real picture of the panel</source>
+        <translation>dieses Objektiv erzeugt kein reelles Bild des Panels</translation>
+    </message>
+    <message>
+        <source>the lens&apos;s figures are too large or too small to compute</source>
+        <translation>die Werte des Objektivs sind zu groß oder zu klein zum Rechnen</translation>
     </message>
 </context>
 <context>
@@ -1003,6 +1133,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>From the screen-side glass to the screen-side focal point (front focal distance), optional</source>
         <translation>Vom leinwandseitigen Glas zum leinwandseitigen Brennpunkt (objektseitige Schnittweite), wahlweise</translation>
+    </message>
+    <message>
+        <source>Measuring lamp</source>
+        <translation>Messlampe</translation>
+    </message>
+    <message>
+        <source>From a small lamp to the screen-side glass, measuring the lens without data; optional</source>
+        <translation>Von einer kleinen Lampe bis zum leinwandseitigen Glas, zum Vermessen eines Objektivs ohne Daten; optional</translation>
+    </message>
+    <message>
+        <source>Lamp&apos;s picture</source>
+        <translation>Bild der Lampe</translation>
+    </message>
+    <message>
+        <source>From the panel-side glass to the lamp&apos;s sharp picture; with the lamp and both focus distances it gives the focal length</source>
+        <translation>Vom panelseitigen Glas bis zum scharfen Bild der Lampe; mit der Lampe und beiden Brennpunktweiten ergibt es die Brennweite</translation>
     </message>
 </context>
 <context>

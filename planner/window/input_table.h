@@ -97,6 +97,16 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
          "PlannerForm",
          "From the screen-side glass to the screen-side focal point (front focal distance), optional"),
      "lensScreenFocusEdit", ""},
+    {Field::LensLampDistance, QT_TRANSLATE_NOOP("PlannerForm", "Measuring lamp"),
+     QT_TRANSLATE_NOOP(
+         "PlannerForm",
+         "From a small lamp to the screen-side glass, measuring the lens without data; optional"),
+     "lensLampDistanceEdit", ""},
+    {Field::LensLampPicture, QT_TRANSLATE_NOOP("PlannerForm", "Lamp's picture"),
+     QT_TRANSLATE_NOOP("PlannerForm",
+                       "From the panel-side glass to the lamp's sharp picture; with the lamp and both focus "
+                       "distances it gives the focal length"),
+     "lensLampPictureEdit", ""},
     {Field::RoomNear, QT_TRANSLATE_NOOP("PlannerForm", "Screen fr&om"),
      QT_TRANSLATE_NOOP("PlannerForm",
                        "Nearest distance from the lens at which the screen may stand, optional"),

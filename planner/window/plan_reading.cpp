@@ -159,6 +159,8 @@ PlanReading ReadPlan(const FormState& state)
     input.fNumber = reader.Optional(Field::FNumber);
     input.lensData = {reader.Optional(Field::LensLength), reader.Optional(Field::LensPanelFocus),
                       reader.Optional(Field::LensScreenFocus)};
+    if (const auto sighting = reader.Both(Field::LensLampDistance, Field::LensLampPicture))
+        input.lampSighting = LampSighting{sighting->first, sighting->second};
     if (const auto room = reader.Both(Field::RoomNear, Field::RoomFar))
         input.room = Room{room->first, room->second};
     input.lampLumens = reader.Optional(Field::LampLumens);

@@ -52,6 +52,8 @@ TEST(PlannerCommandLine, EveryOptionSetsTheQuantitiesItNames)
             return {"1920x1080", {1920.0, 1080.0}};
         case planner::OptionForm::Range:
             return {"3m..450", {300.0, 450.0}};
+        case planner::OptionForm::Measurement:
+            return {"3m:45,5", {300.0, 45.5}};
         case planner::OptionForm::Single:
             break;
         }

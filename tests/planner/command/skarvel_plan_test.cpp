@@ -184,6 +184,44 @@ INSTANTIATE_TEST_SUITE_P(
             English,
             0,
             {"  Panel to glass               31.17 cm\n", "  Glass to screen             300.00 cm\n"}},
+        // Measured: the sun focuses 20 cm behind one glass and 15 cm behind
+        // the other, a lamp 115 cm before the lens is sharp 45 cm behind it:
+        // f = √((115 - 15)(45 - 20)) = 50 cm; with c = 300 cm, b = 335 cm,
+        // g = 1/(1/50 - 1/335) = 58.7719 cm and a = g - (f - pf) = 28.77 cm.
+        CommandCase{
+            "MeasuredLens",
+            {"--lens-panel-focus", "20", "--lens-screen-focus", "150mm", "--lens-measured", "1,15m:45",
+             "--glass-screen", "3m"},
+            English,
+            0,
+            {"  Focal length                 50.00 cm\n", "  Panel to glass               28.77 cm\n"}},
+        CommandCase{"FocalLengthBesideAMeasuredLensInGerman",
+                    {"--lens-panel-focus", "20", "--lens-screen-focus", "15", "--lens-measured", "115:45",
+                     "--glass-screen", "300", "--focal-length", "48"},
+                    German,
+                    1,
+                    {"--focal-length: ist doppelt angegeben: Das vermessene Objektiv ergibt seine eigene "
+                     "Brennweite (50 cm, angegeben: 48 cm)"}},
+        CommandCase{
+            "TwoValuesBesideAMeasuredLens",
+            {"--lens-panel-focus", "20", "--lens-screen-focus", "15", "--lens-measured", "115:45",
+             "--glass-screen", "300", "--panel-screen", "400"},
+            English,
+            1,
+            {"--glass-screen: is one value too many: the lens gives the focal length, and the panel to "
+             "screen given completes the plan"}},
+        CommandCase{"LampInsideTheFocusInGerman",
+                    {"--lens-panel-focus", "20", "--lens-screen-focus", "15", "--lens-measured", "12:45",
+                     "--glass-screen", "300"},
+                    German,
+                    1,
+                    {"Abstand der Messlampe: kann nicht stimmen", "(15 cm, angegeben: 12 cm)"}},
+        CommandCase{"MeasurementWithoutItsPicture",
+                    {"--lens-panel-focus", "20", "--lens-screen-focus", "15", "--lens-measured", "115",
+                     "--glass-screen", "300"},
+                    English,
+                    2,
+                    {"--lens-measured \"115\": write the lamp's distance and its sharp picture's as X:Y"}},
         CommandCase{"LensDataWithoutFocalLength",
                     {"--panel-lens", "40", "--lens-screen", "300", "--lens-panel-focus", "27"},
                     English,
@@ -384,6 +422,59 @@ TEST(PlannerCommand, JsonGivesTheGlassDistancesAndTheLens)
     EXPECT_NEAR(value("lens.panel_principal_plane_cm"), 33.0 - 27.217, 1e-12);
     EXPECT_NEAR(value("lens.screen_principal_plane_cm"), 33.0 - 24.487, 1e-12);
     EXPECT_NEAR(value("panel_screen_cm"), value("panel_glass_cm") + 12.9459 + 300.0, 1e-9);
+}
+
+// The projection triplet scaled to f 330 mm, by its surfaces from the panel
+// side, with the screen 3 m from its front glass: the panel stands 311.7 mm
+// behind its rear glass. A file at fault is named with its line, and a
+// missing one with the system's reason.
+TEST(PlannerCommand, APrescriptionFileGivesTheLens)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return file.fileName();
+    };
+    const QString triplet = write("triplet.txt", "# f 330 mm, panel side first\n"
+                                                 "135.26172 20.6382 1.691\n"
+                                                 "-572.6094 31.8252 1\n"
+                                                 "-144.5136 6.435 1.6727\n"
+                                                 "161.4096 38.676 1\n"
+                                                 "-48386.5008 31.8846 1.691\n"
+                                                 "-156.5058\n");
+    const Finished run =
+        RunPlan({"--lens-prescription", triplet, "--glass-screen", "3m", "--format", "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject s =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value("solutions").toArray()[0].toObject();
+    EXPECT_NEAR(s.value("panel_glass_cm").toDouble(), 31.17, 5e-3);
+    EXPECT_NEAR(s.value("focal_length_cm").toDouble(), 33.0, 5e-3);
+    EXPECT_NEAR(s.value("lens").toObject().value("panel_focus_cm").toDouble(), 27.217, 5e-3);
+
+    const Finished unreadable =
+        RunPlan({"--lens-prescription", write("bad.txt", "100 5 1.5\n-100 x 1\n"), "--glass-screen", "3m"});
+    EXPECT_EQ(unreadable.exitCode, 2);
+    EXPECT_TRUE(unreadable.err.contains(QStringLiteral("bad.txt\", line 2: a number cannot be read")))
+        << unreadable.err.toStdString();
+    const Finished diverging = RunPlan(
+        {"--lens-prescription", write("diverging.txt", "-100 5 1,5\n100\n"), "--glass-screen", "3m"}, German);
+    EXPECT_EQ(diverging.exitCode, 2);
+    EXPECT_TRUE(
+        diverging.err.contains(QStringLiteral("dieses Objektiv erzeugt kein reelles Bild des Panels")))
+        << diverging.err.toStdString();
+    const Finished missing =
+        RunPlan({"--lens-prescription", folder.filePath(QStringLiteral("none.txt")), "--glass-screen", "3m"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read the file: No such file or directory")))
+        << missing.err.toStdString();
+    const Finished twice =
+        RunPlan({"--lens-prescription", triplet, "--lens-length", "13", "--glass-screen", "3m"});
+    EXPECT_EQ(twice.exitCode, 1);
+    EXPECT_TRUE(twice.err.contains(QStringLiteral("lens length: is given by the lens's prescription")))
+        << twice.err.toStdString();
 }
 
 TEST(PlannerCommand, JsonGivesBothSolutionsOfFocalLengthAndPanelScreen)

@@ -45,8 +45,9 @@ TEST(PlannerFieldTable, NamesFollowTheRule)
         EXPECT_EQ(row.fileKey, length ? key + "_cm" : key);
         std::string option = key;
         std::replace(option.begin(), option.end(), '_', '-');
-        const bool pair =
-            row.form == planner::OptionForm::Resolution || row.form == planner::OptionForm::Range;
+        const bool pair = row.form == planner::OptionForm::Resolution ||
+                          row.form == planner::OptionForm::Range ||
+                          row.form == planner::OptionForm::Measurement;
         if (pair) {
             // A pair is two adjacent rows of one option.
             const bool first = !planner::SharesOption(row.field);
