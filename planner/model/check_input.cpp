@@ -208,8 +208,7 @@ void CheckInput(const PlanInput& input, const std::optional<Lens>& described, st
 {
     // A measured or prescribed lens gives f: its own refusal names an f
     // given beside it, which is not counted here.
-    const bool lensGivesFocalLength = input.Description() == LensDescription::Measured ||
-                                      input.Description() == LensDescription::Prescription;
+    const bool lensGivesFocalLength = input.LensGivesFocalLength();
     std::optional<Field> firstBesideLens;
     std::size_t count = 0;
     std::optional<Field> firstSize;

@@ -112,6 +112,11 @@ struct PlanInput {
             return LensDescription::Measured;
         return lensData.Given() ? LensDescription::DataSheet : LensDescription::Thin;
     }
+    // A measured or prescribed lens gives its own focal length.
+    bool LensGivesFocalLength() const
+    {
+        return Description() == LensDescription::Measured || Description() == LensDescription::Prescription;
+    }
 };
 
 struct PictureSize {

@@ -21,6 +21,8 @@ struct Surface {
     // Refractive index of the medium after the surface; air (1) after the
     // last one, and before the first.
     double index = 1.0;
+
+    bool operator==(const Surface&) const = default;
 };
 
 inline constexpr std::size_t MinSurfaceCount = 2;

@@ -42,7 +42,24 @@ bool HasGroup(const Solution& solution, Group group)
     return false;
 }
 
-void AppendJsonSolutions(std::string& out, const PlanResult& result)
+// How the lens was described, a word of its own in the lens group: the
+// figures alone do not tell a thin lens from a data sheet that says the same.
+std::string_view DescriptionName(LensDescription description)
+{
+    switch (description) {
+    case LensDescription::Thin:
+        return "thin";
+    case LensDescription::DataSheet:
+        return "data_sheet";
+    case LensDescription::Measured:
+        return "measured";
+    case LensDescription::Prescription:
+        return "prescription";
+    }
+    return "thin";
+}
+
+void AppendJsonSolutions(std::string& out, const PlanResult& result, LensDescription description)
 {
     out += "\"solutions\":[";
     for (std::size_t index = 0; index < result.Solutions().size(); ++index) {
@@ -56,6 +73,11 @@ void AppendJsonSolutions(std::string& out, const PlanResult& result)
             out += GroupName(group);
             out += "\":{";
             AppendJsonKeys(out, solution, group);
+            if (group == Group::Lens) {
+                out += ",\"description\":\"";
+                out += DescriptionName(description);
+                out += '"';
+            }
             out += '}';
         }
         out += '}';
@@ -97,7 +119,7 @@ void WriteJson(const PlanSteps& steps, OutputBuffer& out)
     std::string& text = out.Text();
     if (!steps.sweep) {
         text += '{';
-        AppendJsonSolutions(text, SolveStep(steps, 0));
+        AppendJsonSolutions(text, SolveStep(steps, 0), steps.input.Description());
         text += "}\n";
         return;
     }
@@ -108,7 +130,7 @@ void WriteJson(const PlanSteps& steps, OutputBuffer& out)
         text += row == 0 ? "{\"value\":" : ",\n{\"value\":";
         AppendShortest(text, steps.sweep->ValueAt(row));
         text += ',';
-        AppendJsonSolutions(text, SolveStep(steps, row));
+        AppendJsonSolutions(text, SolveStep(steps, row), steps.input.Description());
         text += '}';
         if (!out.Pass())
             return;
@@ -137,7 +159,9 @@ void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
         }
         text += columns[index]->key;
     }
-    text += "\r\n";
+    // After every number, so that each older column keeps its place.
+    text += ",lens.description\r\n";
+    const std::string description = '"' + std::string(DescriptionName(steps.input.Description())) + '"';
     // Each solution's own: the two of a step differ.
     std::array<std::vector<ColumnText>, 2> texts;
     texts.fill(std::vector<ColumnText>(columns.size()));
@@ -154,6 +178,8 @@ void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
                     text += ',';
                 texts[number][index].Append(text, *columns[index]->value(solution));
             }
+            text += ',';
+            text += description;
             text += "\r\n";
         }
         if (!out.Pass())

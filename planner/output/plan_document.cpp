@@ -137,6 +137,28 @@ bool ReadGivens(const Json& value, PlanDocument& document)
     return true;
 }
 
+// The surfaces: an array of at most MaxSurfaceCount arrays of three finite
+// numbers each, or no member at all.
+bool ReadPrescription(const Json& value, PlanDocument& document)
+{
+    if (value.is_null())
+        return true;
+    if (!value.is_array() || value.size() > MaxSurfaceCount)
+        return false;
+    std::vector<Surface> surfaces;
+    for (const Json& surface : value) {
+        if (!surface.is_array() || surface.size() != 3)
+            return false;
+        for (const Json& number : surface) {
+            if (!number.is_number() || !std::isfinite(number.get<double>()))
+                return false;
+        }
+        surfaces.push_back({surface[0].get<double>(), surface[1].get<double>(), surface[2].get<double>()});
+    }
+    document.prescription = std::move(surfaces);
+    return true;
+}
+
 // A whole number is written without a decimal point ("1000", not "1000.0"),
 // as plans always were; below 2^53 it is exact as an integer too. Minus zero
 // keeps its sign as a decimal.
@@ -176,7 +198,7 @@ std::string WritePlanDocument(const PlanDocument& document)
         else if (const std::string* text = std::get_if<std::string>(&value))
             values[row.fileKey] = *text;
     }
-    const Json root = {
+    Json root = {
         {"format", FormatName},
         {"version", PlanFormatVersion},
         {"unit", RowOf(document.unit).fileKey},
@@ -186,6 +208,13 @@ std::string WritePlanDocument(const PlanDocument& document)
         {"solution", document.solution},
         {"values", values},
     };
+    if (document.prescription) {
+        Json surfaces = Json::array();
+        for (const Surface& surface : *document.prescription)
+            surfaces.push_back(
+                {NumberValue(surface.radius), NumberValue(surface.thickness), NumberValue(surface.index)});
+        root["prescription"] = surfaces;
+    }
     // A text that is not UTF-8 is written with replacement characters rather
     // than refused: a plan is always saved.
     return root.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -220,7 +249,8 @@ DocumentRead ReadPlanDocument(std::string_view bytes)
     const Json& solution = Member(root, "solution");
     if (!unit || !panelUnit || (*panelUnit != UnitChoice::Centimetre && *panelUnit != UnitChoice::Inch) ||
         !ReadGivens(Member(root, "givens"), document) || !ReadValues(Member(root, "values"), document) ||
-        !solution.is_number() || (solution.get<double>() != 0.0 && solution.get<double>() != 1.0))
+        !ReadPrescription(Member(root, "prescription"), document) || !solution.is_number() ||
+        (solution.get<double>() != 0.0 && solution.get<double>() != 1.0))
         return Failed(DocumentError::Damaged);
     document.unit = *unit;
     document.panelDiagonalUnit = *panelUnit;

@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/given_pair.h"
+#include "planner/model/prescription.h"
 #include "planner/output/unit_choice.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // A plan as it is kept in a file: every field's value, which two are given,
 // and the units chosen. The file is JSON in UTF-8 with a format version.
@@ -19,8 +21,10 @@ namespace skarvel::planner {
 // focal distances, and the distances to its glass as givens; an older
 // program would drop the lens when saving the plan again. An older program
 // refuses a plan of a newer version instead of calling it damaged; files of
-// versions 1 and 2 open as they are.
-inline constexpr int PlanFormatVersion = 3;
+// versions 1 and 2 open as they are. 4: a measured lens's lamp distances,
+// and a prescribed lens's surfaces ("prescription": [[radius, thickness,
+// index], ...] in millimetres).
+inline constexpr int PlanFormatVersion = 4;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),
@@ -35,6 +39,9 @@ struct PlanDocument {
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
     // With two solutions: 0 for the enlarging one, 1 for the other.
     int solution = 0;
+    // A lens by its surfaces, kept as they are (a trace refuses those at
+    // fault when the plan is solved); none for any other lens.
+    std::optional<std::vector<Surface>> prescription;
 
     FieldValue& operator[](Field input) { return values[IndexOf(input)]; }
     const FieldValue& operator[](Field input) const { return values[IndexOf(input)]; }

@@ -150,17 +150,22 @@ PlanReading ReadPlan(const FormState& state)
         input.aspect = *aspect;
     if (const auto resolution = reader.Both(Field::PanelColumns, Field::PanelRows))
         input.resolution = Resolution{resolution->first, resolution->second};
-    for (const InputRow& row : InputRows) {
-        if (IsGeometric(row.field) && state.givens.IsGiven(row.field)) {
-            if (const std::optional<double> value = reader.Required(row.field))
-                input.Give(row.field, *value);
-        }
-    }
+    input.prescription = state.prescription;
     input.fNumber = reader.Optional(Field::FNumber);
     input.lensData = {reader.Optional(Field::LensLength), reader.Optional(Field::LensPanelFocus),
                       reader.Optional(Field::LensScreenFocus)};
     if (const auto sighting = reader.Both(Field::LensLampDistance, Field::LensLampPicture))
         input.lampSighting = LampSighting{sighting->first, sighting->second};
+    // A measured or prescribed lens gives the focal length: given, its field
+    // stands for the lens's own, which the plan computes and shows.
+    const bool lensGivesFocalLength = input.LensGivesFocalLength();
+    for (const InputRow& row : InputRows) {
+        if (IsGeometric(row.field) && state.givens.IsGiven(row.field) &&
+            !(lensGivesFocalLength && row.field == Field::FocalLength)) {
+            if (const std::optional<double> value = reader.Required(row.field))
+                input.Give(row.field, *value);
+        }
+    }
     if (const auto room = reader.Both(Field::RoomNear, Field::RoomFar))
         input.room = Room{room->first, room->second};
     input.lampLumens = reader.Optional(Field::LampLumens);
@@ -213,6 +218,7 @@ PlanDocument DocumentOf(const FormState& state, int solution)
     document.unit = state.unit;
     document.panelDiagonalUnit = state.panelDiagonalUnit;
     document.solution = solution;
+    document.prescription = state.prescription;
     for (const InputRow& row : InputRows) {
         const QString& text = state[row.field];
         if ((IsGeometric(row.field) && !state.givens.IsGiven(row.field)) || text.trimmed().isEmpty())
@@ -232,6 +238,7 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
     state.givens = document.givens;
     state.unit = document.unit;
     state.panelDiagonalUnit = document.panelDiagonalUnit;
+    state.prescription = document.prescription;
     for (const InputRow& row : InputRows) {
         const FieldValue& value = document[row.field];
         if (const double* number = std::get_if<double>(&value))

@@ -23,6 +23,8 @@ struct FormState {
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
+    // A lens by its surfaces, as its plan file keeps them.
+    std::optional<std::vector<Surface>> prescription;
 
     QString& operator[](Field input) { return texts[IndexOf(input)]; }
     const QString& operator[](Field input) const { return texts[IndexOf(input)]; }

@@ -154,7 +154,9 @@ void PlanSession::WriteComputedFields()
 {
     const Solution& solution = *ShownSolution();
     for (const InputRow& row : InputRows) {
-        if (!IsGeometric(row.field) || state_.givens.IsGiven(row.field))
+        // A measured or prescribed lens's focal length is computed, given or not.
+        if (!IsGeometric(row.field) || (state_.givens.IsGiven(row.field) &&
+                                        !(row.field == Field::FocalLength && input_.LensGivesFocalLength())))
             continue;
         const std::optional<double> value = ValueOf(solution, row.field);
         state_[row.field] = value ? ComputedText(row.field, *value, state_.unit, locale_) : QString();

@@ -401,7 +401,9 @@ TEST(PlannerCommand, JsonGivesTheGlassDistancesAndTheLens)
         {"focal_length_cm", 31.5},         {"length_cm", 0.0},
         {"panel_focus_cm", 31.5},          {"screen_focus_cm", 31.5},
         {"panel_principal_plane_cm", 0.0}, {"screen_principal_plane_cm", 0.0}};
-    EXPECT_EQ(lens.size(), static_cast<qsizetype>(std::size(expected)));
+    // The figures, and the word for how the lens was described.
+    EXPECT_EQ(lens.size(), static_cast<qsizetype>(std::size(expected)) + 1);
+    EXPECT_EQ(lens.value("description").toString(), QStringLiteral("thin"));
     for (const auto& [key, number] : expected)
         EXPECT_EQ(lens.value(QString::fromLatin1(key)).toDouble(-1.0), number) << key;
 
@@ -419,6 +421,7 @@ TEST(PlannerCommand, JsonGivesTheGlassDistancesAndTheLens)
     EXPECT_NEAR(value("panel_glass_cm"), 31.17, 5e-3);
     EXPECT_EQ(value("glass_screen_cm"), 300.0);
     EXPECT_EQ(value("lens.length_cm"), 12.9459);
+    EXPECT_EQ(row[header.indexOf(QStringLiteral("lens.description"))], QStringLiteral("\"data_sheet\""));
     EXPECT_NEAR(value("lens.panel_principal_plane_cm"), 33.0 - 27.217, 1e-12);
     EXPECT_NEAR(value("lens.screen_principal_plane_cm"), 33.0 - 24.487, 1e-12);
     EXPECT_NEAR(value("panel_screen_cm"), value("panel_glass_cm") + 12.9459 + 300.0, 1e-9);
@@ -453,6 +456,7 @@ TEST(PlannerCommand, APrescriptionFileGivesTheLens)
     EXPECT_NEAR(s.value("panel_glass_cm").toDouble(), 31.17, 5e-3);
     EXPECT_NEAR(s.value("focal_length_cm").toDouble(), 33.0, 5e-3);
     EXPECT_NEAR(s.value("lens").toObject().value("panel_focus_cm").toDouble(), 27.217, 5e-3);
+    EXPECT_EQ(s.value("lens").toObject().value("description").toString(), QStringLiteral("prescription"));
 
     const Finished unreadable =
         RunPlan({"--lens-prescription", write("bad.txt", "100 5 1.5\n-100 x 1\n"), "--glass-screen", "3m"});

@@ -39,7 +39,7 @@ constexpr std::string_view WorkedCase = R"({
         "panel_transmission": 0.06,
         "screen_gain": 1
     },
-    "version": 3
+    "version": 4
 }
 )";
 
@@ -53,12 +53,26 @@ constexpr std::string_view EveryField = R"({
         "picture_width_cm"
     ],
     "panel_diagonal_unit": "in",
+    "prescription": [
+        [
+            100,
+            10,
+            1.5168
+        ],
+        [
+            -1e+300,
+            0.5,
+            1
+        ]
+    ],
     "solution": 1,
     "unit": "in",
     "values": {
         "f_number": "f/4 ä – \"quoted\"\\ and\ttab",
         "glass_screen_cm": 300,
         "lamp_lumens": 1e+21,
+        "lens_lamp_distance_cm": 115,
+        "lens_lamp_picture_cm": 45.5,
         "lens_length_cm": 12.9459,
         "lens_panel_focus_cm": 27.217,
         "lens_screen_focus_cm": 24.487,
@@ -75,7 +89,7 @@ constexpr std::string_view EveryField = R"({
         "screen_gain": 1.3,
         "throw_ratio": 1.2196213417040285
     },
-    "version": 3
+    "version": 4
 }
 )";
 
@@ -105,6 +119,9 @@ PlanDocument EveryFieldDocument()
     document[Field::GlassScreen] = 300.0;
     document[Field::LensLength] = 12.9459;
     document[Field::LensPanelFocus] = 27.217;
+    document[Field::LensLampDistance] = 115.0;
+    document[Field::LensLampPicture] = 45.5;
+    document.prescription = {{100.0, 10.0, 1.5168}, {-1e300, 0.5, 1.0}};
     document[Field::LensScreenFocus] = 24.487;
     document[Field::LampLumens] = 1e21;
     document[Field::LensTransmission] = 0.9;
@@ -189,10 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"AnotherFormat", WorkedCaseWith("\"skarvel-plan\"", "\"other\""), DocumentError::Damaged},
         Refused{"NoFormat", WorkedCaseWith("\"format\"", "\"form\""), DocumentError::Damaged},
         Refused{"NoVersion", WorkedCaseWith("\"version\"", "\"versions\""), DocumentError::Damaged},
-        Refused{"VersionAsText", WorkedCaseWith("\"version\": 3", "\"version\": \"2\""),
+        Refused{"VersionAsText", WorkedCaseWith("\"version\": 4", "\"version\": \"2\""),
                 DocumentError::Damaged},
-        Refused{"VersionZero", WorkedCaseWith("\"version\": 3", "\"version\": 0"), DocumentError::Damaged},
-        Refused{"VersionNotWhole", WorkedCaseWith("\"version\": 3", "\"version\": 1.5"),
+        Refused{"VersionZero", WorkedCaseWith("\"version\": 4", "\"version\": 0"), DocumentError::Damaged},
+        Refused{"VersionNotWhole", WorkedCaseWith("\"version\": 4", "\"version\": 1.5"),
                 DocumentError::Damaged},
         Refused{"UnknownUnit", WorkedCaseWith("\"unit\": \"cm\"", "\"unit\": \"km\""),
                 DocumentError::Damaged},
@@ -216,15 +233,25 @@ INSTANTIATE_TEST_SUITE_P(
                 DocumentError::Damaged},
         Refused{"SolutionAsText", WorkedCaseWith("\"solution\": 0", "\"solution\": \"0\""),
                 DocumentError::Damaged},
-        Refused{"NewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 4"),
-                DocumentError::NewerVersion, 4},
-        Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 3", "\"version\": 3.0e1"),
+        Refused{"SurfaceOfTwoNumbers",
+                WorkedCaseWith("\"solution\": 0",
+                               "\"prescription\": [[100, 10, 1.5], [-100, 0]], \"solution\": 0"),
+                DocumentError::Damaged},
+        Refused{"SurfaceWithAText",
+                WorkedCaseWith("\"solution\": 0", "\"prescription\": [[100, 10, \"1.5\"]], \"solution\": 0"),
+                DocumentError::Damaged},
+        Refused{"PrescriptionNotAList",
+                WorkedCaseWith("\"solution\": 0", "\"prescription\": 3, \"solution\": 0"),
+                DocumentError::Damaged},
+        Refused{"NewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 5"),
+                DocumentError::NewerVersion, 5},
+        Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 4", "\"version\": 3.0e1"),
                 DocumentError::NewerVersion, 30},
-        Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 2147483647"),
+        Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 2147483647"),
                 DocumentError::NewerVersion, INT_MAX},
-        Refused{"VersionBeyondAnInt", WorkedCaseWith("\"version\": 3", "\"version\": 2147483648"),
+        Refused{"VersionBeyondAnInt", WorkedCaseWith("\"version\": 4", "\"version\": 2147483648"),
                 DocumentError::UnreadableVersion},
-        Refused{"VersionHuge", WorkedCaseWith("\"version\": 3", "\"version\": 1e300"),
+        Refused{"VersionHuge", WorkedCaseWith("\"version\": 4", "\"version\": 1e300"),
                 DocumentError::UnreadableVersion}),
     [](const testing::TestParamInfo<Refused>& row) { return std::string(row.param.name); });
 
@@ -268,9 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Accepted{"WorkedCase", std::string(WorkedCase), WorkedCaseDocument()},
         Accepted{"EveryField", std::string(EveryField), EveryFieldDocument()},
-        Accepted{"FormatOne", WorkedCaseWith("\"version\": 3", "\"version\": 1"), WorkedCaseDocument()},
-        Accepted{"FormatTwo", WorkedCaseWith("\"version\": 3", "\"version\": 2"), WorkedCaseDocument()},
-        Accepted{"VersionWrittenAsDecimal", WorkedCaseWith("\"version\": 3", "\"version\": 3.0"),
+        Accepted{"FormatOne", WorkedCaseWith("\"version\": 4", "\"version\": 1"), WorkedCaseDocument()},
+        Accepted{"FormatTwo", WorkedCaseWith("\"version\": 4", "\"version\": 2"), WorkedCaseDocument()},
+        Accepted{"VersionWrittenAsDecimal", WorkedCaseWith("\"version\": 4", "\"version\": 4.0"),
                  WorkedCaseDocument()},
         Accepted{"ByteOrderMark", "\xef\xbb\xbf" + std::string(WorkedCase), WorkedCaseDocument()},
         Accepted{"OnOneLine",

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
@@ -144,7 +145,7 @@ TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
     QFile file(PathOf("triplet.skarvelplan"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(plan.value("version").toInt(), 3);
+    EXPECT_EQ(plan.value("version").toInt(), 4);
     EXPECT_EQ(plan.value("values").toObject().value("lens_length_cm").toDouble(), 12.9459);
 
     Press(Qt::Key_N);
@@ -152,6 +153,59 @@ TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
     Press(Qt::Key_O);
     EXPECT_EQ(Snapshot(), saved);
     EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// A lens measured with the sun and a lamp, typed in the form, gives the focal
+// length: f = √((115 - 15)(45 - 20)) = 50 cm, shown in its field though it
+// was given before; the plan comes back from its file as typed.
+TEST_F(PlanFilesTest, AMeasuredLensGivesTheFocalLengthAndOpensAsSaved)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensPanelFocusEdit", QStringLiteral("20"));
+    Type("lensScreenFocusEdit", QStringLiteral("15"));
+    Type("lensLampDistanceEdit", QStringLiteral("115"));
+    Type("lensLampPictureEdit", QStringLiteral("45"));
+    Type("glassScreenEdit", QStringLiteral("300"));
+    ASSERT_EQ(Text("focalLengthEdit"), QStringLiteral("50.00"));
+    ASSERT_EQ(Text("panelGlassEdit"), QStringLiteral("28.77"));
+    prompts_->filesToSave.push_back(PathOf("measured"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList saved = Snapshot();
+
+    Press(Qt::Key_N);
+    prompts_->filesToOpen.push_back(PathOf("measured.skarvelplan"));
+    Press(Qt::Key_O);
+    EXPECT_EQ(Snapshot(), saved);
+    EXPECT_TRUE(prompts_->errors.empty());
+}
+
+// A plan file keeps a prescribed lens's surfaces: the projection triplet of
+// f 330 mm with the screen 3 m from its front glass opens with the panel
+// 311.7 mm behind its rear glass, and is saved again with its surfaces.
+TEST_F(PlanFilesTest, APrescribedLensOpensWithItsSurfaces)
+{
+    QFile file(PathOf("triplet.skarvelplan"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "skarvel-plan", "version": 4, "unit": "cm", "panel_diagonal_unit": "cm",
+        "givens": ["focal_length_cm", "glass_screen_cm"], "solution": 0,
+        "values": {"glass_screen_cm": 300},
+        "prescription": [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
+                         [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]]})");
+    file.close();
+    prompts_->filesToOpen.push_back(file.fileName());
+    Press(Qt::Key_O);
+    ASSERT_TRUE(prompts_->errors.empty());
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("33.00"));
+    EXPECT_EQ(Text("panelGlassEdit"), QStringLiteral("31.17"));
+
+    prompts_->filesToSave.push_back(PathOf("again"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QFile again(PathOf("again.skarvelplan"));
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    const QJsonArray surfaces =
+        QJsonDocument::fromJson(again.readAll()).object().value("prescription").toArray();
+    ASSERT_EQ(surfaces.size(), 6);
+    EXPECT_EQ(surfaces[4].toArray()[0].toDouble(), -48386.5008);
 }
 
 // The title, as shown and as told to assistive tools, holds the file's name
@@ -237,15 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "larger than 1 MB"},
         RefusedFile{"NewerVersion",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 3", "\"version\": 4");
+                        return QByteArray(good).replace("\"version\": 4", "\"version\": 5");
                     },
-                    "saved by a newer version of Skarvel Planer (plan format 4). This version reads plan "
-                    "format 3 only"},
+                    "saved by a newer version of Skarvel Planer (plan format 5). This version reads plan "
+                    "format 4 only"},
         RefusedFile{"VersionTooLarge",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 3", "\"version\": 1e300");
+                        return QByteArray(good).replace("\"version\": 4", "\"version\": 1e300");
                     },
-                    "gives a plan format too large to be read (this version reads plan format 3 only)"}),
+                    "gives a plan format too large to be read (this version reads plan format 4 only)"}),
     [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
 
 // A file name is shown with its control characters escaped, so that none
