@@ -188,7 +188,8 @@ TEST_F(PlanFilesTest, APrescribedLensOpensWithItsSurfaces)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(R"({"format": "skarvel-plan", "version": 4, "unit": "cm", "panel_diagonal_unit": "cm",
         "givens": ["focal_length_cm", "glass_screen_cm"], "solution": 0,
-        "values": {"glass_screen_cm": 300},
+        "values": {"glass_screen_cm": 300, "lens_transmission": 0.9, "optics_transmission": 0.5,
+                   "panel_aspect": "4:3", "panel_transmission": 0.06, "screen_gain": 1},
         "prescription": [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
                          [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]]})");
     file.close();
