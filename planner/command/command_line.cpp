@@ -407,8 +407,9 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments, 
         if (row->target == Target::Part) {
             const Part* part = parts.Find(row->part, value);
             if (!part)
-                return {std::nullopt,
-                        {UsageErrorKind::UnknownPart, option, std::string(value), TextError::None, {}}};
+                return {
+                    std::nullopt,
+                    {UsageErrorKind::UnknownPart, option, std::string(value), TextError::None, {}, 0, {}}};
             named.push_back(part);
         }
     }

@@ -744,22 +744,6 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Teil %1: %2</translation>
     </message>
     <message>
-        <source>Parts (their values as if typed first; an option typed takes the place of a part&apos;s):
-  --panel NAME               a panel of the parts library
-  --lens NAME                a projection lens of the parts library
-  --lamp NAME                a lamp of the parts library
-  --fresnel NAME             a Fresnel lens of the parts library, as the collimator
-  --list-parts               list every part with where its numbers come from
-
-</source>
-        <translation>Teile (ihre Werte wie zuerst getippt; eine getippte Option tritt an die Stelle der eines Teils):
-  --panel NAME               ein Panel aus der Teilebibliothek
-  --lens NAME                ein Projektionsobjektiv aus der Teilebibliothek
-  --lamp NAME                eine Lampe aus der Teilebibliothek
-  --fresnel NAME             eine Fresnellinse aus der Teilebibliothek, als Kollimator
-  --list-parts               alle Teile auflisten, mit der Herkunft ihrer Zahlen
-
-</translation>
         <source>Set-up (give exactly two, one beside a measured or prescribed lens; the picture size in one form only):</source>
         <translation>Aufbau (genau zwei angeben, einen neben einem vermessenen oder berechneten Objektiv; die Bildgröße nur in einer Form):</translation>
     </message>
@@ -894,6 +878,24 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>the lens&apos;s figures are too large or too small to compute</source>
         <translation>die Werte des Objektivs sind zu groß oder zu klein zum Rechnen</translation>
+    </message>
+    <message>
+        <source>Parts (their values as if typed first; an option typed takes the place of a part&apos;s):
+  --panel NAME               a panel of the parts library
+  --lens NAME                a projection lens of the parts library
+  --lamp NAME                a lamp of the parts library
+  --fresnel NAME             a Fresnel lens of the parts library, as the collimator
+  --list-parts               list every part with where its numbers come from
+
+</source>
+        <translation>Teile (ihre Werte wie zuerst getippt; eine getippte Option tritt an die Stelle der eines Teils):
+  --panel NAME               ein Panel aus der Teilebibliothek
+  --lens NAME                ein Projektionsobjektiv aus der Teilebibliothek
+  --lamp NAME                eine Lampe aus der Teilebibliothek
+  --fresnel NAME             eine Fresnellinse aus der Teilebibliothek, als Kollimator
+  --list-parts               alle Teile auflisten, mit der Herkunft ihrer Zahlen
+
+</translation>
     </message>
 </context>
 <context>
