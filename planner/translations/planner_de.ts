@@ -921,16 +921,16 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Anteil des Lichts, den das Projektionsobjektiv durchlässt</translation>
     </message>
     <message>
-        <source>Screen gain</source>
-        <translation>Leinwandgewinn</translation>
+        <source>Screen g&amp;ain</source>
+        <translation>Leinwandgew&amp;inn</translation>
     </message>
     <message>
         <source>Gain of the screen, 1 for matte white</source>
         <translation>Gewinnfaktor der Leinwand, 1 für mattweiß</translation>
     </message>
     <message>
-        <source>Target luminance</source>
-        <translation>Ziel-Leuchtdichte</translation>
+        <source>Target lumina&amp;nce</source>
+        <translation>&amp;Ziel-Leuchtdichte</translation>
     </message>
     <message>
         <source>Luminance the picture should reach, optional</source>
@@ -949,56 +949,56 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Licht</translation>
     </message>
     <message>
-        <source>Optics transmission</source>
-        <translation>Optik-Transmission</translation>
+        <source>O&amp;ptics transmission</source>
+        <translation>Opti&amp;k-Transmission</translation>
     </message>
     <message>
         <source>Share of the lamp&apos;s light the illumination optics (condenser and Fresnel lenses) pass on</source>
         <translation>Anteil des Lampenlichts, den die Beleuchtungsoptik (Kondensor und Fresnellinsen) weitergibt</translation>
     </message>
     <message>
-        <source>Panel transmission</source>
-        <translation>Panel-Transmission</translation>
+        <source>Panel t&amp;ransmission</source>
+        <translation>Panel-T&amp;ransmission</translation>
     </message>
     <message>
-        <source>Lens transmission</source>
-        <translation>Objektiv-Transmission</translation>
+        <source>Lens transm&amp;ission</source>
+        <translation>Ob&amp;jektiv-Transmission</translation>
     </message>
     <message>
-        <source>Panel to glass</source>
-        <translation>Panel–Glas</translation>
+        <source>Panel to &amp;glass</source>
+        <translation>Panel–&amp;Glas</translation>
     </message>
     <message>
         <source>Distance from the panel to the lens&apos;s panel-side glass</source>
         <translation>Abstand vom Panel zum panelseitigen Glas des Objektivs</translation>
     </message>
     <message>
-        <source>Glass to screen</source>
-        <translation>Glas–Leinwand</translation>
+        <source>Glass to &amp;screen</source>
+        <translation>Glas–Lein&amp;wand</translation>
     </message>
     <message>
         <source>Distance from the lens&apos;s screen-side glass to the screen</source>
         <translation>Abstand vom leinwandseitigen Glas des Objektivs zur Leinwand</translation>
     </message>
     <message>
-        <source>Lens length</source>
-        <translation>Baulänge</translation>
+        <source>&amp;Lens length</source>
+        <translation>Baul&amp;änge</translation>
     </message>
     <message>
         <source>From the panel-side glass to the screen-side glass, optional</source>
         <translation>Vom panelseitigen zum leinwandseitigen Glas, wahlweise</translation>
     </message>
     <message>
-        <source>Panel-side focus</source>
-        <translation>Panel-Brennpunkt</translation>
+        <source>Panel-si&amp;de focus</source>
+        <translation>Panel-Brennp&amp;unkt</translation>
     </message>
     <message>
         <source>From the panel-side glass to the panel-side focal point (back focal distance), optional</source>
         <translation>Vom panelseitigen Glas zum panelseitigen Brennpunkt (bildseitige Schnittweite), wahlweise</translation>
     </message>
     <message>
-        <source>Screen-side focus</source>
-        <translation>Leinwand-Brennpunkt</translation>
+        <source>Screen-side foc&amp;us</source>
+        <translation>Leinwand-Brenn&amp;punkt</translation>
     </message>
     <message>
         <source>From the screen-side glass to the screen-side focal point (front focal distance), optional</source>

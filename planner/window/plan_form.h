@@ -8,11 +8,13 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
@@ -38,6 +40,13 @@ class PlanForm : public QWidget {
     // the last good values.
     void Show(const PlanSession& session);
 
+    // Lays each group's fields out one or two to a line: two where the
+    // window is wide, one where a narrow one would leave the drawings no room.
+    void SetFieldsPerLine(int fields);
+    int FieldsPerLine() const { return fieldsPerLine_; }
+    // The width the form needs with its fields laid out as they are.
+    int NeededWidth() const;
+
   signals:
     // The user typed into a field, clicked a lock, chose a unit or an answer.
     void Typed(Field input, const QString& text);
@@ -47,11 +56,31 @@ class PlanForm : public QWidget {
     void SolutionChosen(int solution);
 
   private:
+    // A widget or a layout of a group's grid, placed by the field it belongs
+    // to: part is its column within the field, below puts it under the field's
+    // line (its message); the givens' message and the choice of answer follow
+    // every field, their place counting on from the last.
+    struct GridItem {
+        QWidget* widget = nullptr;
+        QLayout* layout = nullptr;
+        int place = 0;
+        int part = 0;
+        int span = 1;
+        bool below = false;
+        Qt::Alignment alignment;
+    };
+    struct GroupGrid {
+        QGridLayout* grid = nullptr;
+        int places = 0;
+        std::vector<GridItem> items;
+    };
+
     enum class Look : unsigned char { Given, Computed, Stale };
 
     void AddUnitChoice(QVBoxLayout* layout);
     void AddGroup(QVBoxLayout* layout, FieldGroup group);
-    void AddSolutionChoice(QGridLayout* grid, int row);
+    void AddSolutionChoice(GroupGrid& grid);
+    void PlaceGroup(GroupGrid& group, int fields);
     QWidget* MakeUnitWidget(Field input);
 
     void OnTextChanged(Field input);
@@ -68,6 +97,9 @@ class PlanForm : public QWidget {
     void ClearMessages();
 
     QLocale locale_;
+    QLayout* unitRow_ = nullptr;
+    std::vector<GroupGrid> groups_;
+    int fieldsPerLine_ = 0;
     // Set while the form writes its own fields, which the user did not change.
     bool writing_ = false;
     bool stale_ = false;

@@ -8,16 +8,20 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
 class QMenu;
+class QScrollArea;
+class QSplitter;
 
 namespace skarvel::planner {
 
 class DrawingState;
 class PlanChart;
 class PlanForm;
+class ResultsArea;
 class ResultsView;
 class SideView;
 
@@ -45,8 +49,13 @@ class PlannerWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void LayOutViews();
+    // Two fields to a line where the drawings keep their width beside them.
+    void FitForm();
     void UseFieldFrameStyle();
     void BuildMenus();
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
@@ -93,6 +102,13 @@ class PlannerWindow : public QMainWindow {
     std::unique_ptr<Prompts> prompts_;
     PlanForm* form_ = nullptr;
     ResultsView* results_ = nullptr;
+    ResultsArea* resultsArea_ = nullptr;
+    QScrollArea* formScroll_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QSplitter* drawings_ = nullptr;
+    bool drawingsShared_ = true;
+    // The form's width with one and with two fields to a line.
+    std::array<int, 2> formWidths_{};
     SideView* sideView_ = nullptr;
     PlanChart* chart_ = nullptr;
     std::shared_ptr<DrawingState> drawing_;
