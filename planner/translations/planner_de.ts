@@ -921,15 +921,15 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Anteil des Lichts, den das Projektionsobjektiv durchlässt</translation>
     </message>
     <message>
-        <source>Screen g&amp;ain</source>
-        <translation>Leinwandgew&amp;inn</translation>
+        <source>Screen gain</source>
+        <translation>Leinwandgewinn</translation>
     </message>
     <message>
         <source>Gain of the screen, 1 for matte white</source>
         <translation>Gewinnfaktor der Leinwand, 1 für mattweiß</translation>
     </message>
     <message>
-        <source>Target lumina&amp;nce</source>
+        <source>Target luminance</source>
         <translation>&amp;Ziel-Leuchtdichte</translation>
     </message>
     <message>
@@ -949,7 +949,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Licht</translation>
     </message>
     <message>
-        <source>O&amp;ptics transmission</source>
+        <source>Optics transmission</source>
         <translation>Opti&amp;k-Transmission</translation>
     </message>
     <message>
@@ -957,31 +957,31 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Anteil des Lampenlichts, den die Beleuchtungsoptik (Kondensor und Fresnellinsen) weitergibt</translation>
     </message>
     <message>
-        <source>Panel t&amp;ransmission</source>
-        <translation>Panel-T&amp;ransmission</translation>
+        <source>Panel transmission</source>
+        <translation>Panel-Transmission</translation>
     </message>
     <message>
-        <source>Lens transm&amp;ission</source>
-        <translation>Ob&amp;jektiv-Transmission</translation>
+        <source>Lens transmission</source>
+        <translation>Objektiv-Transmission</translation>
     </message>
     <message>
-        <source>Panel to &amp;glass</source>
-        <translation>Panel–&amp;Glas</translation>
+        <source>Panel to glass</source>
+        <translation>Panel–Glas</translation>
     </message>
     <message>
         <source>Distance from the panel to the lens&apos;s panel-side glass</source>
         <translation>Abstand vom Panel zum panelseitigen Glas des Objektivs</translation>
     </message>
     <message>
-        <source>Glass to &amp;screen</source>
-        <translation>Glas–Lein&amp;wand</translation>
+        <source>Glass to screen</source>
+        <translation>Glas–Leinwand</translation>
     </message>
     <message>
         <source>Distance from the lens&apos;s screen-side glass to the screen</source>
         <translation>Abstand vom leinwandseitigen Glas des Objektivs zur Leinwand</translation>
     </message>
     <message>
-        <source>&amp;Lens length</source>
+        <source>Lens length</source>
         <translation>Baul&amp;änge</translation>
     </message>
     <message>
@@ -989,7 +989,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Vom panelseitigen zum leinwandseitigen Glas, wahlweise</translation>
     </message>
     <message>
-        <source>Panel-si&amp;de focus</source>
+        <source>Panel-side focus</source>
         <translation>Panel-Brennp&amp;unkt</translation>
     </message>
     <message>
@@ -997,8 +997,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Vom panelseitigen Glas zum panelseitigen Brennpunkt (bildseitige Schnittweite), wahlweise</translation>
     </message>
     <message>
-        <source>Screen-side foc&amp;us</source>
-        <translation>Leinwand-Brenn&amp;punkt</translation>
+        <source>Screen-side focus</source>
+        <translation>Leinwand-Brennpunkt</translation>
     </message>
     <message>
         <source>From the screen-side glass to the screen-side focal point (front focal distance), optional</source>

@@ -26,6 +26,8 @@ constexpr double GridWeight = 0.18;
 constexpr double AxisLineWeight = 0.5;
 // A legend entry beside its name: the marker and the gaps, in text lines.
 constexpr int LegendEntryLines = 3;
+// Narrower, a legend beside the plot would leave the plot too little room.
+constexpr int RightLegendLeastWidth = 480;
 
 QColor Mixed(const QColor& from, const QColor& to, double weight)
 {
@@ -425,7 +427,8 @@ void PlanChart::PlaceLegend()
         if (marker->isVisible())
             needed += metrics.horizontalAdvance(marker->label()) + LegendEntryLines * metrics.height();
     }
-    const Qt::Alignment alignment = needed <= width() ? Qt::AlignTop : Qt::AlignRight;
+    const Qt::Alignment alignment =
+        needed <= width() || width() < RightLegendLeastWidth ? Qt::AlignTop : Qt::AlignRight;
     if (legend->alignment() != alignment)
         legend->setAlignment(alignment);
 }

@@ -1,7 +1,7 @@
 // The form from the keyboard, in English and German: Tab visits exactly the
 // visible inputs in reading order and comes back to the first, each saying
-// what its value is in a tooltip; every label has a mnemonic that takes the
-// keyboard to its field, and none is a menu's.
+// what its value is in a tooltip; a label's mnemonic is the only one of its
+// key in the window, menus included, and takes the keyboard to its field.
 
 #include "planner/window/input_table.h"
 #include "tests/planner/window/window_fixture.h"
@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QTranslator>
 
-#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,41 +105,25 @@ TEST_P(FormKeys, TabVisitsEveryInputInReadingOrderWithItsTooltip)
     }
 }
 
-TEST_P(FormKeys, EveryLabelHasAMnemonicThatNoMenuHasAndThatReachesItsField)
+// In both languages: no key opens two menus, no label takes a menu's key or
+// another label's, and each label's key takes the keyboard to its field.
+TEST_P(FormKeys, EachMnemonicIsTheOnlyOneOfItsKeyAndReachesItsField)
 {
-    std::map<QString, int> menuKeys;
+    std::set<QString> keys;
     for (const QAction* const menu : window_->menuBar()->actions()) {
         const QString key = QKeySequence::mnemonic(menu->text()).toString();
         EXPECT_FALSE(key.isEmpty()) << menu->text().toStdString();
-        EXPECT_EQ(++menuKeys[key], 1) << key.toStdString() << " opens two menus";
+        EXPECT_TRUE(keys.insert(key).second) << key.toStdString() << " opens two menus";
     }
-    std::map<QString, std::vector<QLabel*>> labelKeys;
-    int labels = 0;
     for (QLabel* const label : window_->findChild<planner::PlanForm*>()->findChildren<QLabel*>()) {
-        if (!label->buddy())
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (!label->buddy() || key.isEmpty())
             continue;
-        ++labels;
-        const QString key = QKeySequence::mnemonic(label->text()).toString();
-        EXPECT_FALSE(key.isEmpty()) << label->text().toStdString() << " has no mnemonic";
-        EXPECT_EQ(menuKeys.count(key), 0U)
-            << label->text().toStdString() << " has a menu's key " << key.toStdString();
-        labelKeys[key].push_back(label);
-    }
-    // Every label but the resolution's rows', which share their columns'.
-    EXPECT_EQ(labels, static_cast<int>(planner::QuantityCount));
-
-    // Where the letters of the labels run out, labels share a key: each
-    // press of it goes on to the next of their fields.
-    for (const auto& [key, sharing] : labelKeys) {
-        for (QLabel* const label : sharing) {
-            Find<QComboBox>("unitCombo")->setFocus();
-            bool reached = false;
-            for (std::size_t press = 0; press < sharing.size() && !reached; ++press) {
-                QTest::keySequence(QApplication::focusWidget(), QKeySequence::fromString(key));
-                reached = FocusedInput() == label->buddy();
-            }
-            EXPECT_TRUE(reached) << key.toStdString() << " never reaches " << label->text().toStdString();
-        }
+        EXPECT_TRUE(keys.insert(key.toString()).second)
+            << label->text().toStdString() << " shares " << key.toString().toStdString();
+        Find<QComboBox>("unitCombo")->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), key);
+        EXPECT_EQ(FocusedInput(), label->buddy()) << label->text().toStdString();
     }
 }
 

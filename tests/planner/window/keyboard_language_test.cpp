@@ -342,7 +342,9 @@ TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
         EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second)
             << label->text().toStdString();
     }
-    EXPECT_EQ(letters.size(), 19U);
+    // German has four letters more to give: the lens's length and focus, the
+    // optics' transmission and the target luminance take ä, u, k and z.
+    EXPECT_EQ(letters.size(), 23U);
 }
 
 // Locales with digits of their own: the window writes its numbers in them,
