@@ -148,15 +148,6 @@ void PlannerWindow::LayOutViews()
     formScroll_->setMinimumWidth(formWidths_[0]);
 }
 
-// The side view and the chart share the drawings' height in their shares
-// until the user moves the line between them.
-bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == drawings_ && event->type() == QEvent::Resize && drawingsShared_)
-        drawings_->setSizes({SideViewShare * drawings_->height(), ChartShare * drawings_->height()});
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void PlannerWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -270,6 +261,13 @@ void PlannerWindow::ConnectForm()
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The side view and the chart share the drawings' height in their shares
+    // until the user moves the line between them.
+    if (watched == drawings_) {
+        if (type == QEvent::Resize && drawingsShared_)
+            drawings_->setSizes({SideViewShare * drawings_->height(), ChartShare * drawings_->height()});
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* const key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
