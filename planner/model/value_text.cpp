@@ -224,6 +224,59 @@ Read<Resolution> ReadResolution(std::string_view text)
     return {Resolution{*columns.value, *rows.value}};
 }
 
+Read<Mirror> ReadMirror(std::string_view text)
+{
+    std::array<std::string_view, 3> parts{};
+    std::size_t count = 0;
+    for (std::string_view rest = text;;) {
+        if (count == parts.size())
+            return Failed<Mirror>(TextError::NotANumber);
+        const std::size_t colon = rest.find(':');
+        parts[count++] = rest.substr(0, colon);
+        if (colon == std::string_view::npos)
+            break;
+        rest = rest.substr(colon + 1);
+    }
+    Mirror mirror;
+    const Read<double> distance = ReadLength(parts[0]);
+    const Read<double> angle = count > 1 ? ReadNumber(parts[1]) : Read<double>{mirror.angleDegrees};
+    const Read<double> reflectance = count > 2 ? ReadFraction(parts[2]) : Read<double>{mirror.reflectance};
+    for (const Read<double>* part : {&distance, &angle, &reflectance}) {
+        if (!part->value)
+            return Failed<Mirror>(part->error);
+    }
+    return {Mirror{*distance.value, *angle.value, *reflectance.value}};
+}
+
+Read<std::vector<Mirror>> ReadMirrors(std::string_view text)
+{
+    std::vector<Mirror> mirrors;
+    if (Trimmed(text).empty())
+        return {mirrors};
+    for (std::string_view rest = text;;) {
+        const std::size_t semicolon = rest.find(';');
+        const Read<Mirror> mirror = ReadMirror(rest.substr(0, semicolon));
+        if (!mirror.value)
+            return Failed<std::vector<Mirror>>(mirror.error);
+        mirrors.push_back(*mirror.value);
+        if (semicolon == std::string_view::npos)
+            return {mirrors};
+        rest = rest.substr(semicolon + 1);
+    }
+}
+
+Read<LampKind> ReadLampKind(std::string_view text)
+{
+    std::string lower(Trimmed(text));
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "arc")
+        return {LampKind::Arc};
+    if (lower == "led")
+        return {LampKind::FlatLed};
+    return Failed<LampKind>(lower.empty() ? TextError::Empty : TextError::NotANumber);
+}
+
 void AppendShortest(std::string& out, double value)
 {
     std::array<char, 32> buffer{};

@@ -14,8 +14,26 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr std::array Groups = {Group::Lens,    Group::Room,  Group::Pixel,
-                               Group::Seating, Group::Focus, Group::Light};
+constexpr std::array Groups = {Group::Lens,  Group::Room,  Group::Pixel,        Group::Seating,
+                               Group::Focus, Group::Light, Group::Illumination, Group::Cooling};
+
+// "mirrors": one object for each, and whether they show the picture mirrored.
+void AppendJsonMirrors(std::string& out, const LightEngineFigures& figures)
+{
+    out += ",\"mirrors\":[";
+    for (std::size_t index = 0; index < figures.mirrorCount; ++index) {
+        out += index == 0 ? "{" : ",{";
+        for (const MirrorKey& key : MirrorKeys()) {
+            out += &key == MirrorKeys().data() ? "\"" : ",\"";
+            out += key.key;
+            out += "\":";
+            AppendShortest(out, figures.mirrors[index].*key.member);
+        }
+        out += '}';
+    }
+    out += "],\"picture_mirrored\":";
+    out += figures.pictureMirrored ? "true" : "false";
+}
 
 void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
 {
@@ -58,6 +76,8 @@ void AppendJsonSolutions(std::string& out, const PlanResult& result)
             AppendJsonKeys(out, solution, group);
             out += '}';
         }
+        if (solution.lightEngine && solution.lightEngine->mirrorCount > 0)
+            AppendJsonMirrors(out, *solution.lightEngine);
         out += '}';
     }
     out += ']';
@@ -131,7 +151,8 @@ void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
     for (std::size_t index = 0; index < columns.size(); ++index) {
         if (index > 0)
             text += ',';
-        if (columns[index]->group != Group::Solution) {
+        // The mirrors' columns are numbered instead: mirror_1_width_cm.
+        if (columns[index]->group != Group::Solution && columns[index]->group != Group::Mirrors) {
             text += GroupName(columns[index]->group);
             text += '.';
         }

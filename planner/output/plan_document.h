@@ -17,10 +17,12 @@ namespace skarvel::planner {
 
 // 2: the throw ratio may be one of the givens. 3: the lens's length and
 // focal distances, and the distances to its glass as givens; an older
-// program would drop the lens when saving the plan again. An older program
-// refuses a plan of a newer version instead of calling it damaged; files of
-// versions 1 and 2 open as they are.
-inline constexpr int PlanFormatVersion = 3;
+// program would drop the lens when saving the plan again. 4: the light
+// engine: the lamp's size, kind and power, the Fresnels, the lens's pupil,
+// the mirrors (one text), the temperature rise, the ambient light and the
+// panel's contrast. An older program refuses a plan of a newer version
+// instead of calling it damaged; files of versions 1 to 3 open as they are.
+inline constexpr int PlanFormatVersion = 4;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),

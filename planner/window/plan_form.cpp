@@ -35,7 +35,7 @@ const QColor MessageColour(0xc0, 0x1c, 0x28);
 
 // Fields side by side in each group, in reading order, so that the whole form
 // fits a laptop's screen; the set-up's eight fields stay one under another.
-constexpr std::array<int, FieldGroupCount> GroupColumns = {2, 2, 2, 2, 2};
+constexpr std::array<int, FieldGroupCount> GroupColumns = {2, 2, 2, 2, 2, 2};
 static_assert(std::find(GroupColumns.begin(), GroupColumns.end(), 0) == GroupColumns.end(),
               "GroupColumns holds one count per field group");
 // A field's grid columns: label, lock, field, unit, and a gap before the next.
@@ -54,8 +54,8 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
-    for (const FieldGroup group :
-         {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room, FieldGroup::Light})
+    for (const FieldGroup group : {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room,
+                                   FieldGroup::Light, FieldGroup::LightEngine})
         AddGroup(layout, group);
     layout->addStretch(1);
 }

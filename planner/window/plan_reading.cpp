@@ -140,6 +140,40 @@ double FactorOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
     return UnitOf(input) == UnitKind::Percent ? 0.01 : 1.0;
 }
 
+namespace {
+
+// The light engine's fields; the lamp's kind and the mirrors are words and
+// lists rather than numbers.
+void ReadLightEngine(Reader& reader, const FormState& state, LightEngineInput& light)
+{
+    light.lampSize = reader.Optional(Field::LampSize);
+    if (!state[Field::LampKind].trimmed().isEmpty()) {
+        const Read<LampKind> kind = ReadLampKind(state[Field::LampKind].toStdString());
+        if (kind.value)
+            light.lampKind = *kind.value;
+        else
+            reader.Fail(Field::LampKind, QCoreApplication::translate("Planner", "use arc or led"));
+    }
+    light.lampWatts = reader.Optional(Field::LampWatts);
+    light.collimatorFresnel = reader.Optional(Field::CollimatorFresnel);
+    light.fieldFresnel = reader.Optional(Field::FieldFresnel);
+    light.condenserFresnel = reader.Optional(Field::CondenserFresnel);
+    light.fresnelGap = reader.Optional(Field::FresnelGap);
+    light.fresnelDiagonal = reader.Optional(Field::FresnelDiagonal);
+    light.lampFresnel = reader.Optional(Field::LampFresnel);
+    light.lensPupil = reader.Optional(Field::LensPupil);
+    const Read<std::vector<Mirror>> mirrors = ReadMirrors(state[Field::Mirrors].toStdString());
+    if (mirrors.value)
+        light.mirrors = *mirrors.value;
+    else
+        reader.Fail(Field::Mirrors, TextErrorText(mirrors.error));
+    light.temperatureRise = reader.Optional(Field::TemperatureRise);
+    light.ambientLux = reader.Optional(Field::AmbientLux);
+    light.panelContrast = reader.Optional(Field::PanelContrast);
+}
+
+} // namespace
+
 PlanReading ReadPlan(const FormState& state)
 {
     Reader reader(state);
@@ -167,6 +201,7 @@ PlanReading ReadPlan(const FormState& state)
     input.lightPath.lens = reader.Required(Field::LensTransmission).value_or(DefaultLensTransmission);
     input.lightPath.screenGain = reader.Required(Field::ScreenGain).value_or(DefaultScreenGain);
     input.targetLuminance = reader.Optional(Field::TargetLuminance);
+    ReadLightEngine(reader, state, input.lightEngine);
     reading.problems = reader.TakeProblems();
     return reading;
 }
