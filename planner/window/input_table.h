@@ -128,7 +128,7 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
                                       "optional"),
      "lampSizeEdit", ""},
     {Field::LampKind, QT_TRANSLATE_NOOP("PlannerForm", "Lamp kind"),
-     QT_TRANSLATE_NOOP("PlannerForm", "arc for an arc lamp, led for a flat LED"), "lampKindEdit", "arc"},
+     QT_TRANSLATE_NOOP("PlannerForm", "arc for an arc lamp, led for a flat LED"), "lampKindEdit", ""},
     {Field::LampWatts, QT_TRANSLATE_NOOP("PlannerForm", "Lamp power"),
      QT_TRANSLATE_NOOP("PlannerForm", "Electrical power of the lamp in watts, for the airflow, optional"),
      "lampWattsEdit", ""},

@@ -84,7 +84,23 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
 void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
 {
     auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
-    auto* const grid = new QGridLayout(box);
+    // The light engine's many fields open on demand, or with a plan that has
+    // them, so that the rest of the form still shows whole on a laptop.
+    QWidget* holder = box;
+    if (group == FieldGroup::LightEngine) {
+        box->setObjectName(QStringLiteral("lightEngineGroup"));
+        box->setCheckable(true);
+        box->setChecked(false);
+        auto* const boxLayout = new QVBoxLayout(box);
+        holder = new QWidget(box);
+        boxLayout->addWidget(holder);
+        holder->hide();
+        connect(box, &QGroupBox::toggled, holder, &QWidget::setVisible);
+        lightEngineBox_ = box;
+    }
+    auto* const grid = new QGridLayout(holder);
+    if (holder != box)
+        grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(RowSpacing);
     const int columns = GroupColumns[static_cast<std::size_t>(group)];
     // Room for the digits and about a line's height for the frame and its padding.
@@ -254,8 +270,11 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
 void PlanForm::Show(const PlanSession& session)
 {
     ShowUnits(session);
-    for (const InputRow& row : InputRows)
+    for (const InputRow& row : InputRows) {
         SetText(row.field, session.Text(row.field));
+        if (FieldRowOf(row.field).group == FieldGroup::LightEngine && !session.Text(row.field).isEmpty())
+            lightEngineBox_->setChecked(true);
+    }
     ShowSolutionChoice(session);
     stale_ = !session.Solved();
     if (stale_)

@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -82,6 +83,7 @@ class PlanForm : public QWidget {
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
+    QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;
     QButtonGroup* solutionButtons_ = nullptr;

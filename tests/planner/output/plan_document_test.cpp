@@ -39,7 +39,7 @@ constexpr std::string_view WorkedCase = R"({
         "panel_transmission": 0.06,
         "screen_gain": 1
     },
-    "version": 3
+    "version": 4
 }
 )";
 
@@ -75,7 +75,7 @@ constexpr std::string_view EveryField = R"({
         "screen_gain": 1.3,
         "throw_ratio": 1.2196213417040285
     },
-    "version": 3
+    "version": 4
 }
 )";
 
@@ -189,10 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"AnotherFormat", WorkedCaseWith("\"skarvel-plan\"", "\"other\""), DocumentError::Damaged},
         Refused{"NoFormat", WorkedCaseWith("\"format\"", "\"form\""), DocumentError::Damaged},
         Refused{"NoVersion", WorkedCaseWith("\"version\"", "\"versions\""), DocumentError::Damaged},
-        Refused{"VersionAsText", WorkedCaseWith("\"version\": 3", "\"version\": \"2\""),
+        Refused{"VersionAsText", WorkedCaseWith("\"version\": 4", "\"version\": \"2\""),
                 DocumentError::Damaged},
-        Refused{"VersionZero", WorkedCaseWith("\"version\": 3", "\"version\": 0"), DocumentError::Damaged},
-        Refused{"VersionNotWhole", WorkedCaseWith("\"version\": 3", "\"version\": 1.5"),
+        Refused{"VersionZero", WorkedCaseWith("\"version\": 4", "\"version\": 0"), DocumentError::Damaged},
+        Refused{"VersionNotWhole", WorkedCaseWith("\"version\": 4", "\"version\": 1.5"),
                 DocumentError::Damaged},
         Refused{"UnknownUnit", WorkedCaseWith("\"unit\": \"cm\"", "\"unit\": \"km\""),
                 DocumentError::Damaged},
@@ -216,15 +216,15 @@ INSTANTIATE_TEST_SUITE_P(
                 DocumentError::Damaged},
         Refused{"SolutionAsText", WorkedCaseWith("\"solution\": 0", "\"solution\": \"0\""),
                 DocumentError::Damaged},
-        Refused{"NewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 4"),
-                DocumentError::NewerVersion, 4},
-        Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 3", "\"version\": 3.0e1"),
+        Refused{"NewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 5"),
+                DocumentError::NewerVersion, 5},
+        Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 4", "\"version\": 3.0e1"),
                 DocumentError::NewerVersion, 30},
-        Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 3", "\"version\": 2147483647"),
+        Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 2147483647"),
                 DocumentError::NewerVersion, INT_MAX},
-        Refused{"VersionBeyondAnInt", WorkedCaseWith("\"version\": 3", "\"version\": 2147483648"),
+        Refused{"VersionBeyondAnInt", WorkedCaseWith("\"version\": 4", "\"version\": 2147483648"),
                 DocumentError::UnreadableVersion},
-        Refused{"VersionHuge", WorkedCaseWith("\"version\": 3", "\"version\": 1e300"),
+        Refused{"VersionHuge", WorkedCaseWith("\"version\": 4", "\"version\": 1e300"),
                 DocumentError::UnreadableVersion}),
     [](const testing::TestParamInfo<Refused>& row) { return std::string(row.param.name); });
 
@@ -268,9 +268,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Accepted{"WorkedCase", std::string(WorkedCase), WorkedCaseDocument()},
         Accepted{"EveryField", std::string(EveryField), EveryFieldDocument()},
-        Accepted{"FormatOne", WorkedCaseWith("\"version\": 3", "\"version\": 1"), WorkedCaseDocument()},
-        Accepted{"FormatTwo", WorkedCaseWith("\"version\": 3", "\"version\": 2"), WorkedCaseDocument()},
-        Accepted{"VersionWrittenAsDecimal", WorkedCaseWith("\"version\": 3", "\"version\": 3.0"),
+        Accepted{"FormatOne", WorkedCaseWith("\"version\": 4", "\"version\": 1"), WorkedCaseDocument()},
+        Accepted{"FormatTwo", WorkedCaseWith("\"version\": 4", "\"version\": 2"), WorkedCaseDocument()},
+        Accepted{"VersionWrittenAsDecimal", WorkedCaseWith("\"version\": 4", "\"version\": 3.0"),
                  WorkedCaseDocument()},
         Accepted{"ByteOrderMark", "\xef\xbb\xbf" + std::string(WorkedCase), WorkedCaseDocument()},
         Accepted{"OnOneLine",
