@@ -1,5 +1,7 @@
 #include "planner/model/value_text.h"
 
+#include "planner/model/double_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -126,9 +128,7 @@ Read<double> ReadAsciiNumber(std::string_view text)
     }
     if (marks > 1 || digitCount == 0)
         return Failed<double>(TextError::NotANumber);
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    const auto [value, end, error] = ReadFixedChars(digits.data(), digits.data() + digits.size());
     // Beyond the range of a double on either side: a whole part that is not
     // zero makes it too large, else it is too near zero to be told from it.
     if (error == std::errc::result_out_of_range || (anyPart && value == 0.0))
@@ -227,8 +227,7 @@ Read<Resolution> ReadResolution(std::string_view text)
 void AppendShortest(std::string& out, double value)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    out.append(buffer.data(), ShortestChars(buffer.data(), buffer.data() + buffer.size(), value));
 }
 
 std::string ShortestText(double value)
@@ -244,9 +243,8 @@ std::string PlainText(double value)
         return ShortestText(value);
     // The shortest digits as "D.DDDe±X", moved into place by the exponent.
     std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    const std::string_view scientific(buffer.data(), result.ptr);
+    const std::string_view scientific(buffer.data(),
+                                      ScientificChars(buffer.data(), buffer.data() + buffer.size(), value));
     const std::size_t e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);
     std::string text;
@@ -283,9 +281,7 @@ std::string PlainText(double value, int decimals)
     if (std::isfinite(value) && decimals >= 0 && decimals <= 15 &&
         std::abs(value) * std::pow(10.0, decimals) < 0x1p50) {
         std::array<char, 40> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, decimals);
-        return {buffer.data(), result.ptr};
+        return {buffer.data(), FixedChars(buffer.data(), buffer.data() + buffer.size(), value, decimals)};
     }
     std::string text = PlainText(value);
     const std::size_t mark = text.find('.');
@@ -298,9 +294,8 @@ std::string PlainText(double value, int decimals)
     }
     // Rounded, the digits are at most those of the shortest text.
     std::string rounded(text.size() + 2, '\0');
-    const auto result = std::to_chars(rounded.data(), rounded.data() + rounded.size(), value,
-                                      std::chars_format::fixed, decimals);
-    rounded.resize(static_cast<std::size_t>(result.ptr - rounded.data()));
+    rounded.resize(static_cast<std::size_t>(
+        FixedChars(rounded.data(), rounded.data() + rounded.size(), value, decimals) - rounded.data()));
     return rounded;
 }
 
