@@ -243,8 +243,8 @@ std::string PlainText(double value)
         return ShortestText(value);
     // The shortest digits as "D.DDDe±X", moved into place by the exponent.
     std::array<char, 32> buffer{};
-    const std::string_view scientific(buffer.data(),
-                                      ScientificChars(buffer.data(), buffer.data() + buffer.size(), value));
+    const char* const end = ScientificChars(buffer.data(), buffer.data() + buffer.size(), value);
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);
     std::string text;
