@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the planner as one web page, build/web/skarvel-planer.html: the
+# Builds the planner as one web page, skarvel-planer.html in the folder given
+# (build/web unless told): the
 # model, the number reading and writing and the plan-file format compiled to
 # WebAssembly with Debian's emscripten, the page's script and style, and the
 # German words from planner/translations/planner_de.ts, all inside the one
@@ -7,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-out=build/web
+out=${1:-build/web}
 mkdir -p "$out/include" "$out/objects"
 # nlohmann-json from Debian, without the rest of the host's headers.
 ln -sfn /usr/include/nlohmann "$out/include/nlohmann"

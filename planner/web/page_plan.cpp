@@ -34,7 +34,6 @@ struct FigureRow {
 // The results the page lists beside the set-up's fields, by the keys of the
 // command's JSON output.
 constexpr std::array FigureRows = {
-    FigureRow{Group::Solution, "throw_ratio", "Throw ratio", Shown::Ratio},
     FigureRow{Group::Solution, "corner_falloff", "Corner brightness", Shown::Percent},
     FigureRow{Group::Solution, "field_fresnel_focal_length_cm", "Field Fresnel focal length", Shown::Length},
     FigureRow{Group::Seating, "width_fills_30_degrees_cm", "Seat for 30° of view", Shown::Length},
@@ -315,7 +314,8 @@ std::string FieldTableJson()
         groups.push_back({{"key", GroupKey(static_cast<FieldGroup>(group))}, {"title", GroupTitles[group]}});
     Json units = Json::array();
     for (const UnitRow& unit : UnitRows)
-        units.push_back({{"key", unit.fileKey}, {"centimetres", unit.centimetres}, {"decimals", unit.decimals}});
+        units.push_back(
+            {{"key", unit.fileKey}, {"centimetres", unit.centimetres}, {"decimals", unit.decimals}});
     Json words = Json::object();
     for (const PageWord& word : PageWords)
         words[word.name] = word.source;
@@ -355,8 +355,9 @@ std::string SolveJson(std::string_view stateText)
                 const UnitRow& row = RowOf(LengthUnitOf(state, problem.field));
                 unit = MessageUnit{row.centimetres, row.decimals, std::string(row.fileKey)};
             }
-            problems.push_back({{"field", problem.field == Field::Givens ? "givens" : FieldRowOf(problem.field).key},
-                                {"message", MessageJson(ProblemMessage(problem, unit))}});
+            problems.push_back(
+                {{"field", problem.field == Field::Givens ? "givens" : FieldRowOf(problem.field).key},
+                 {"message", MessageJson(ProblemMessage(problem, unit))}});
         }
         for (const Solution& solution : result.Solutions())
             solutions.push_back(SolutionJson(state, solution));

@@ -10,86 +10,59 @@ namespace skarvel::planner::web {
 
 const std::array<FieldWords, QuantityCount> FieldWordRows = {{
     {"Focal &length", // FocalLength
-     "Focal length of the projection lens",
-     ""},
+     "Focal length of the projection lens", ""},
     {"&Panel to lens", // PanelLens
-     "Distance from the panel to the lens",
-     ""},
+     "Distance from the panel to the lens", ""},
     {"Lens to &screen", // LensScreen
-     "Distance from the lens to the screen",
-     ""},
+     "Distance from the lens to the screen", ""},
     {"Panel to scree&n", // PanelScreen
-     "Distance from the panel to the screen",
-     ""},
+     "Distance from the panel to the screen", ""},
     {"Magnifi&cation", // Magnification
-     "How many times larger the picture is than the panel",
-     ""},
+     "How many times larger the picture is than the panel", ""},
     {"Picture dia&gonal", // PictureDiagonal
-     "Diagonal of the picture on the screen",
-     ""},
+     "Diagonal of the picture on the screen", ""},
     {"Picture &width", // PictureWidth
-     "Width of the picture on the screen",
-     ""},
+     "Width of the picture on the screen", ""},
     {"P&icture height", // PictureHeight
-     "Height of the picture on the screen",
-     ""},
+     "Height of the picture on the screen", ""},
     {"T&hrow ratio", // ThrowRatio
-     "Distance from the lens to the screen over the picture's width",
-     ""},
+     "Distance from the lens to the screen over the picture's width", ""},
     {"Panel to glass", // PanelGlass
-     "Distance from the panel to the lens's panel-side glass",
-     ""},
+     "Distance from the panel to the lens's panel-side glass", ""},
     {"Glass to screen", // GlassScreen
-     "Distance from the lens's screen-side glass to the screen",
-     ""},
+     "Distance from the lens's screen-side glass to the screen", ""},
     {"&Diagonal", // PanelDiagonal
-     "Diagonal of the panel's picture area",
-     ""},
+     "Diagonal of the panel's picture area", ""},
     {"&Aspect ratio", // PanelAspect
-     "Width to height of the panel, one of the common ratios or any w:h",
-     "4:3"},
+     "Width to height of the panel, one of the common ratios or any w:h", "4:3"},
     {"&Resolution", // PanelColumns
-     "Pixels across the panel, optional; the rows follow",
-     ""},
+     "Pixels across the panel, optional; the rows follow", ""},
     {"Rows of pixels", // PanelRows
-     "Pixels down the panel, optional",
-     ""},
+     "Pixels down the panel, optional", ""},
     {"f-num&ber", // FNumber
-     "Focal length over the lens's aperture, optional",
-     ""},
+     "Focal length over the lens's aperture, optional", ""},
     {"Lens length", // LensLength
-     "From the panel-side glass to the screen-side glass, optional",
-     ""},
+     "From the panel-side glass to the screen-side glass, optional", ""},
     {"Panel-side focus", // LensPanelFocus
-     "From the panel-side glass to the panel-side focal point (back focal distance), optional",
-     ""},
+     "From the panel-side glass to the panel-side focal point (back focal distance), optional", ""},
     {"Screen-side focus", // LensScreenFocus
-     "From the screen-side glass to the screen-side focal point (front focal distance), optional",
-     ""},
+     "From the screen-side glass to the screen-side focal point (front focal distance), optional", ""},
     {"Screen fr&om", // RoomNear
-     "Nearest distance from the lens at which the screen may stand, optional",
-     ""},
+     "Nearest distance from the lens at which the screen may stand, optional", ""},
     {"&to", // RoomFar
-     "Farthest distance from the lens at which the screen may stand, optional",
-     ""},
+     "Farthest distance from the lens at which the screen may stand, optional", ""},
     {"La&mp", // LampLumens
-     "Luminous flux of the lamp, optional",
-     ""},
+     "Luminous flux of the lamp, optional", ""},
     {"Optics transmission", // OpticsTransmission
-     "Share of the lamp's light the illumination optics (condenser and Fresnel lenses) pass on",
-     "50"},
+     "Share of the lamp's light the illumination optics (condenser and Fresnel lenses) pass on", "50"},
     {"Panel transmission", // PanelTransmission
-     "Share of the light the panel with its polarisers lets through",
-     "6"},
+     "Share of the light the panel with its polarisers lets through", "6"},
     {"Lens transmission", // LensTransmission
-     "Share of the light the projection lens lets through",
-     "90"},
+     "Share of the light the projection lens lets through", "90"},
     {"Screen gain", // ScreenGain
-     "Gain of the screen, 1 for matte white",
-     "1"},
+     "Gain of the screen, 1 for matte white", "1"},
     {"Target luminance", // TargetLuminance
-     "Luminance the picture should reach, optional",
-     ""},
+     "Luminance the picture should reach, optional", ""},
 }};
 
 const std::array<const char*, FieldGroupCount> GroupTitles = {"Panel", "Lens", "Set-up", "Room", "Light"};
@@ -200,7 +173,8 @@ NumberPair Numbers(double value, double bound, const std::optional<MessageUnit>&
         const double larger = std::max(std::abs(value), std::abs(bound));
         return DistinctNumbers(value, bound, DecimalsForDigits(larger, 6), 0);
     }
-    return DistinctNumbers(value / unit->centimetres, bound / unit->centimetres, unit->decimals, unit->decimals);
+    return DistinctNumbers(value / unit->centimetres, bound / unit->centimetres, unit->decimals,
+                           unit->decimals);
 }
 
 Message::Argument Number(std::string text)
@@ -235,7 +209,8 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
     case Reason::NotFinite:
         return Said("must be a finite number");
     case Reason::NotPositive:
-        return Said("must be greater than zero (given: %1)", {Number(Numbers(problem.value, 0.0, unit).value)});
+        return Said("must be greater than zero (given: %1)",
+                    {Number(Numbers(problem.value, 0.0, unit).value)});
     case Reason::AboveOne:
         return Said("cannot be more than 100 % (given: %1 %)",
                     {Number(Numbers(problem.value * 100.0, 100.0).value)});
@@ -293,18 +268,21 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
                           "the lens's focal point (%1 %3, given: %2 %3)",
                     {Number(limit), Number(value), symbol});
     case Reason::SameDistanceTwice:
-        return Said("says the same as %1 for a lens without length and focal distances: give only one of them",
-                    {Name(problem.other)});
+        return Said(
+            "says the same as %1 for a lens without length and focal distances: give only one of them",
+            {Name(problem.other)});
     case Reason::InsideLens:
-        return Said(problem.other == Field::PanelLens
-                        ? "puts the panel inside the lens: it must stand before the panel-side glass (at: %1 %2)"
-                        : "puts the screen inside the lens: it must stand beyond the screen-side glass (at: %1 "
-                          "%2)",
-                    {Number(value), symbol});
+        return Said(
+            problem.other == Field::PanelLens
+                ? "puts the panel inside the lens: it must stand before the panel-side glass (at: %1 %2)"
+                : "puts the screen inside the lens: it must stand beyond the screen-side glass (at: %1 "
+                  "%2)",
+            {Number(value), symbol});
     case Reason::NotTwoGiven:
-        return Said("give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture "
-                    "size, throw ratio, panel to glass and glass to screen (given: %1)",
-                    {Number(std::to_string(static_cast<int>(problem.value)))});
+        return Said(
+            "give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture "
+            "size, throw ratio, panel to glass and glass to screen (given: %1)",
+            {Number(std::to_string(static_cast<int>(problem.value)))});
     case Reason::OutOfRange:
         return Said("the results are too large or too small to compute");
     case Reason::BelowPrecision:
@@ -350,13 +328,15 @@ Message DocumentErrorMessage(const DocumentRead& read)
     case DocumentError::Truncated:
         return said("“%1” is incomplete: the file ends in the middle of the plan. It was not opened.");
     case DocumentError::NewerVersion:
-        return said("“%1” was saved by a newer version of Skarvel Planer (plan format %2). This version reads "
-                    "plan format %3 only; the file was not opened.",
-                    {Number(std::to_string(read.version)), Number(std::to_string(PlanFormatVersion))});
+        return said(
+            "“%1” was saved by a newer version of Skarvel Planer (plan format %2). This version reads "
+            "plan format %3 only; the file was not opened.",
+            {Number(std::to_string(read.version)), Number(std::to_string(PlanFormatVersion))});
     case DocumentError::UnreadableVersion:
-        return said("“%1” gives a plan format too large to be read (this version reads plan format %2 only); it "
-                    "was not opened.",
-                    {Number(std::to_string(PlanFormatVersion))});
+        return said(
+            "“%1” gives a plan format too large to be read (this version reads plan format %2 only); it "
+            "was not opened.",
+            {Number(std::to_string(PlanFormatVersion))});
     case DocumentError::Damaged:
     case DocumentError::None:
         break;
