@@ -20,26 +20,33 @@ sources=(
   planner/output/output_keys.cpp planner/output/plan_document.cpp planner/output/unit_choice.cpp
   planner/web/page_plan.cpp planner/web/web_words.cpp planner/web/binding.cpp
 )
-# Exceptions on: the plan-file reader catches the JSON parser's.
-flags=(-std=c++20 -O2 -fexceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
+# Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
+# parser's.
+flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
 
 # Each object is compiled again only when its source or a header is newer.
 objects=()
-compiling=()
+running=0
 for source in "${sources[@]}"; do
   object=$out/objects/$(echo "${source%.cpp}" | tr / _).o
   objects+=("$object")
   if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object ||
     -n $(find planner -name '*.h' -newer "$object" -print -quit) ]]; then
     em++ "${flags[@]}" -c "$source" -o "$object" &
-    compiling+=($!)
-    # Two at a time, as the machine has two cores.
-    (($(jobs -r | wc -l) < 2)) || wait -n
+    # Two at a time, as the machine has two cores; a failed one ends the build.
+    running=$((running + 1))
+    if ((running == 2)); then
+      wait -n
+      running=$((running - 1))
+    fi
   fi
 done
-for job in "${compiling[@]}"; do wait "$job"; done
+while ((running > 0)); do
+  wait -n
+  running=$((running - 1))
+done
 
-em++ -O2 -fexceptions "${objects[@]}" -o "$out/planner.js" \
+em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s SINGLE_FILE=1 -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
   -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_plan_file,_skarvel_open_plan,_malloc,_free \
