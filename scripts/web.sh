@@ -26,25 +26,19 @@ flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werr
 
 # Each object is compiled again only when its source or a header is newer.
 objects=()
-running=0
+stale=()
 for source in "${sources[@]}"; do
   object=$out/objects/$(echo "${source%.cpp}" | tr / _).o
   objects+=("$object")
   if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object ||
     -n $(find planner -name '*.h' -newer "$object" -print -quit) ]]; then
-    em++ "${flags[@]}" -c "$source" -o "$object" &
-    # Two at a time, as the machine has two cores; a failed one ends the build.
-    running=$((running + 1))
-    if ((running == 2)); then
-      wait -n
-      running=$((running - 1))
-    fi
+    stale+=(-c "$source" -o "$object")
   fi
 done
-while ((running > 0)); do
-  wait -n
-  running=$((running - 1))
-done
+# Two at a time, as the machine has two cores; xargs fails if one fails.
+if ((${#stale[@]})); then
+  printf '%s\n' "${stale[@]}" | xargs -P 2 -n 4 em++ "${flags[@]}"
+fi
 
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s SINGLE_FILE=1 -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
