@@ -138,7 +138,23 @@ Read<double> ReadAsciiNumber(std::string_view text)
     return {negative ? -value : value};
 }
 
-Read<double> ReadAsciiLength(std::string_view text)
+// The units a length may be typed in, as the letters after its number; case
+// does not matter. \" and "Zoll" are the inch as people write it.
+struct LengthSymbol {
+    std::string_view letters;
+    TypedUnit unit;
+};
+
+constexpr std::array<LengthSymbol, 6> LengthSymbols = {{
+    {"mm", TypedUnit::Millimetre},
+    {"cm", TypedUnit::Centimetre},
+    {"m", TypedUnit::Metre},
+    {"in", TypedUnit::Inch},
+    {"\"", TypedUnit::Inch},
+    {"zoll", TypedUnit::Inch},
+}};
+
+Read<TypedLength> ReadAsciiTypedLength(std::string_view text)
 {
     text = Trimmed(text);
     std::size_t numberEnd = 0;
@@ -147,20 +163,37 @@ Read<double> ReadAsciiLength(std::string_view text)
     const std::string_view unit = Trimmed(text.substr(numberEnd));
     const Read<double> number = ReadAsciiNumber(text.substr(0, numberEnd));
     if (!number.value)
-        return text.empty() || numberEnd > 0 ? number : Failed<double>(TextError::NotANumber);
-    const double value = *number.value;
-    if (unit.empty() || SameLetters(unit, "cm"))
-        return {value};
-    if (SameLetters(unit, "mm"))
-        return Scaled(value, 0.1);
-    if (SameLetters(unit, "m"))
-        return Scaled(value, 100.0);
-    if (SameLetters(unit, "in") || unit == "\"" || SameLetters(unit, "zoll"))
-        return Scaled(value, 2.54);
-    return Failed<double>(TextError::UnknownUnit);
+        return Failed<TypedLength>(text.empty() || numberEnd > 0 ? number.error : TextError::NotANumber);
+    if (unit.empty())
+        return {TypedLength{*number.value, std::nullopt}};
+    for (const LengthSymbol& symbol : LengthSymbols) {
+        if (SameLetters(unit, symbol.letters))
+            return {TypedLength{*number.value, symbol.unit}};
+    }
+    return Failed<TypedLength>(TextError::UnknownUnit);
 }
 
 } // namespace
+
+double CentimetresPer(TypedUnit unit)
+{
+    switch (unit) {
+    case TypedUnit::Millimetre:
+        return 0.1;
+    case TypedUnit::Centimetre:
+        return 1.0;
+    case TypedUnit::Metre:
+        return 100.0;
+    case TypedUnit::Inch:
+        return 2.54;
+    }
+    return 1.0;
+}
+
+Read<TypedLength> ReadTypedLength(std::string_view text)
+{
+    return ReadAsciiTypedLength(AsciiText(text));
+}
 
 Read<double> ReadNumber(std::string_view text)
 {
@@ -169,7 +202,10 @@ Read<double> ReadNumber(std::string_view text)
 
 Read<double> ReadLength(std::string_view text)
 {
-    return ReadAsciiLength(AsciiText(text));
+    const Read<TypedLength> read = ReadTypedLength(text);
+    if (!read.value)
+        return Failed<double>(read.error);
+    return Scaled(read.value->number, CentimetresPer(read.value->unit.value_or(TypedUnit::Centimetre)));
 }
 
 Read<double> ReadFraction(std::string_view text)
