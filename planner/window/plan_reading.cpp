@@ -300,8 +300,12 @@ PlanDocument DocumentOf(const FormState& state, int solution, double workshopSte
         if ((IsGeometric(row.field) && !state.givens.IsGiven(row.field)) || text.trimmed().isEmpty())
             continue;
         if (IsLength(state, row.field)) {
-            if (const Read<LengthIn> length = ReadLengthIn(state, row.field); length.value) {
-                document[row.field] = length.value->number * RowOf(length.value->unit).centimetres;
+            const Read<LengthIn> length = ReadLengthIn(state, row.field);
+            // A length beyond a double's range in centimetres is kept as its text.
+            const double centimetres =
+                length.value ? length.value->number * RowOf(length.value->unit).centimetres : 0.0;
+            if (length.value && std::isfinite(centimetres)) {
+                document[row.field] = centimetres;
                 document.typed[IndexOf(row.field)] =
                     TypedNumber{length.value->number, length.value->unit, length.value->withUnit};
             } else {

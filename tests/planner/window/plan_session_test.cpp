@@ -175,6 +175,19 @@ TEST(PlanSession, ALengthTypedInInchesIsSavedInInches)
     EXPECT_EQ(opened.Text(Field::FocalLength), QStringLiteral("31.5"));
 }
 
+// A length whose centimetres leave a double's range is saved as its text,
+// so that the file still reads.
+TEST(PlanSession, ALengthTooLargeInCentimetresIsSavedAsItsText)
+{
+    PlanSession session(English);
+    const QString huge = QString(308, QLatin1Char('9')) + QStringLiteral(" m");
+    session.Type(Field::LensScreen, huge);
+    const planner::DocumentRead read =
+        planner::ReadPlanDocument(planner::WritePlanDocument(session.Document()));
+    ASSERT_TRUE(read.document);
+    EXPECT_EQ((*read.document)[Field::LensScreen], planner::FieldValue(huge.toStdString()));
+}
+
 // A plan given back by Restore is the plan Document gave, pin, step and all,
 // in the same file, unchanged since it was saved, and the next value typed
 // replaces the same given.
