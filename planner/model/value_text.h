@@ -42,6 +42,19 @@ Read<double> ReadNumber(std::string_view text);
 // default), m, in, " or Zoll, with or without a blank between them.
 Read<double> ReadLength(std::string_view text);
 
+// The units a length can be typed in.
+enum class TypedUnit : unsigned char { Millimetre, Centimetre, Metre, Inch };
+double CentimetresPer(TypedUnit unit);
+
+// A length as it was typed: its number, and its unit when one follows it.
+struct TypedLength {
+    double number = 0.0;
+    std::optional<TypedUnit> unit;
+};
+
+// What ReadLength reads, before the number is turned into centimetres.
+Read<TypedLength> ReadTypedLength(std::string_view text);
+
 // A fraction as a number ("0.5") or a percentage ("50 %").
 Read<double> ReadFraction(std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "planner/output/machine_output.h"
 
+#include "planner/model/double_chars.h"
 #include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
 #include "planner/output/output_keys.h"
@@ -93,7 +94,7 @@ class ColumnText {
         if (length_ == 0 || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(value_)) {
             value_ = value;
             length_ = static_cast<std::size_t>(
-                std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr - text_.data());
+                ShortestChars(text_.data(), text_.data() + text_.size(), value) - text_.data());
         }
         out.append(text_.data(), length_);
     }

@@ -1646,6 +1646,33 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerWeb</name>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this plan was copied.</source>
+        <translation>Der Link zu diesem Plan wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Plan öffnen…</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+</context>
+<context>
     <name>PlannerWindow</name>
     <message>
         <source>unknown error</source>
@@ -1876,6 +1903,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>%1. Required: type a value.</source>
         <translation>%1. Erforderlich: bitte einen Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>In %1. A length may be typed in another unit after its number, such as 3.5 m, 350 mm or 12 in.</source>
+        <translation>In %1. Eine Länge kann auch in einer anderen Einheit eingegeben werden, die Einheit nach der Zahl, etwa 3,5 m, 350 mm oder 12 Zoll.</translation>
+    </message>
+    <message>
+        <source>pin</source>
+        <translation>fixieren</translation>
+    </message>
+    <message>
+        <source>Pin the focal length</source>
+        <translation>Brennweite fixieren</translation>
+    </message>
+    <message>
+        <source>Keeps the lens you own given: a value typed elsewhere takes the place of the other given, never of the focal length</source>
+        <translation>Hält das Objektiv, das Sie besitzen, gegeben: ein anderswo eingegebener Wert tritt an die Stelle des anderen gegebenen Werts, nie an die der Brennweite</translation>
+    </message>
+    <message>
+        <source>Given: typed by you, the other values are computed from it</source>
+        <translation>Gegeben: von Ihnen eingegeben, die anderen Werte werden daraus berechnet</translation>
+    </message>
+    <message>
+        <source>Computed; click or type a value to make it given</source>
+        <translation>Berechnet; klicken Sie oder geben Sie einen Wert ein, um ihn zum gegebenen Wert zu machen</translation>
     </message>
 </context>
 <context>
@@ -2134,6 +2185,17 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>These values have no solution: the fields say why.</source>
         <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::WorkshopStepMenu</name>
+    <message>
+        <source>How far the screen moves from one row of the report&apos;s workshop table to the next</source>
+        <translation>Wie weit die Leinwand von einer Zeile der Werkstatttabelle im Bericht zur nächsten rückt</translation>
+    </message>
+    <message>
+        <source>&amp;Workshop Table Step</source>
+        <translation>&amp;Werkstatttabelle: Schrittweite</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "common/delivery.h"
 #include "planner/window/field_unit_text.h"
+#include "planner/window/given_lock_icon.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 
@@ -161,19 +162,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         labelWidget->setBuddy(field);
         grid->addWidget(labelWidget, gridRow, first);
         if (IsGeometric(input)) {
-            auto* const lock = new QToolButton(box);
-            lock->setCheckable(true);
-            lock->setText(tr("given"));
-            lock->setObjectName(
-                QString::fromLatin1(row.objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
-            lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
-            lock->setAccessibleDescription(
-                tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
-                   "computed instead"));
-            lock->setToolTip(lock->accessibleDescription());
-            locks_[IndexOf(input)] = lock;
-            connect(lock, &QToolButton::clicked, this,
-                    [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
+            QToolButton* const lock = MakeLock(input, row.objectName, box);
             grid->addWidget(lock, gridRow, first + 1);
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
@@ -185,6 +174,11 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             resolutionLine->setSpacing(grid->horizontalSpacing());
             resolutionLine->addWidget(new QLabel(QStringLiteral("×"), box));
             grid->addLayout(resolutionLine, gridRow, first + 3, 1, 2);
+        } else if (input == Field::FocalLength) {
+            auto* const unitAndPin = new QHBoxLayout;
+            unitAndPin->addWidget(unit);
+            unitAndPin->addWidget(MakePin(box));
+            grid->addLayout(unitAndPin, gridRow, first + 3, Qt::AlignLeft);
         } else if (unit) {
             grid->addWidget(unit, gridRow, first + 3, Qt::AlignLeft);
         }
@@ -211,6 +205,47 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         AddSolutionChoice(grid, gridRow);
     }
     layout->addWidget(box);
+}
+
+QToolButton* PlanForm::MakeLock(Field input, const char* objectName, QWidget* parent)
+{
+    auto* const lock = new QToolButton(parent);
+    lock->setCheckable(true);
+    // Flat unless checked, so that the two givens stand out framed.
+    lock->setAutoRaise(true);
+    lock->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    lock->setIcon(GivenLockIcon(palette(), lock->fontMetrics().height()));
+    lock->setText(tr("given"));
+    lock->setObjectName(
+        QString::fromLatin1(objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
+    lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
+    lock->setToolTip(
+        tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
+           "computed instead"));
+    locks_[IndexOf(input)] = lock;
+    SetLockState(input, false);
+    connect(lock, &QToolButton::clicked, this,
+            [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
+    return lock;
+}
+
+QToolButton* PlanForm::MakePin(QWidget* parent)
+{
+    pin_ = new QToolButton(parent);
+    pin_->setCheckable(true);
+    pin_->setAutoRaise(true);
+    pin_->setObjectName(QStringLiteral("focalLengthPin"));
+    pin_->setText(tr("pin"));
+    pin_->setAccessibleName(tr("Pin the focal length"));
+    pin_->setAccessibleDescription(
+        tr("Keeps the lens you own given: a value typed elsewhere takes the place of "
+           "the other given, never of the focal length"));
+    pin_->setToolTip(pin_->accessibleDescription());
+    connect(pin_, &QToolButton::toggled, this, [this](bool pinned) {
+        if (!writing_)
+            Deliver([this, pinned] { emit FocalLengthPinned(pinned); });
+    });
+    return pin_;
 }
 
 void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
@@ -293,6 +328,13 @@ void PlanForm::ShowUnits(const PlanSession& session)
         QLabel* const label = unitLabels_[IndexOf(row.field)];
         if (UnitOf(row.field) == UnitKind::Length && label->text() != symbol)
             label->setText(symbol);
+        const QString tip = UnitToolTipOf(row.field, session.Unit(), session.PanelDiagonalUnit());
+        QWidget* const unitWidget =
+            UnitOf(row.field) == UnitKind::PanelLength ? static_cast<QWidget*>(panelUnitCombo_) : label;
+        if (!tip.isEmpty() && unitWidget->toolTip() != tip) {
+            unitWidget->setToolTip(tip);
+            edits_[IndexOf(row.field)]->setToolTip(tip);
+        }
     }
 }
 
@@ -360,9 +402,24 @@ void PlanForm::ShowGivens(const GivenPair& givens)
         if (!IsGeometric(row.field))
             continue;
         const bool given = givens.IsGiven(row.field);
-        locks_[IndexOf(row.field)]->setChecked(given);
+        SetLockState(row.field, given);
         SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }
+    writing_ = true;
+    pin_->setChecked(givens.Pinned());
+    writing_ = false;
+}
+
+void PlanForm::SetLockState(Field input, bool given)
+{
+    QToolButton* const lock = locks_[IndexOf(input)];
+    if (!lock)
+        return;
+    lock->setChecked(given);
+    const QString description = given ? tr("Given: typed by you, the other values are computed from it")
+                                      : tr("Computed; click or type a value to make it given");
+    if (lock->accessibleDescription() != description)
+        lock->setAccessibleDescription(description);
 }
 
 void PlanForm::SetLook(Field input, Look look)

@@ -46,6 +46,7 @@ class PlanForm : public QWidget {
     void UnitChosen(UnitChoice unit);
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
+    void FocalLengthPinned(bool pinned);
 
   private:
     enum class Look : unsigned char { Given, Computed, Stale };
@@ -54,6 +55,8 @@ class PlanForm : public QWidget {
     void AddGroup(QVBoxLayout* layout, FieldGroup group);
     void AddSolutionChoice(QGridLayout* grid, int row);
     QWidget* MakeUnitWidget(Field input);
+    QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
+    QToolButton* MakePin(QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -61,6 +64,7 @@ class PlanForm : public QWidget {
     void ShowProblems(const PlanSession& session);
     void SetText(Field input, const QString& text);
     void ShowGivens(const GivenPair& givens);
+    void SetLockState(Field input, bool given);
     void SetLook(Field input, Look look);
     void SetMessage(Field input, const QString& text);
     // Shows "required" in an empty field the user has not typed in yet.
@@ -80,6 +84,7 @@ class PlanForm : public QWidget {
     std::array<Look, QuantityCount> looks_{};
     std::array<QString, QuantityCount> shownMessages_{};
     std::array<bool, QuantityCount> hinted_{};
+    QToolButton* pin_ = nullptr;
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
