@@ -60,6 +60,10 @@ constexpr std::string_view KindName(Kind kind)
         return "lumens";
     case Kind::Luminance:
         return "luminance";
+    case Kind::Choice:
+        return "choice";
+    case Kind::MirrorList:
+        return "mirrors";
     }
     return "";
 }
@@ -75,6 +79,10 @@ constexpr std::string_view FormName(OptionForm form)
         return "resolution";
     case OptionForm::Range:
         return "range";
+    case OptionForm::Choice:
+        return "choice";
+    case OptionForm::MirrorList:
+        return "mirrors";
     }
     return "";
 }
@@ -92,6 +100,8 @@ constexpr std::string_view GroupKey(FieldGroup group)
         return "room";
     case FieldGroup::Light:
         return "light";
+    case FieldGroup::LightEngine:
+        return "light-engine";
     }
     return "";
 }
@@ -169,6 +179,8 @@ double FactorOf(const PageState& state, Field field)
     case Kind::Aspect:
     case Kind::Lumens:
     case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
         return 1.0;
     }
     return 1.0;
@@ -197,6 +209,8 @@ Read<double> ReadField(const PageState& state, Field field, const std::string& t
     case Kind::Aspect:
     case Kind::Lumens:
     case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
         return number;
     }
     return number;
@@ -207,10 +221,12 @@ bool IsBlank(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-// The field counts: not a geometric one that is not given, and not empty.
+// The field counts: a number the page offers, not a geometric one that is
+// not given, and not empty.
 bool Counts(const PageState& state, Field field)
 {
-    return (!IsGeometric(field) || state.givens.IsGiven(field)) && !IsBlank(state.texts[IndexOf(field)]);
+    return IsNumeric(FieldRowOf(field).kind) && (!IsGeometric(field) || state.givens.IsGiven(field)) &&
+           !IsBlank(state.texts[IndexOf(field)]);
 }
 
 std::string ComputedText(const PageState& state, Field field, double value)
@@ -295,6 +311,9 @@ std::string FieldTableJson()
 {
     Json fields = Json::array();
     for (const FieldRow& row : FieldRows) {
+        // The lamp's kind and the mirror list have no place on the page yet.
+        if (!IsNumeric(row.kind))
+            continue;
         const FieldWords& words = FieldWordRows[IndexOf(row.field)];
         fields.push_back({{"key", row.key},
                           {"option", row.option},

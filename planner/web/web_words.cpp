@@ -63,9 +63,40 @@ const std::array<FieldWords, QuantityCount> FieldWordRows = {{
      "Gain of the screen, 1 for matte white", "1"},
     {"Target luminance", // TargetLuminance
      "Luminance the picture should reach, optional", ""},
+    {"Lamp size", // LampSize
+     "Emitting size of the lamp: an LED's diameter or an arc's length, optional", ""},
+    {"Lamp kind", // LampKind
+     "arc for an arc lamp, led for a flat LED", ""},
+    {"Lamp power", // LampWatts
+     "Electrical power of the lamp in watts, for the airflow, optional", ""},
+    {"Collimator Fresnel", // CollimatorFresnel
+     "Focal length of the Fresnel beside the lamp, optional", ""},
+    {"Field Fresnel", // FieldFresnel
+     "Focal length of the Fresnel at the panel, optional", ""},
+    {"Condenser Fresnel", // CondenserFresnel
+     "Focal length of a single Fresnel at the panel, instead of the two", ""},
+    {"Fresnel gap", // FresnelGap
+     "Distance between the two Fresnels, 0 unless given", ""},
+    {"Fresnel diagonal", // FresnelDiagonal
+     "Diagonal of the Fresnels, to check they cover the panel, optional", ""},
+    {"Lamp to Fresnel", // LampFresnel
+     "Distance from the lamp to the first Fresnel; placed for the pupil unless given", ""},
+    {"Lens pupil", // LensPupil
+     "Entrance pupil into the lens from its panel-side glass; the principal plane unless given", ""},
+    {"Mirrors", // Mirrors
+     "Fold mirrors, up to four, each as distance from the screen-side glass, angle of incidence and "
+     "reflectance (100 cm:45:0.97), with ; between them, optional",
+     ""},
+    {"Temperature rise", // TemperatureRise
+     "Air temperature rise in the box in kelvin, 15 unless given", ""},
+    {"Ambient light", // AmbientLux
+     "Room light on the screen in lux, optional", ""},
+    {"Panel contrast", // PanelContrast
+     "Native contrast of the panel, optional", ""},
 }};
 
-const std::array<const char*, FieldGroupCount> GroupTitles = {"Panel", "Lens", "Set-up", "Room", "Light"};
+const std::array<const char*, FieldGroupCount> GroupTitles = {"Panel", "Lens",  "Set-up",
+                                                              "Room",  "Light", "Light engine"};
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
@@ -111,6 +142,20 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     "transmission of the lens",
     "screen gain",
     "target luminance",
+    "lamp size",
+    "lamp kind",
+    "lamp power",
+    "collimator Fresnel",
+    "field Fresnel",
+    "condenser Fresnel",
+    "gap between the Fresnels",
+    "Fresnel diagonal",
+    "lamp to Fresnel",
+    "lens pupil",
+    "mirrors",
+    "temperature rise",
+    "ambient light",
+    "panel contrast",
     "choice of given values",
 };
 static_assert(std::find(FieldNames.begin(), FieldNames.end(), nullptr) == FieldNames.end(),
@@ -285,6 +330,32 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
             {Number(std::to_string(static_cast<int>(problem.value)))});
     case Reason::OutOfRange:
         return Said("the results are too large or too small to compute");
+    case Reason::Negative:
+        return Said("cannot be less than zero (given: %1)",
+                    {Number(Numbers(problem.value, 0.0, unit).value)});
+    case Reason::ReflectanceOutOfRange:
+        return Said("mirror %1: the reflectance must be above 0 and at most 1 (given: %2)",
+                    {Number(std::to_string(problem.item)), Number(value)});
+    case Reason::TooManyMirrors:
+        return Said("at most %1 mirrors (given: %2)",
+                    {Number(std::to_string(static_cast<int>(problem.limit))),
+                     Number(std::to_string(static_cast<int>(problem.value)))});
+    case Reason::PupilNotBeyondPanel:
+        return Said("puts the pupil at or behind the panel (%1 %2 from the panel)", {Number(value), symbol});
+    case Reason::MirrorOutsideThrow:
+        return Said("mirror %1 must stand between the lens and the screen, less than %2 %4 from the glass "
+                    "(given: %3 %4)",
+                    {Number(std::to_string(problem.item)), Number(limit), Number(value), symbol});
+    case Reason::MirrorAngleOutOfRange:
+        return Said("mirror %1: the angle of incidence must be between 0° and 90° (given: %2°)",
+                    {Number(std::to_string(problem.item)), Number(value)});
+    case Reason::EdgeMissesMirror:
+        return Said("mirror %1 is turned so far that the edge of the beam misses it (angle of incidence %2°)",
+                    {Number(std::to_string(problem.item)), Number(value)});
+    case Reason::WithoutOther:
+        return Said("needs the %1", {Name(problem.other)});
+    case Reason::BesideOther:
+        return Said("cannot be given beside the %1: give one or the other", {Name(problem.other)});
     case Reason::BelowPrecision:
         return Said("the %1 distance would lie closer to the focal length (%2 %3) than the numbers can tell "
                     "apart",

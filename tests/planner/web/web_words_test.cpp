@@ -71,6 +71,15 @@ std::vector<Problem> EveryProblem()
         {Field::Givens, Reason::NotTwoGiven, 3.0},
         {Field::Givens, Reason::OutOfRange},
         {Field::Givens, Reason::BelowPrecision, 31.5, 31.5, Field::PanelLens},
+        {Field::FresnelGap, Reason::Negative, -0.5},
+        {Field::Mirrors, Reason::ReflectanceOutOfRange, 1.25, 0.0, Field::Givens, 2},
+        {Field::Mirrors, Reason::TooManyMirrors, 5.0, 4.0},
+        {Field::LensPupil, Reason::PupilNotBeyondPanel, -3.25},
+        {Field::Mirrors, Reason::MirrorOutsideThrow, 400.0, 335.0, Field::Givens, 1},
+        {Field::Mirrors, Reason::MirrorAngleOutOfRange, 95.5, 0.0, Field::Givens, 3},
+        {Field::Mirrors, Reason::EdgeMissesMirror, 80.0, 0.0, Field::Givens, 4},
+        {Field::CollimatorFresnel, Reason::WithoutOther, 0.0, 0.0, Field::FieldFresnel},
+        {Field::CondenserFresnel, Reason::BesideOther, 0.0, 0.0, Field::CollimatorFresnel},
     };
 }
 
