@@ -764,6 +764,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
   --list-parts               alle Teile auflisten, mit der Herkunft ihrer Zahlen
 
 </translation>
+    </message>
+    <message>
         <source>lamp size</source>
         <translation>Lampengröße</translation>
     </message>
