@@ -17,24 +17,47 @@ namespace skarvel::planner {
 
 // 2: the throw ratio may be one of the givens. 3: the lens's length and
 // focal distances, and the distances to its glass as givens; an older
-// program would drop the lens when saving the plan again. An older program
-// refuses a plan of a newer version instead of calling it damaged; files of
-// versions 1 and 2 open as they are.
-inline constexpr int PlanFormatVersion = 3;
+// program would drop the lens when saving the plan again. 4: each length as
+// typed, its number and the unit it was typed in (beside its centimetres,
+// which older files hold alone), the focal length pinned, the screen's step
+// in the workshop table, and the light engine: the lamp's size, kind and
+// power, the Fresnels, the lens's pupil, the mirrors (one text), the
+// temperature rise, the ambient light and the panel's contrast. An older
+// program refuses a plan of a newer version instead of calling it damaged;
+// files of versions 1 to 3 open as they are, with the lengths in the plan's
+// unit and no pin.
+inline constexpr int PlanFormatVersion = 4;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),
 // or a text that could not be read, kept as the user typed it (UTF-8).
 using FieldValue = std::variant<std::monostate, double, std::string>;
 
+// A length as the user typed it: the number, the unit it is in, and whether
+// the unit was typed after the number ("3.5 m") rather than taken from the
+// window.
+struct TypedNumber {
+    double number = 0.0;
+    UnitChoice unit = UnitChoice::Centimetre;
+    bool withUnit = false;
+    bool operator==(const TypedNumber&) const = default;
+};
+
+// The screen's step across the room in the workshop table, in centimetres.
+inline constexpr double DefaultWorkshopStep = 10.0;
+
 struct PlanDocument {
     std::array<FieldValue, QuantityCount> values{};
+    // The lengths as typed, where known; their values above are the same in
+    // centimetres.
+    std::array<std::optional<TypedNumber>, QuantityCount> typed{};
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     // Centimetre or Inch.
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
     // With two solutions: 0 for the enlarging one, 1 for the other.
     int solution = 0;
+    double workshopStep = DefaultWorkshopStep;
 
     FieldValue& operator[](Field input) { return values[IndexOf(input)]; }
     const FieldValue& operator[](Field input) const { return values[IndexOf(input)]; }

@@ -2,6 +2,7 @@
 
 #include "common/delivery.h"
 #include "planner/window/field_unit_text.h"
+#include "planner/window/given_lock_icon.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 
@@ -52,8 +53,8 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
-    for (const FieldGroup group :
-         {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room, FieldGroup::Light})
+    for (const FieldGroup group : {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room,
+                                   FieldGroup::Light, FieldGroup::LightEngine})
         AddGroup(layout, group);
     layout->addStretch(1);
     fieldsPerLine_ = MostFieldsPerLine;
@@ -85,7 +86,23 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
 void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
 {
     auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
-    GroupGrid grid{new QGridLayout(box), 0, {}};
+    // The light engine's many fields open on demand, or with a plan that has
+    // them, so that the rest of the form still shows whole on a laptop.
+    QWidget* holder = box;
+    if (group == FieldGroup::LightEngine) {
+        box->setObjectName(QStringLiteral("lightEngineGroup"));
+        box->setCheckable(true);
+        box->setChecked(false);
+        auto* const boxLayout = new QVBoxLayout(box);
+        holder = new QWidget(box);
+        boxLayout->addWidget(holder);
+        holder->hide();
+        connect(box, &QGroupBox::toggled, holder, &QWidget::setVisible);
+        lightEngineBox_ = box;
+    }
+    GroupGrid grid{new QGridLayout(holder), 0, {}};
+    if (holder != box)
+        grid.grid->setContentsMargins(0, 0, 0, 0);
     grid.grid->setVerticalSpacing(RowSpacing);
     // Room for the digits, or for the hint of an empty field, and about a
     // line's height for the frame and its padding.
@@ -143,19 +160,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         labelWidget->setBuddy(field);
         grid.items.push_back({labelWidget, nullptr, place, 0, 1, false, {}});
         if (IsGeometric(input)) {
-            auto* const lock = new QToolButton(box);
-            lock->setCheckable(true);
-            lock->setText(tr("given"));
-            lock->setObjectName(
-                QString::fromLatin1(row.objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
-            lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
-            lock->setAccessibleDescription(
-                tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
-                   "computed instead"));
-            lock->setToolTip(lock->accessibleDescription());
-            locks_[IndexOf(input)] = lock;
-            connect(lock, &QToolButton::clicked, this,
-                    [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
+            QToolButton* const lock = MakeLock(input, row.objectName, box);
             grid.items.push_back({lock, nullptr, place, 1, 1, false, {}});
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
@@ -167,6 +172,11 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             resolutionLine->setSpacing(grid.grid->horizontalSpacing());
             resolutionLine->addWidget(new QLabel(QStringLiteral("×"), box));
             grid.items.push_back({nullptr, resolutionLine, place, 3, 2, false, {}});
+        } else if (input == Field::FocalLength) {
+            auto* const unitAndPin = new QHBoxLayout;
+            unitAndPin->addWidget(unit);
+            unitAndPin->addWidget(MakePin(box));
+            grid.items.push_back({nullptr, unitAndPin, place, 3, 1, false, {}});
         } else if (unit) {
             grid.items.push_back({unit, nullptr, place, 3, 1, false, Qt::AlignLeft});
         }
@@ -248,6 +258,47 @@ void PlanForm::PlaceGroup(GroupGrid& group, int fields)
     }
 }
 
+QToolButton* PlanForm::MakeLock(Field input, const char* objectName, QWidget* parent)
+{
+    auto* const lock = new QToolButton(parent);
+    lock->setCheckable(true);
+    // Flat unless checked, so that the two givens stand out framed.
+    lock->setAutoRaise(true);
+    lock->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    lock->setIcon(GivenLockIcon(palette(), lock->fontMetrics().height()));
+    lock->setText(tr("given"));
+    lock->setObjectName(
+        QString::fromLatin1(objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
+    lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
+    lock->setToolTip(
+        tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
+           "computed instead"));
+    locks_[IndexOf(input)] = lock;
+    SetLockState(input, false);
+    connect(lock, &QToolButton::clicked, this,
+            [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
+    return lock;
+}
+
+QToolButton* PlanForm::MakePin(QWidget* parent)
+{
+    pin_ = new QToolButton(parent);
+    pin_->setCheckable(true);
+    pin_->setAutoRaise(true);
+    pin_->setObjectName(QStringLiteral("focalLengthPin"));
+    pin_->setText(tr("pin"));
+    pin_->setAccessibleName(tr("Pin the focal length"));
+    pin_->setAccessibleDescription(
+        tr("Keeps the lens you own given: a value typed elsewhere takes the place of "
+           "the other given, never of the focal length"));
+    pin_->setToolTip(pin_->accessibleDescription());
+    connect(pin_, &QToolButton::toggled, this, [this](bool pinned) {
+        if (!writing_)
+            Deliver([this, pinned] { emit FocalLengthPinned(pinned); });
+    });
+    return pin_;
+}
+
 void PlanForm::AddSolutionChoice(GroupGrid& grid)
 {
     solutionChoice_ = new QWidget(this);
@@ -306,8 +357,11 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
 void PlanForm::Show(const PlanSession& session)
 {
     ShowUnits(session);
-    for (const InputRow& row : InputRows)
+    for (const InputRow& row : InputRows) {
         SetText(row.field, session.Text(row.field));
+        if (FieldRowOf(row.field).group == FieldGroup::LightEngine && !session.Text(row.field).isEmpty())
+            lightEngineBox_->setChecked(true);
+    }
     ShowSolutionChoice(session);
     stale_ = !session.Solved();
     if (stale_)
@@ -326,6 +380,13 @@ void PlanForm::ShowUnits(const PlanSession& session)
         QLabel* const label = unitLabels_[IndexOf(row.field)];
         if (UnitOf(row.field) == UnitKind::Length && label->text() != symbol)
             label->setText(symbol);
+        const QString tip = UnitToolTipOf(row.field, session.Unit(), session.PanelDiagonalUnit());
+        QWidget* const unitWidget =
+            UnitOf(row.field) == UnitKind::PanelLength ? static_cast<QWidget*>(panelUnitCombo_) : label;
+        if (!tip.isEmpty() && unitWidget->toolTip() != tip) {
+            unitWidget->setToolTip(tip);
+            edits_[IndexOf(row.field)]->setToolTip(tip);
+        }
     }
 }
 
@@ -393,9 +454,24 @@ void PlanForm::ShowGivens(const GivenPair& givens)
         if (!IsGeometric(row.field))
             continue;
         const bool given = givens.IsGiven(row.field);
-        locks_[IndexOf(row.field)]->setChecked(given);
+        SetLockState(row.field, given);
         SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }
+    writing_ = true;
+    pin_->setChecked(givens.Pinned());
+    writing_ = false;
+}
+
+void PlanForm::SetLockState(Field input, bool given)
+{
+    QToolButton* const lock = locks_[IndexOf(input)];
+    if (!lock)
+        return;
+    lock->setChecked(given);
+    const QString description = given ? tr("Given: typed by you, the other values are computed from it")
+                                      : tr("Computed; click or type a value to make it given");
+    if (lock->accessibleDescription() != description)
+        lock->setAccessibleDescription(description);
 }
 
 void PlanForm::SetLook(Field input, Look look)

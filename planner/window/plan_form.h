@@ -12,6 +12,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
 class QLayout;
@@ -54,6 +55,7 @@ class PlanForm : public QWidget {
     void UnitChosen(UnitChoice unit);
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
+    void FocalLengthPinned(bool pinned);
 
   private:
     // A widget or a layout of a group's grid, placed by the field it belongs
@@ -82,6 +84,8 @@ class PlanForm : public QWidget {
     void AddSolutionChoice(GroupGrid& grid);
     void PlaceGroup(GroupGrid& group, int fields);
     QWidget* MakeUnitWidget(Field input);
+    QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
+    QToolButton* MakePin(QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -89,6 +93,7 @@ class PlanForm : public QWidget {
     void ShowProblems(const PlanSession& session);
     void SetText(Field input, const QString& text);
     void ShowGivens(const GivenPair& givens);
+    void SetLockState(Field input, bool given);
     void SetLook(Field input, Look look);
     void SetMessage(Field input, const QString& text);
     // Shows "required" in an empty field the user has not typed in yet.
@@ -111,9 +116,11 @@ class PlanForm : public QWidget {
     std::array<Look, QuantityCount> looks_{};
     std::array<QString, QuantityCount> shownMessages_{};
     std::array<bool, QuantityCount> hinted_{};
+    QToolButton* pin_ = nullptr;
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
+    QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;
     QButtonGroup* solutionButtons_ = nullptr;

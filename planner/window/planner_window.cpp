@@ -17,6 +17,7 @@
 #include "planner/window/room_table.h"
 #include "planner/window/side_view.h"
 #include "planner/window/whole_file.h"
+#include "planner/window/workshop_step_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -198,6 +199,14 @@ void PlannerWindow::BuildMenus()
     printAction_->setObjectName(QStringLiteral("printAction"));
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
     exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
+    workshopStepMenu_ = new WorkshopStepMenu(locale_, file);
+    file->addMenu(workshopStepMenu_);
+    connect(workshopStepMenu_, &WorkshopStepMenu::StepChosen, this, [this](double step) {
+        session_.SetWorkshopStep(step);
+        Recompute();
+        history_.Record(session_.Document(), std::nullopt);
+        ShowHistory();
+    });
     file->addSeparator();
     AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
 
@@ -252,6 +261,8 @@ void PlannerWindow::ConnectForm()
             [this, edit](UnitChoice unit) { edit([&] { session_.SetPanelDiagonalUnit(unit); }); });
     connect(form_, &PlanForm::SolutionChosen, this,
             [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
+    connect(form_, &PlanForm::FocalLengthPinned, this,
+            [this, edit](bool pinned) { edit([&] { session_.Pin(pinned); }); });
     for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
         field->installEventFilter(this);
 }
@@ -525,6 +536,7 @@ void PlannerWindow::Recompute()
 {
     session_.Solve();
     form_->Show(session_);
+    workshopStepMenu_->Show(session_.WorkshopStep(), session_.Unit());
     if (const std::optional<DrawnPlan> plan = session_.Drawing()) {
         results_->Show(plan->solution, ResultFormat{locale_, session_.Unit()});
         drawing_->SetUnit(LengthUnitOf(session_.Unit()));

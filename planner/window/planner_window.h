@@ -24,6 +24,7 @@ class PlanForm;
 class ResultsArea;
 class ResultsView;
 class SideView;
+class WorkshopStepMenu;
 
 // The planner's window: the form on the left; the side view, the chart and
 // the results on the right; every change solved at once. The File menu keeps
@@ -114,6 +115,7 @@ class PlannerWindow : public QMainWindow {
     PlanSession session_;
     PlanHistory history_;
     QMenu* recentMenu_ = nullptr;
+    WorkshopStepMenu* workshopStepMenu_ = nullptr;
     QAction* exportCsvAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
     QAction* printAction_ = nullptr;
