@@ -1130,14 +1130,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>P&amp;icture height</source>
-        <translation>Bild&amp;höhe</translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <source>Height of the picture on the screen</source>
         <translation>Höhe des Bildes auf der Leinwand</translation>
     </message>
     <message>
-        <source>T&amp;hrow ratio</source>
+        <source>Throw ratio</source>
         <translation>Pro&amp;jektionsverhältnis</translation>
     </message>
     <message>
@@ -1843,6 +1843,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 <context>
     <name>skarvel::planner::PlanForm</name>
     <message>
+        <source>Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling</source>
+        <translation>Zeigt oder verbirgt die Beleuchtungseinheit: die Lampe, die Fresnellinsen, die Spiegel und die Kühlung</translation>
+    </message>
+    <message>
         <source>&amp;Units</source>
         <translation>Einhei&amp;t</translation>
     </message>
@@ -2070,8 +2074,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>&amp;Diagramm als Bild kopieren</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Planner &amp;Help</source>

@@ -25,7 +25,7 @@ const std::array<FieldWords, QuantityCount> FieldWordRows = {{
      "Width of the picture on the screen", ""},
     {"P&icture height", // PictureHeight
      "Height of the picture on the screen", ""},
-    {"T&hrow ratio", // ThrowRatio
+    {"Throw ratio", // ThrowRatio
      "Distance from the lens to the screen over the picture's width", ""},
     {"Panel to glass", // PanelGlass
      "Distance from the panel to the lens's panel-side glass", ""},

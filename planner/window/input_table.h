@@ -63,7 +63,7 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
      QT_TRANSLATE_NOOP("PlannerForm", "Width of the picture on the screen"), "pictureWidthEdit", ""},
     {Field::PictureHeight, QT_TRANSLATE_NOOP("PlannerForm", "P&icture height"),
      QT_TRANSLATE_NOOP("PlannerForm", "Height of the picture on the screen"), "pictureHeightEdit", ""},
-    {Field::ThrowRatio, QT_TRANSLATE_NOOP("PlannerForm", "T&hrow ratio"),
+    {Field::ThrowRatio, QT_TRANSLATE_NOOP("PlannerForm", "Throw ratio"),
      QT_TRANSLATE_NOOP("PlannerForm", "Distance from the lens to the screen over the picture's width"),
      "throwRatioEdit", ""},
     {Field::PanelGlass, QT_TRANSLATE_NOOP("PlannerForm", "Panel to glass"),

@@ -98,6 +98,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         boxLayout->addWidget(holder);
         holder->hide();
         connect(box, &QGroupBox::toggled, holder, &QWidget::setVisible);
+        box->setToolTip(
+            tr("Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling"));
         lightEngineBox_ = box;
     }
     GroupGrid grid{new QGridLayout(holder), 0, {}};

@@ -107,6 +107,7 @@ void PlannerWindow::LayOutViews()
     auto* const viewsLayout = new QVBoxLayout(views);
     viewsLayout->setContentsMargins(0, 0, 0, 0);
     auto* const drawings = new QSplitter(Qt::Vertical, views);
+    drawings->setObjectName(QStringLiteral("drawings"));
     drawings_ = drawings;
     drawings->setChildrenCollapsible(false);
     drawings->installEventFilter(this);
@@ -233,7 +234,7 @@ void PlannerWindow::BuildMenus()
     chart_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // No letter: Alt+H belongs to a field of the form.
-    QMenu* const help = menuBar()->addMenu(tr("Help"));
+    QMenu* const help = menuBar()->addMenu(tr("&Help"));
     AddAction(help, tr("Planner &Help"), QKeySequence(Qt::Key_F1), &PlannerWindow::OnHelp)
         ->setObjectName(QStringLiteral("helpAction"));
     AddAction(help, tr("&About Skarvel Planer"), {}, &PlannerWindow::OnAbout)

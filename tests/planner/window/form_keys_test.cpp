@@ -59,13 +59,21 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
     }
 
     // The form's inputs in reading order, from the table of fields: the
-    // unit, then group by group each field's lock and field, and the panel
-    // diagonal's unit after it.
+    // unit, then group by group each field's lock and field, the panel
+    // diagonal's unit and the focal length's pin after their fields, and the
+    // light engine's switch before its folded fields.
     std::vector<QWidget*> InputsInReadingOrder() const
     {
         std::vector<QWidget*> inputs{Find<QComboBox>("unitCombo")};
         for (const planner::Field field : planner::FormOrder) {
             const planner::InputRow& row = planner::RowOf(field);
+            if (planner::FieldRowOf(field).group == planner::FieldGroup::LightEngine) {
+                QWidget* const lightEngine = Find<QWidget>("lightEngineGroup");
+                if (inputs.back() != lightEngine)
+                    inputs.push_back(lightEngine);
+                if (!Find<QWidget>(row.objectName)->isVisible())
+                    continue;
+            }
             QString lockName = QString::fromLatin1(row.objectName);
             lockName.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
             if (auto* const lock = window_->findChild<QAbstractButton*>(lockName))
@@ -73,6 +81,8 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
             inputs.push_back(Find<QWidget>(row.objectName));
             if (field == planner::Field::PanelDiagonal)
                 inputs.push_back(Find<QComboBox>("panelDiagonalUnitCombo"));
+            if (field == planner::Field::FocalLength)
+                inputs.push_back(Find<QWidget>("focalLengthPin"));
         }
         return inputs;
     }

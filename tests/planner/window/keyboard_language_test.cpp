@@ -115,8 +115,8 @@ TEST_F(KeyboardTest, EveryControlHasANameForScreenReaders)
 
 TEST_F(KeyboardTest, EachMnemonicFocusesItsField)
 {
-    // The menus take Alt+F and Alt+E.
-    std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e')};
+    // The menus take Alt+F, Alt+E and Alt+H.
+    std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e'), QLatin1Char('h')};
     for (QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)
@@ -359,8 +359,8 @@ TEST_F(GermanLookupsTest, EveryTextTheWindowLooksUpHasItsGerman)
 
 TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
 {
-    // The menus take Alt+D and Alt+B.
-    std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b')};
+    // The menus take Alt+D, Alt+B and Alt+H.
+    std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b'), QLatin1Char('h')};
     for (const QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)

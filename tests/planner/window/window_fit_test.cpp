@@ -10,12 +10,13 @@
 #include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 
-#include <QChart>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
@@ -192,7 +193,10 @@ TEST_P(WindowFit, TheChartKeepsItsShareOfATallWindow)
     QApplication::processEvents();
     const int chart = Find<planner::PlanChart>("planChart")->height();
     EXPECT_GE(chart, Find<planner::SideView>("sideView")->height());
-    EXPECT_GE(3 * chart, Find<QWidget>("views")->height());
+    // A third of the views' height, the splitter's handle between the
+    // drawings aside.
+    const int handle = Find<QSplitter>("drawings")->handleWidth();
+    EXPECT_GE(3 * chart + handle, Find<QWidget>("views")->height());
 }
 
 INSTANTIATE_TEST_SUITE_P(
