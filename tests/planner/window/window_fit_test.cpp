@@ -16,7 +16,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QSplitter>
 #include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
