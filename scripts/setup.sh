@@ -19,7 +19,11 @@ packages=(
   locales
   desktop-file-utils appstream man-db groff-base file
   poppler-utils libxml2-utils shared-mime-info
+  emscripten node-acorn chromium nodejs
 )
+# npm comes with a node from elsewhere than Debian, whose package it would
+# conflict with.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: installs what is missing, builds with warnings as errors,
-# runs the whole suite, then builds again with AddressSanitizer and
+# runs the whole suite, builds the planner's web page and tests it in a
+# browser, then builds again with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite in that build too, and
 # last runs every fuzz target for a bounded time.
 set -euo pipefail
@@ -17,6 +18,12 @@ run_suite() {
 }
 
 run_suite build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The planner's web page: built, then tested in headless Chromium against
+# the command of the build above.
+scripts/web.sh
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error &&
+  SKARVEL_PLAN="$PWD/../../build/test/planner/command/skarvel-plan" node --test)
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt:print_suppressions=0 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARVEL_SANITIZE=ON -DSKARVEL_BUILD_BENCH=OFF

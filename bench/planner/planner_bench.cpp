@@ -1,5 +1,6 @@
 // One plan solved from each of the ten pairs with every optional group
-// (picture, room, pixel, seating, focus, light), beside a baseline of the bare
+// (picture, room, pixel, seating, focus, light), once more with the light
+// engine, beside a baseline of the bare
 // thin-lens step from focal length and lens to screen.
 #include "planner/model/plan.h"
 
@@ -49,6 +50,36 @@ BENCHMARK_CAPTURE(Solve, g_size, G, Size);
 BENCHMARK_CAPTURE(Solve, b_L, B, L);
 BENCHMARK_CAPTURE(Solve, b_size, B, Size);
 BENCHMARK_CAPTURE(Solve, L_size, L, Size);
+
+// The same plan from f and b with the light engine as well: a double
+// condenser of 22 and 33 cm with the lamp placed for the pupil, a 6 mm LED of
+// 100 W, two mirrors, the room's light and the panel's contrast.
+void SolveWithLightEngine(benchmark::State& state)
+{
+    skarvel::planner::PlanInput input;
+    input.panelDiagonal = 25.4;
+    input.resolution = skarvel::planner::Resolution{1024, 768};
+    input.fNumber = 4.0;
+    input.room = skarvel::planner::Room{300, 450};
+    input.lampLumens = 10000.0;
+    input.targetLuminance = 50.0;
+    input.Give(F.field, F.value);
+    input.Give(B.field, B.value);
+    skarvel::planner::LightEngineInput& light = input.lightEngine;
+    light.lampSize = 0.6;
+    light.lampKind = skarvel::planner::LampKind::FlatLed;
+    light.lampWatts = 100.0;
+    light.collimatorFresnel = 22.0;
+    light.fieldFresnel = 33.0;
+    light.mirrors = {{100.0, 45.0, 0.97}, {200.0, 45.0, 0.97}};
+    light.ambientLux = 5.0;
+    light.panelContrast = 500.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(input);
+        benchmark::DoNotOptimize(skarvel::planner::Solve(input));
+    }
+}
+BENCHMARK(SolveWithLightEngine);
 
 // The baseline: g, V and the picture diagonal from f and b, nothing checked.
 void BareThinLens(benchmark::State& state)

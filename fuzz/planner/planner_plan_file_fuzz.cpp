@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,6 +34,12 @@ void CheckWellFormed(const PlanDocument& document)
         if (const double* number = std::get_if<double>(&value))
             Require(std::isfinite(*number), "a value that is not finite");
     }
+    for (const std::optional<TypedNumber>& typed : document.typed)
+        Require(!typed || std::isfinite(typed->number), "a typed number that is not finite");
+    Require(!document.givens.Pinned() || document.givens.IsGiven(Field::FocalLength),
+            "a pinned focal length that is not given");
+    Require(std::isfinite(document.workshopStep) && document.workshopStep > 0.0,
+            "a workshop step that is not finite and above zero");
 }
 
 // The reader looks at the size before anything else, so trailing white space

@@ -78,6 +78,8 @@ Read<double> ReadOfKind(Field field, std::string_view text)
     case Kind::Aspect:
     case Kind::Lumens:
     case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
         return ReadNumber(text);
     }
     return ReadNumber(text);
@@ -181,6 +183,10 @@ class Reader {
             return ApplyRange(field);
         case OptionForm::Measurement:
             return ApplyMeasurement(field);
+        case OptionForm::Choice:
+            return ApplyLampKind();
+        case OptionForm::MirrorList:
+            return ApplyMirror();
         }
         return std::nullopt;
     }
@@ -215,6 +221,26 @@ class Reader {
             return error;
         }
         request_.input.prescription = std::move(file.read.prescription->surfaces);
+        return std::nullopt;
+    }
+
+    std::optional<UsageError> ApplyLampKind()
+    {
+        const Read<LampKind> kind = ReadLampKind(value_);
+        if (!kind.value)
+            return Bad(UsageErrorKind::BadLampKind);
+        request_.input.lightEngine.lampKind = *kind.value;
+        return std::nullopt;
+    }
+
+    // One mirror more on the list; the model refuses more than it holds,
+    // with the count.
+    std::optional<UsageError> ApplyMirror()
+    {
+        const Read<Mirror> mirror = ReadMirror(value_);
+        if (!mirror.value)
+            return Bad(UsageErrorKind::BadMirror, mirror.error);
+        request_.input.lightEngine.mirrors.push_back(*mirror.value);
         return std::nullopt;
     }
 
@@ -387,7 +413,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments, 
         if (!row)
             return Failed(UsageErrorKind::UnknownOption, option);
         const std::size_t rowIndex = static_cast<std::size_t>(row - Options.data());
-        if (seen[rowIndex])
+        // A list's option is given once for each of its items.
+        const bool repeatable =
+            row->target == Target::Fields && FieldRowOf(row->field).form == OptionForm::MirrorList;
+        if (seen[rowIndex] && !repeatable)
             return Failed(UsageErrorKind::RepeatedOption, option);
         seen[rowIndex] = true;
 

@@ -58,6 +58,10 @@ enum class UsageErrorKind : unsigned char {
     UnexpectedArgument,
     // No part of the option's kind has the name in value.
     UnknownPart,
+    // The lamp's kind is neither "arc" nor "led".
+    BadLampKind,
+    // A mirror is not Z[:ANGLE[:REFLECTANCE]].
+    BadMirror,
 };
 
 struct UsageError {

@@ -46,6 +46,10 @@ class Table {
         Add(figure, Fixed(value), QStringLiteral("cm (%1 in)").arg(Fixed(value / CentimetresPerInch)));
     }
     void AddHeading(const QString& heading) { lines_.push_back({heading, {}, {}}); }
+    // A figure left out, with the reason.
+    void AddMissing(Figure figure, const QString& reason) { Add(figure, QStringLiteral("—"), reason); }
+    // A remark under the figures, indented with them.
+    void AddNote(const QString& note) { lines_.push_back({QStringLiteral("  ") + note, {}, {}}); }
 
     void WriteTo(OutputBuffer& out) const
     {
@@ -133,6 +137,100 @@ void AddSolution(Table& t, const Solution& s)
               QStringLiteral("lm"));
 }
 
+void AddCondenser(Table& t, const LightEngineFigures& e, const CondenserFigures& c)
+{
+    if (c.lampDistance)
+        t.AddCentimetres(Figure::LampFresnel, *c.lampDistance);
+    else
+        t.AddMissing(Figure::LampFresnel,
+                     QCoreApplication::translate("Planner",
+                                                 "(no lamp distance puts the lamp's image into the pupil)"));
+    if (c.lampDistanceSolved)
+        t.AddNote(QCoreApplication::translate(
+            "Planner", "The lamp stands where its image falls into the lens's pupil."));
+    if (c.image)
+        t.AddCentimetres(Figure::LampImage, c.image->distance);
+    else if (c.lampInsideFocalLength)
+        t.AddMissing(
+            Figure::LampImage,
+            QCoreApplication::translate("Planner", "(the lamp stands inside the condenser's focal length)"));
+    if (c.imageDiameter)
+        t.AddCentimetres(Figure::LampImageDiameter, *c.imageDiameter);
+    if (c.shareIntoLens)
+        t.Add(Figure::LightIntoLens, t.Fixed(*c.shareIntoLens * 100.0, 0),
+              QCoreApplication::translate("Planner", "% (the beam taken as a uniformly lit disc)"));
+    else if (!e.pupilDiameter)
+        t.AddMissing(Figure::LightIntoLens, QCoreApplication::translate("Planner", "(needs the f-number)"));
+    else if (c.image)
+        t.AddMissing(Figure::LightIntoLens, QCoreApplication::translate("Planner", "(needs the lamp size)"));
+    if (c.cornerBrightness)
+        t.Add(Figure::CondenserCornerBrightness, t.Fixed(*c.cornerBrightness * 100.0, 0),
+              QStringLiteral("%"));
+    if (c.fresnelTooSmall)
+        t.AddNote(QCoreApplication::translate("Planner",
+                                              "Warning: the Fresnel is smaller than the panel's diagonal."));
+}
+
+void AddMirrors(Table& t, const LightEngineFigures& e)
+{
+    for (std::size_t index = 0; index < e.mirrorCount; ++index) {
+        const MirrorSize& m = e.mirrors[index];
+        t.AddNote(QCoreApplication::translate(
+                      "Planner",
+                      "Mirror %1: at least %2 × %3 cm (width × height along the fold), %4 cm of it "
+                      "beyond the axis")
+                      .arg(index + 1)
+                      .arg(t.Fixed(m.acrossFold), t.Fixed(m.alongFold), t.Fixed(m.farPart)));
+        if (m.ghost)
+            t.AddNote(
+                QCoreApplication::translate(
+                    "Planner", "Mirror %1 is an ordinary mirror: its front glass shows a ghost picture.")
+                    .arg(index + 1));
+    }
+    if (!e.mirrorsWithPupil)
+        t.AddNote(QCoreApplication::translate(
+            "Planner", "The mirror sizes leave out the pupil's width (needs the f-number)."));
+    if (e.pictureMirrored)
+        t.AddNote(QCoreApplication::translate("Planner",
+                                              "An odd number of mirrors: mirror the picture on the panel."));
+}
+
+// The light engine's figures, and why any is left out.
+void AddLightEngine(Table& t, const LightEngineFigures& e, const PlanInput& input)
+{
+    if (e.pupilDiameter)
+        t.AddCentimetres(Figure::LensPupilDiameter, *e.pupilDiameter);
+    else
+        t.AddMissing(Figure::LensPupilDiameter,
+                     QCoreApplication::translate("Planner", "(needs the f-number)"));
+    if (e.condenser)
+        AddCondenser(t, e, *e.condenser);
+    if (e.etendueRatio)
+        t.Add(Figure::EtendueRatio, t.Fixed(*e.etendueRatio));
+    else if (input.lightEngine.lampKind == LampKind::Arc)
+        t.AddMissing(
+            Figure::EtendueRatio,
+            QCoreApplication::translate("Planner", "(not for an arc lamp: it depends on the reflector)"));
+    else
+        t.AddMissing(Figure::EtendueRatio,
+                     QCoreApplication::translate("Planner", "(needs the lamp size and the f-number)"));
+    if (e.lumens && e.lumens->ceiling)
+        t.Add(Figure::LumensCeiling, t.Fixed(*e.lumens->ceiling, 0),
+              e.lumens->ceilingBinds ? QCoreApplication::translate(
+                                           "Planner", "lm (it binds: the light on the screen is the ceiling)")
+                                     : QStringLiteral("lm"));
+    AddMirrors(t, e);
+    if (e.contrastOnScreen)
+        t.Add(Figure::ContrastOnScreen, t.Fixed(*e.contrastOnScreen, 0), QStringLiteral(": 1"));
+    if (e.airflow) {
+        t.Add(Figure::Airflow, t.Fixed(e.airflow->cubicMetresPerHour, 1),
+              QStringLiteral("m³/h (%1 CFM)").arg(t.Fixed(e.airflow->cubicFeetPerMinute, 1)));
+        t.AddNote(QCoreApplication::translate(
+            "Planner", "The airflow takes all the lamp's power as heat in the box (an upper bound); LCD "
+                       "panels are commonly rated to 50 °C."));
+    }
+}
+
 void WriteOne(const Request& request, const QLocale& locale, OutputBuffer& out)
 {
     const PlanResult result = SolveStep(request, 0);
@@ -144,6 +242,8 @@ void WriteOne(const Request& request, const QLocale& locale, OutputBuffer& out)
                                  ? QCoreApplication::translate("Planner", "Solution 1 of 2 (enlarging)")
                                  : QCoreApplication::translate("Planner", "Solution 2 of 2 (reducing)"));
         AddSolution(table, solutions[index]);
+        if (solutions[index].lightEngine)
+            AddLightEngine(table, *solutions[index].lightEngine, request.input);
     }
     table.WriteTo(out);
 }

@@ -30,6 +30,7 @@ constexpr std::array<const char*, FieldGroupCount> HelpHeadings = {
         "only):"),
     QT_TRANSLATE_NOOP("Planner", "Room and light:"),
     "",
+    QT_TRANSLATE_NOOP("Planner", "Light engine (with the panel):"),
 };
 static_assert(std::find(HelpHeadings.begin(), HelpHeadings.end(), nullptr) == HelpHeadings.end(),
               "HelpHeadings holds one heading per field group");
@@ -69,6 +70,22 @@ constexpr std::array<const char*, QuantityCount> HelpDescriptions = {
     QT_TRANSLATE_NOOP("Planner", "projection lens (default 0.9)"),
     QT_TRANSLATE_NOOP("Planner", "screen gain (default 1)"),
     QT_TRANSLATE_NOOP("Planner", "wanted luminance in cd/m², for the lamp it needs"),
+    QT_TRANSLATE_NOOP("Planner", "lamp's emitting size: an LED's diameter or an arc's length"),
+    QT_TRANSLATE_NOOP("Planner", "arc lamp or flat LED (default arc)"),
+    QT_TRANSLATE_NOOP("Planner", "lamp's electrical power in watts, for the airflow"),
+    QT_TRANSLATE_NOOP("Planner", "collimator Fresnel's focal length fc, beside the lamp"),
+    QT_TRANSLATE_NOOP("Planner", "field Fresnel's focal length ff, at the panel"),
+    QT_TRANSLATE_NOOP("Planner", "single condenser Fresnel at the panel, instead of the two"),
+    QT_TRANSLATE_NOOP("Planner", "gap d between the two Fresnels (default 0)"),
+    QT_TRANSLATE_NOOP("Planner", "Fresnel's diagonal, to check it covers the panel"),
+    QT_TRANSLATE_NOOP("Planner", "lamp to Fresnel u (placed for the pupil unless given)"),
+    QT_TRANSLATE_NOOP("Planner",
+                      "entrance pupil into the lens from its panel-side glass (default the principal plane)"),
+    QT_TRANSLATE_NOOP("Planner", "fold mirror Z from the screen-side glass, angle of incidence (default 45), "
+                                 "reflectance (default 0.97); up to 4 times"),
+    QT_TRANSLATE_NOOP("Planner", "air temperature rise in the box in K (default 15)"),
+    QT_TRANSLATE_NOOP("Planner", "room light on the screen in lux"),
+    QT_TRANSLATE_NOOP("Planner", "panel's native contrast, for the contrast on the screen"),
 };
 // A description left out would describe the options after it with the wrong
 // words; each sits at its field, empty exactly for a pair's second row.
@@ -154,6 +171,11 @@ QString OptionErrorText(const UsageError& error)
                          .arg(PrescriptionErrorText(error.prescriptionFault.error))
                    : QCoreApplication::translate("Planner", "%1 \"%2\": %3")
                          .arg(option, value, PrescriptionErrorText(error.prescriptionFault.error));
+    case UsageErrorKind::BadLampKind:
+        return QCoreApplication::translate("Planner", "%1 \"%2\": use arc or led").arg(option, value);
+    case UsageErrorKind::BadMirror:
+        return QCoreApplication::translate("Planner", "%1 \"%2\": write Z[:ANGLE[:REFLECTANCE]]")
+            .arg(option, value);
     case UsageErrorKind::UnexpectedArgument:
         return QCoreApplication::translate("Planner",
                                            "unexpected argument \"%1\": every value follows its option")

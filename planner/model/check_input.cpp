@@ -1,5 +1,6 @@
 #include "planner/model/check_input.h"
 
+#include "planner/model/field_table.h"
 #include "planner/model/lens.h"
 #include "planner/model/panel.h"
 
@@ -202,6 +203,99 @@ void CheckRoomOrder(const Room& room, std::vector<Problem>& problems)
                             room.nearLensScreen, Field::RoomNear});
 }
 
+// 0 is allowed: Fresnels without a gap, a dark room.
+void CheckNotNegative(Field field, const std::optional<double>& value, std::vector<Problem>& problems)
+{
+    if (!value)
+        return;
+    if (!std::isfinite(*value))
+        problems.push_back({field, Reason::NotFinite, *value});
+    else if (*value < 0.0)
+        problems.push_back({field, Reason::Negative, *value});
+}
+
+// Each mirror on its own: a positive distance, a finite angle (the solved
+// throw decides whether it fits) and a reflectance in (0, 1].
+void CheckMirrors(const std::vector<Mirror>& mirrors, std::vector<Problem>& problems)
+{
+    if (mirrors.size() > MaxMirrorCount) {
+        problems.push_back({Field::Mirrors, Reason::TooManyMirrors, static_cast<double>(mirrors.size()),
+                            static_cast<double>(MaxMirrorCount)});
+        return;
+    }
+    for (std::size_t index = 0; index < mirrors.size(); ++index) {
+        const Mirror& mirror = mirrors[index];
+        const std::size_t item = index + 1;
+        for (const double value : {mirror.lensMirror, mirror.angleDegrees, mirror.reflectance}) {
+            if (!std::isfinite(value))
+                problems.push_back({Field::Mirrors, Reason::NotFinite, value, 0.0, Field::Givens, item});
+        }
+        if (std::isfinite(mirror.lensMirror) && !(mirror.lensMirror > 0.0))
+            problems.push_back(
+                {Field::Mirrors, Reason::NotPositive, mirror.lensMirror, 0.0, Field::Givens, item});
+        if (std::isfinite(mirror.reflectance) && !(mirror.reflectance > 0.0 && mirror.reflectance <= 1.0))
+            problems.push_back({Field::Mirrors, Reason::ReflectanceOutOfRange, mirror.reflectance, 1.0,
+                                Field::Givens, item});
+    }
+}
+
+// The light engine's values on their own, and the condenser's Fresnels as
+// one arrangement: a double condenser is the collimator with the field
+// Fresnel (and their gap), a single one the condenser Fresnel alone; a lamp
+// distance needs either. The engine works on the panel's size.
+void CheckLightEngineInput(const PlanInput& input, std::vector<Problem>& problems)
+{
+    const LightEngineInput& light = input.lightEngine;
+    CheckOptional(Field::LampSize, light.lampSize, problems);
+    CheckOptional(Field::LampWatts, light.lampWatts, problems);
+    CheckOptional(Field::CollimatorFresnel, light.collimatorFresnel, problems);
+    CheckOptional(Field::FieldFresnel, light.fieldFresnel, problems);
+    CheckOptional(Field::CondenserFresnel, light.condenserFresnel, problems);
+    CheckNotNegative(Field::FresnelGap, light.fresnelGap, problems);
+    CheckOptional(Field::FresnelDiagonal, light.fresnelDiagonal, problems);
+    CheckOptional(Field::LampFresnel, light.lampFresnel, problems);
+    if (light.lensPupil && !std::isfinite(*light.lensPupil))
+        problems.push_back({Field::LensPupil, Reason::NotFinite, *light.lensPupil});
+    CheckMirrors(light.mirrors, problems);
+    CheckOptional(Field::TemperatureRise, light.temperatureRise, problems);
+    CheckNotNegative(Field::AmbientLux, light.ambientLux, problems);
+    CheckOptional(Field::PanelContrast, light.panelContrast, problems);
+
+    const auto without = [&](Field field, const std::optional<double>& value, Field other) {
+        if (value)
+            problems.push_back({field, Reason::WithoutOther, *value, 0.0, other});
+    };
+    if (light.condenserFresnel) {
+        for (const Field other : {Field::CollimatorFresnel, Field::FieldFresnel, Field::FresnelGap}) {
+            if (ValueOf(input, other))
+                problems.push_back(
+                    {other, Reason::BesideOther, *ValueOf(input, other), 0.0, Field::CondenserFresnel});
+        }
+    } else {
+        if (!light.fieldFresnel)
+            without(Field::CollimatorFresnel, light.collimatorFresnel, Field::FieldFresnel);
+        if (!light.collimatorFresnel) {
+            without(Field::FieldFresnel, light.fieldFresnel, Field::CollimatorFresnel);
+            without(Field::FresnelGap, light.fresnelGap, Field::CollimatorFresnel);
+        }
+        if (!light.collimatorFresnel && !light.fieldFresnel) {
+            without(Field::LampFresnel, light.lampFresnel, Field::CondenserFresnel);
+            without(Field::FresnelDiagonal, light.fresnelDiagonal, Field::CondenserFresnel);
+        }
+    }
+    if (light.Given() && !input.panelDiagonal) {
+        for (const FieldRow& row : FieldRows) {
+            if (row.group != FieldGroup::LightEngine)
+                continue;
+            if (const auto value = ValueOf(input, row.field)) {
+                problems.push_back({row.field, Reason::WithoutOther, *value, 0.0, Field::PanelDiagonal});
+                return;
+            }
+        }
+        problems.push_back({Field::Mirrors, Reason::WithoutOther, 0.0, 0.0, Field::PanelDiagonal});
+    }
+}
+
 } // namespace
 
 void CheckInput(const PlanInput& input, const std::optional<Lens>& described, std::vector<Problem>& problems)
@@ -277,6 +371,7 @@ void CheckInput(const PlanInput& input, const std::optional<Lens>& described, st
     CheckFraction(Field::LensTransmission, input.lightPath.lens, problems);
     CheckPositive(Field::ScreenGain, input.lightPath.screenGain, problems);
     CheckOptional(Field::TargetLuminance, input.targetLuminance, problems);
+    CheckLightEngineInput(input, problems);
 }
 
 } // namespace skarvel::planner

@@ -47,6 +47,26 @@ enum class Field : unsigned char {
     LensTransmission,
     ScreenGain,
     TargetLuminance,
+    // The light engine (planner/model/light_engine.h): the lamp, the
+    // condenser's Fresnels, the lens's pupil, the fold mirrors, the box's
+    // air and the room's light.
+    LampSize,
+    LampKind,
+    LampWatts,
+    CollimatorFresnel,
+    FieldFresnel,
+    CondenserFresnel,
+    FresnelGap,
+    FresnelDiagonal,
+    // u, the lamp to the first Fresnel.
+    LampFresnel,
+    // The entrance pupil, a distance into the lens from its panel-side glass.
+    LensPupil,
+    // Up to MaxMirrorCount mirrors, one list.
+    Mirrors,
+    TemperatureRise,
+    AmbientLux,
+    PanelContrast,
     // The choice of givens as a whole (none is at fault on its own).
     Givens,
 };

@@ -29,7 +29,7 @@ constexpr bool FollowsNamingRule(const FieldRow& row)
         row.fileKey.substr(0, row.key.size()) != row.key || !EndsWith(row.fileKey, unit))
         return false;
     if (row.form == OptionForm::Resolution || row.form == OptionForm::Range ||
-        row.form == OptionForm::Measurement)
+        row.form == OptionForm::Measurement || row.form == OptionForm::MirrorList)
         return true;
     if (row.option.size() != row.key.size())
         return false;
@@ -128,6 +128,44 @@ void SetValue(PlanInput& input, Field field, double value)
     case Field::TargetLuminance:
         input.targetLuminance = value;
         return;
+    case Field::LampSize:
+        input.lightEngine.lampSize = value;
+        return;
+    case Field::LampWatts:
+        input.lightEngine.lampWatts = value;
+        return;
+    case Field::CollimatorFresnel:
+        input.lightEngine.collimatorFresnel = value;
+        return;
+    case Field::FieldFresnel:
+        input.lightEngine.fieldFresnel = value;
+        return;
+    case Field::CondenserFresnel:
+        input.lightEngine.condenserFresnel = value;
+        return;
+    case Field::FresnelGap:
+        input.lightEngine.fresnelGap = value;
+        return;
+    case Field::FresnelDiagonal:
+        input.lightEngine.fresnelDiagonal = value;
+        return;
+    case Field::LampFresnel:
+        input.lightEngine.lampFresnel = value;
+        return;
+    case Field::LensPupil:
+        input.lightEngine.lensPupil = value;
+        return;
+    case Field::TemperatureRise:
+        input.lightEngine.temperatureRise = value;
+        return;
+    case Field::AmbientLux:
+        input.lightEngine.ambientLux = value;
+        return;
+    case Field::PanelContrast:
+        input.lightEngine.panelContrast = value;
+        return;
+    case Field::LampKind:
+    case Field::Mirrors:
     case Field::Givens:
         return;
     }
@@ -184,6 +222,32 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
         return input.lightPath.screenGain;
     case Field::TargetLuminance:
         return input.targetLuminance;
+    case Field::LampSize:
+        return input.lightEngine.lampSize;
+    case Field::LampWatts:
+        return input.lightEngine.lampWatts;
+    case Field::CollimatorFresnel:
+        return input.lightEngine.collimatorFresnel;
+    case Field::FieldFresnel:
+        return input.lightEngine.fieldFresnel;
+    case Field::CondenserFresnel:
+        return input.lightEngine.condenserFresnel;
+    case Field::FresnelGap:
+        return input.lightEngine.fresnelGap;
+    case Field::FresnelDiagonal:
+        return input.lightEngine.fresnelDiagonal;
+    case Field::LampFresnel:
+        return input.lightEngine.lampFresnel;
+    case Field::LensPupil:
+        return input.lightEngine.lensPupil;
+    case Field::TemperatureRise:
+        return input.lightEngine.temperatureRise;
+    case Field::AmbientLux:
+        return input.lightEngine.ambientLux;
+    case Field::PanelContrast:
+        return input.lightEngine.panelContrast;
+    case Field::LampKind:
+    case Field::Mirrors:
     case Field::Givens:
         return std::nullopt;
     }

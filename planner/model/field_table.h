@@ -39,11 +39,23 @@ enum class Kind : unsigned char {
     Lumens,
     // Candela per square metre.
     Luminance,
+    // One of a few named choices (the lamp's kind), kept in a place of its
+    // own: SetValue and ValueOf leave it alone.
+    Choice,
+    // The fold mirrors, a list kept in a place of its own: SetValue and
+    // ValueOf leave it alone.
+    MirrorList,
 };
 
+// The kinds a plain number holds, which SetValue and ValueOf carry.
+constexpr bool IsNumeric(Kind kind)
+{
+    return kind != Kind::Choice && kind != Kind::MirrorList;
+}
+
 // Where a quantity belongs in a plan, in the order the front ends show them.
-enum class FieldGroup : unsigned char { Panel, Lens, SetUp, Room, Light };
-inline constexpr std::size_t FieldGroupCount = static_cast<std::size_t>(FieldGroup::Light) + 1;
+enum class FieldGroup : unsigned char { Panel, Lens, SetUp, Room, Light, LightEngine };
+inline constexpr std::size_t FieldGroupCount = static_cast<std::size_t>(FieldGroup::LightEngine) + 1;
 
 // How the command's option writes its value.
 enum class OptionForm : unsigned char {
@@ -57,6 +69,12 @@ enum class OptionForm : unsigned char {
     Range,
     // "LEN:LEN": a measured lens's lamp distance and its picture's.
     Measurement,
+    // One of the named choices: "arc" or "led" for the lamp's kind.
+    Choice,
+    // "Z[:ANGLE[:REFLECTANCE]]", one mirror an option, the option repeated
+    // for each: the list's key is plural ("mirrors") and its option names
+    // one mirror ("--mirror"), the one row that breaks the naming rule.
+    MirrorList,
 };
 
 struct FieldRow {
@@ -133,6 +151,34 @@ inline constexpr std::array<FieldRow, QuantityCount> FieldRows = {{
      OptionForm::Single, "X"},
     {Field::TargetLuminance, "target_luminance", Kind::Luminance, FieldGroup::Light, "target_luminance",
      "target-luminance", OptionForm::Single, "X"},
+    {Field::LampSize, "lamp_size", Kind::Length, FieldGroup::LightEngine, "lamp_size_cm", "lamp-size",
+     OptionForm::Single, "LEN"},
+    {Field::LampKind, "lamp_kind", Kind::Choice, FieldGroup::LightEngine, "lamp_kind", "lamp-kind",
+     OptionForm::Choice, "arc|led"},
+    {Field::LampWatts, "lamp_watts", Kind::Number, FieldGroup::LightEngine, "lamp_watts", "lamp-watts",
+     OptionForm::Single, "W"},
+    {Field::CollimatorFresnel, "collimator_fresnel", Kind::Length, FieldGroup::LightEngine,
+     "collimator_fresnel_cm", "collimator-fresnel", OptionForm::Single, "LEN"},
+    {Field::FieldFresnel, "field_fresnel", Kind::Length, FieldGroup::LightEngine, "field_fresnel_cm",
+     "field-fresnel", OptionForm::Single, "LEN"},
+    {Field::CondenserFresnel, "condenser_fresnel", Kind::Length, FieldGroup::LightEngine,
+     "condenser_fresnel_cm", "condenser-fresnel", OptionForm::Single, "LEN"},
+    {Field::FresnelGap, "fresnel_gap", Kind::Length, FieldGroup::LightEngine, "fresnel_gap_cm", "fresnel-gap",
+     OptionForm::Single, "LEN"},
+    {Field::FresnelDiagonal, "fresnel_diagonal", Kind::Length, FieldGroup::LightEngine, "fresnel_diagonal_cm",
+     "fresnel-diagonal", OptionForm::Single, "LEN"},
+    {Field::LampFresnel, "lamp_fresnel", Kind::Length, FieldGroup::LightEngine, "lamp_fresnel_cm",
+     "lamp-fresnel", OptionForm::Single, "LEN"},
+    {Field::LensPupil, "lens_pupil", Kind::Length, FieldGroup::LightEngine, "lens_pupil_cm", "lens-pupil",
+     OptionForm::Single, "LEN"},
+    {Field::Mirrors, "mirrors", Kind::MirrorList, FieldGroup::LightEngine, "mirrors", "mirror",
+     OptionForm::MirrorList, "Z[:ANGLE[:REFLECTANCE]]"},
+    {Field::TemperatureRise, "temperature_rise", Kind::Number, FieldGroup::LightEngine, "temperature_rise",
+     "temperature-rise", OptionForm::Single, "K"},
+    {Field::AmbientLux, "ambient_lux", Kind::Number, FieldGroup::LightEngine, "ambient_lux", "ambient-lux",
+     OptionForm::Single, "LUX"},
+    {Field::PanelContrast, "panel_contrast", Kind::Number, FieldGroup::LightEngine, "panel_contrast",
+     "panel-contrast", OptionForm::Single, "C"},
 }};
 
 constexpr const FieldRow& FieldRowOf(Field field)
@@ -165,7 +211,8 @@ constexpr std::array<Field, QuantityCount> ShownOrder()
 std::optional<Field> FieldOfKey(std::string_view key);
 std::optional<Field> FieldOfFileKey(std::string_view fileKey);
 
-// The quantity's place in a plan's input. A geometric quantity set is given;
+// The quantity's place in a plan's input, for the numeric kinds alone (the
+// lamp's kind and the mirrors have typed places). A geometric quantity set is given;
 // setting one end of a pair that is not there yet sets the other to zero; the
 // aspect is set as width over height, its width the number and its height 1.
 void SetValue(PlanInput& input, Field field, double value);

@@ -37,14 +37,8 @@ LightResult LightFor(const PlanInput& input, const PictureSize& picture)
     const double passed = path.optics * path.panel * path.lens;
     const double area = picture.width * picture.height / SquareCentimetresPerSquareMetre;
     LightResult light;
-    if (input.lampLumens) {
-        ScreenLight screen;
-        screen.lumens = *input.lampLumens * passed;
-        screen.illuminance = screen.lumens / area;
-        screen.luminance = screen.illuminance * path.screenGain / std::numbers::pi;
-        screen.footLamberts = screen.luminance / CandelaPerFootLambert;
-        light.fromLamp = screen;
-    }
+    if (input.lampLumens)
+        light.fromLamp = ScreenLightOf(*input.lampLumens * passed, picture, path.screenGain);
     if (input.targetLuminance)
         light.lampLumensForTarget =
             *input.targetLuminance * std::numbers::pi / path.screenGain * area / passed;
@@ -52,6 +46,18 @@ LightResult LightFor(const PlanInput& input, const PictureSize& picture)
 }
 
 } // namespace
+
+// A matte screen of gain G sends E·G/π cd/m² from E lux (a Lambertian
+// screen's luminance is E/π).
+ScreenLight ScreenLightOf(double lumens, const PictureSize& picture, double screenGain)
+{
+    ScreenLight screen;
+    screen.lumens = lumens;
+    screen.illuminance = lumens / (picture.width * picture.height / SquareCentimetresPerSquareMetre);
+    screen.luminance = screen.illuminance * screenGain / std::numbers::pi;
+    screen.footLamberts = screen.luminance / CandelaPerFootLambert;
+    return screen;
+}
 
 void AddGroups(const PlanInput& input, Solution& solution)
 {

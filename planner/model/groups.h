@@ -9,4 +9,7 @@ namespace skarvel::planner {
 // seating, focus and light.
 void AddGroups(const PlanInput& input, Solution& solution);
 
+// The light on the screen from the lumens that reach a picture of this size.
+ScreenLight ScreenLightOf(double lumens, const PictureSize& picture, double screenGain);
+
 } // namespace skarvel::planner

@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/lens.h"
+#include "planner/model/light_engine.h"
 #include "planner/model/prescription.h"
 #include "planner/model/problem.h"
 
@@ -84,6 +85,42 @@ enum class LensDescription : unsigned char {
     Prescription,
 };
 
+// The light engine's inputs (planner/model/light_engine.h), each optional:
+// the engine runs when any is given, with the panel, and leaves out every
+// figure whose inputs are missing.
+struct LightEngineInput {
+    // s: an LED's emitting diameter, or an arc's length.
+    std::optional<double> lampSize;
+    LampKind lampKind = LampKind::Arc;
+    // P, the lamp's electrical power in watts.
+    std::optional<double> lampWatts;
+    // A double condenser: fc beside the lamp, ff at the panel, d apart.
+    std::optional<double> collimatorFresnel;
+    std::optional<double> fieldFresnel;
+    std::optional<double> fresnelGap;
+    // A single condenser at the panel.
+    std::optional<double> condenserFresnel;
+    std::optional<double> fresnelDiagonal;
+    // u, the lamp to the first Fresnel; solved for the pupil when not given.
+    std::optional<double> lampFresnel;
+    // The entrance pupil, into the lens from its panel-side glass.
+    std::optional<double> lensPupil;
+    // At most MaxMirrorCount; more are refused, not dropped.
+    std::vector<Mirror> mirrors;
+    // ΔT in kelvin, DefaultTemperatureRise when not given.
+    std::optional<double> temperatureRise;
+    // The room's light on the screen in lux, and the panel's own contrast.
+    std::optional<double> ambientLux;
+    std::optional<double> panelContrast;
+
+    bool Given() const
+    {
+        return lampSize || lampWatts || collimatorFresnel || fieldFresnel || fresnelGap || condenserFresnel ||
+               fresnelDiagonal || lampFresnel || lensPupil || !mirrors.empty() || temperatureRise ||
+               ambientLux || panelContrast;
+    }
+};
+
 struct PlanInput {
     // Indexed by the geometric fields; exactly two must hold a value, or one
     // beside a measured or prescribed lens, which gives the focal length.
@@ -100,6 +137,7 @@ struct PlanInput {
     std::optional<double> lampLumens;
     LightPath lightPath;
     std::optional<double> targetLuminance;
+    LightEngineInput lightEngine;
 
     void Give(Field field, double value) { given[IndexOf(field)] = value; }
     // A prescription over a measurement over first-order data; the solve
@@ -190,6 +228,10 @@ struct Solution {
     std::optional<SeatingResult> seating;
     std::optional<FocusResult> focus;
     std::optional<LightResult> light;
+    // With any of the light engine's inputs: its figures. Its lumens, with
+    // the lamp's, are the light result's (the share into the lens and the
+    // mirrors counted), and the field Fresnel's guide is taken to the pupil.
+    std::optional<LightEngineFigures> lightEngine;
 };
 
 // The value of a geometric field in a solution (none for the picture's

@@ -3,6 +3,8 @@
 #include "planner/model/field.h"
 #include "planner/model/prescription.h"
 
+#include <cstddef>
+
 namespace skarvel::planner {
 
 // Why a value cannot be used. Front ends turn the code and the numbers of a
@@ -88,6 +90,30 @@ enum class Reason : unsigned char {
     // show, so it would come out as f; value: that distance, limit: f, other:
     // PanelLens or LensScreen.
     BelowPrecision,
+    // A gap or an ambient illuminance below zero (both may be zero); value:
+    // the value given.
+    Negative,
+    // A mirror's reflectance outside (0, 1]; value: the reflectance, item:
+    // the mirror.
+    ReflectanceOutOfRange,
+    // More mirrors than a plan holds; value: the count, limit: the most.
+    TooManyMirrors,
+    // The lens's pupil given at or behind the panel; value: the pupil's
+    // distance from the panel.
+    PupilNotBeyondPanel,
+    // A mirror not between the lens and the screen; value: its distance,
+    // limit: b, item: the mirror.
+    MirrorOutsideThrow,
+    // A mirror's angle of incidence not between 0° and 90°; value: the
+    // angle, item: the mirror.
+    MirrorAngleOutOfRange,
+    // A mirror turned so far that the beam's far edge runs along it or away
+    // from it; value: the angle, item: the mirror.
+    EdgeMissesMirror,
+    // A value that means something only beside other, which is not given.
+    WithoutOther,
+    // A value that says what other says in another way: give one of them.
+    BesideOther,
 };
 
 struct Problem {
@@ -97,6 +123,8 @@ struct Problem {
     double limit = 0.0;
     Field other = Field::Givens;
     PrescriptionError prescriptionError = PrescriptionError::None;
+    // The mirror at fault, counted from 1; 0 for every other value.
+    std::size_t item = 0;
 
     bool operator==(const Problem&) const = default;
 };

@@ -2,6 +2,7 @@
 #include "planner/model/described_lens.h"
 #include "planner/model/geometry.h"
 #include "planner/model/groups.h"
+#include "planner/model/light_engine_group.h"
 #include "planner/model/panel.h"
 #include "planner/model/plan.h"
 
@@ -69,6 +70,34 @@ bool Usable(const std::optional<double>& value)
     return !value || Usable(*value);
 }
 
+bool Finite(const std::optional<double>& value)
+{
+    return !value || std::isfinite(*value);
+}
+
+// The light engine's figures are finite (its inputs are checked): a share or
+// a size beyond a double's range is not shown.
+bool Finite(const LightEngineFigures& e)
+{
+    bool finite = std::isfinite(e.pupilDistance) && Finite(e.pupilDiameter) && Finite(e.etendueRatio) &&
+                  Finite(e.illuminance) && Finite(e.contrastOnScreen) && std::isfinite(e.reflectance);
+    if (e.condenser) {
+        const CondenserFigures& c = *e.condenser;
+        finite = finite && Finite(c.lampDistance) && Finite(c.imageDiameter) &&
+                 Finite(c.lampDistanceForPupil) && Finite(c.fieldFresnelForPupil) && Finite(c.footprint) &&
+                 Finite(c.shareIntoLens) && Finite(c.cornerBrightness) &&
+                 (!c.image || (std::isfinite(c.image->distance) && std::isfinite(c.image->magnification)));
+    }
+    if (e.lumens)
+        finite = finite && std::isfinite(e.lumens->lumens) && Finite(e.lumens->ceiling);
+    for (std::size_t index = 0; index < e.mirrorCount; ++index)
+        finite = finite && std::isfinite(e.mirrors[index].alongFold) &&
+                 std::isfinite(e.mirrors[index].acrossFold) && std::isfinite(e.mirrors[index].farPart);
+    if (e.airflow)
+        finite = finite && std::isfinite(e.airflow->cubicMetresPerHour);
+    return finite;
+}
+
 // Every number of a solution is a finite positive value (the focus travel
 // may be zero), so that nothing else is ever shown as a result.
 bool Usable(const Solution& s)
@@ -99,6 +128,8 @@ bool Usable(const Solution& s)
                      Usable(l.footLamberts);
         }
     }
+    if (s.lightEngine)
+        usable = usable && Finite(*s.lightEngine);
     return usable;
 }
 
@@ -249,6 +280,11 @@ PlanResult Solve(const PlanInput& input)
             return result;
         }
         AddGroups(input, solution);
+        if (const auto refused = AddLightEngine(input, solution)) {
+            result.problems.push_back(*refused);
+            result.solutionStore = {};
+            return result;
+        }
         if (!Usable(solution)) {
             result.problems.push_back({Field::Givens, Reason::OutOfRange});
             result.solutionStore = {};

@@ -1,5 +1,7 @@
 #include "planner/model/value_text.h"
 
+#include "planner/model/double_chars.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -126,9 +128,7 @@ Read<double> ReadAsciiNumber(std::string_view text)
     }
     if (marks > 1 || digitCount == 0)
         return Failed<double>(TextError::NotANumber);
-    double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+    const auto [value, end, error] = ReadFixedChars(digits.data(), digits.data() + digits.size());
     // Beyond the range of a double on either side: a whole part that is not
     // zero makes it too large, else it is too near zero to be told from it.
     if (error == std::errc::result_out_of_range || (anyPart && value == 0.0))
@@ -138,7 +138,23 @@ Read<double> ReadAsciiNumber(std::string_view text)
     return {negative ? -value : value};
 }
 
-Read<double> ReadAsciiLength(std::string_view text)
+// The units a length may be typed in, as the letters after its number; case
+// does not matter. \" and "Zoll" are the inch as people write it.
+struct LengthSymbol {
+    std::string_view letters;
+    TypedUnit unit;
+};
+
+constexpr std::array<LengthSymbol, 6> LengthSymbols = {{
+    {"mm", TypedUnit::Millimetre},
+    {"cm", TypedUnit::Centimetre},
+    {"m", TypedUnit::Metre},
+    {"in", TypedUnit::Inch},
+    {"\"", TypedUnit::Inch},
+    {"zoll", TypedUnit::Inch},
+}};
+
+Read<TypedLength> ReadAsciiTypedLength(std::string_view text)
 {
     text = Trimmed(text);
     std::size_t numberEnd = 0;
@@ -147,20 +163,37 @@ Read<double> ReadAsciiLength(std::string_view text)
     const std::string_view unit = Trimmed(text.substr(numberEnd));
     const Read<double> number = ReadAsciiNumber(text.substr(0, numberEnd));
     if (!number.value)
-        return text.empty() || numberEnd > 0 ? number : Failed<double>(TextError::NotANumber);
-    const double value = *number.value;
-    if (unit.empty() || SameLetters(unit, "cm"))
-        return {value};
-    if (SameLetters(unit, "mm"))
-        return Scaled(value, 0.1);
-    if (SameLetters(unit, "m"))
-        return Scaled(value, 100.0);
-    if (SameLetters(unit, "in") || unit == "\"" || SameLetters(unit, "zoll"))
-        return Scaled(value, 2.54);
-    return Failed<double>(TextError::UnknownUnit);
+        return Failed<TypedLength>(text.empty() || numberEnd > 0 ? number.error : TextError::NotANumber);
+    if (unit.empty())
+        return {TypedLength{*number.value, std::nullopt}};
+    for (const LengthSymbol& symbol : LengthSymbols) {
+        if (SameLetters(unit, symbol.letters))
+            return {TypedLength{*number.value, symbol.unit}};
+    }
+    return Failed<TypedLength>(TextError::UnknownUnit);
 }
 
 } // namespace
+
+double CentimetresPer(TypedUnit unit)
+{
+    switch (unit) {
+    case TypedUnit::Millimetre:
+        return 0.1;
+    case TypedUnit::Centimetre:
+        return 1.0;
+    case TypedUnit::Metre:
+        return 100.0;
+    case TypedUnit::Inch:
+        return 2.54;
+    }
+    return 1.0;
+}
+
+Read<TypedLength> ReadTypedLength(std::string_view text)
+{
+    return ReadAsciiTypedLength(AsciiText(text));
+}
 
 Read<double> ReadNumber(std::string_view text)
 {
@@ -169,7 +202,10 @@ Read<double> ReadNumber(std::string_view text)
 
 Read<double> ReadLength(std::string_view text)
 {
-    return ReadAsciiLength(AsciiText(text));
+    const Read<TypedLength> read = ReadTypedLength(text);
+    if (!read.value)
+        return Failed<double>(read.error);
+    return Scaled(read.value->number, CentimetresPer(read.value->unit.value_or(TypedUnit::Centimetre)));
 }
 
 Read<double> ReadFraction(std::string_view text)
@@ -224,11 +260,63 @@ Read<Resolution> ReadResolution(std::string_view text)
     return {Resolution{*columns.value, *rows.value}};
 }
 
+Read<Mirror> ReadMirror(std::string_view text)
+{
+    std::array<std::string_view, 3> parts{};
+    std::size_t count = 0;
+    for (std::string_view rest = text;;) {
+        if (count == parts.size())
+            return Failed<Mirror>(TextError::NotANumber);
+        const std::size_t colon = rest.find(':');
+        parts[count++] = rest.substr(0, colon);
+        if (colon == std::string_view::npos)
+            break;
+        rest = rest.substr(colon + 1);
+    }
+    Mirror mirror;
+    const Read<double> distance = ReadLength(parts[0]);
+    const Read<double> angle = count > 1 ? ReadNumber(parts[1]) : Read<double>{mirror.angleDegrees};
+    const Read<double> reflectance = count > 2 ? ReadFraction(parts[2]) : Read<double>{mirror.reflectance};
+    for (const Read<double>* part : {&distance, &angle, &reflectance}) {
+        if (!part->value)
+            return Failed<Mirror>(part->error);
+    }
+    return {Mirror{*distance.value, *angle.value, *reflectance.value}};
+}
+
+Read<std::vector<Mirror>> ReadMirrors(std::string_view text)
+{
+    std::vector<Mirror> mirrors;
+    if (Trimmed(text).empty())
+        return {mirrors};
+    for (std::string_view rest = text;;) {
+        const std::size_t semicolon = rest.find(';');
+        const Read<Mirror> mirror = ReadMirror(rest.substr(0, semicolon));
+        if (!mirror.value)
+            return Failed<std::vector<Mirror>>(mirror.error);
+        mirrors.push_back(*mirror.value);
+        if (semicolon == std::string_view::npos)
+            return {mirrors};
+        rest = rest.substr(semicolon + 1);
+    }
+}
+
+Read<LampKind> ReadLampKind(std::string_view text)
+{
+    std::string lower(Trimmed(text));
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "arc")
+        return {LampKind::Arc};
+    if (lower == "led")
+        return {LampKind::FlatLed};
+    return Failed<LampKind>(lower.empty() ? TextError::Empty : TextError::NotANumber);
+}
+
 void AppendShortest(std::string& out, double value)
 {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    out.append(buffer.data(), result.ptr);
+    out.append(buffer.data(), ShortestChars(buffer.data(), buffer.data() + buffer.size(), value));
 }
 
 std::string ShortestText(double value)
@@ -244,9 +332,8 @@ std::string PlainText(double value)
         return ShortestText(value);
     // The shortest digits as "D.DDDe±X", moved into place by the exponent.
     std::array<char, 32> buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
-    const std::string_view scientific(buffer.data(), result.ptr);
+    const char* const end = ScientificChars(buffer.data(), buffer.data() + buffer.size(), value);
+    const std::string_view scientific(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = scientific.find('e');
     std::string_view mantissa = scientific.substr(0, e);
     std::string text;
@@ -283,9 +370,7 @@ std::string PlainText(double value, int decimals)
     if (std::isfinite(value) && decimals >= 0 && decimals <= 15 &&
         std::abs(value) * std::pow(10.0, decimals) < 0x1p50) {
         std::array<char, 40> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, decimals);
-        return {buffer.data(), result.ptr};
+        return {buffer.data(), FixedChars(buffer.data(), buffer.data() + buffer.size(), value, decimals)};
     }
     std::string text = PlainText(value);
     const std::size_t mark = text.find('.');
@@ -298,9 +383,8 @@ std::string PlainText(double value, int decimals)
     }
     // Rounded, the digits are at most those of the shortest text.
     std::string rounded(text.size() + 2, '\0');
-    const auto result = std::to_chars(rounded.data(), rounded.data() + rounded.size(), value,
-                                      std::chars_format::fixed, decimals);
-    rounded.resize(static_cast<std::size_t>(result.ptr - rounded.data()));
+    rounded.resize(static_cast<std::size_t>(
+        FixedChars(rounded.data(), rounded.data() + rounded.size(), value, decimals) - rounded.data()));
     return rounded;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Reading and writing values as text, the same in every locale: both "." and
 // "," are decimal marks, and so is the Arabic decimal separator; the digits
@@ -41,6 +42,19 @@ Read<double> ReadNumber(std::string_view text);
 // default), m, in, " or Zoll, with or without a blank between them.
 Read<double> ReadLength(std::string_view text);
 
+// The units a length can be typed in.
+enum class TypedUnit : unsigned char { Millimetre, Centimetre, Metre, Inch };
+double CentimetresPer(TypedUnit unit);
+
+// A length as it was typed: its number, and its unit when one follows it.
+struct TypedLength {
+    double number = 0.0;
+    std::optional<TypedUnit> unit;
+};
+
+// What ReadLength reads, before the number is turned into centimetres.
+Read<TypedLength> ReadTypedLength(std::string_view text);
+
 // A fraction as a number ("0.5") or a percentage ("50 %").
 Read<double> ReadFraction(std::string_view text);
 
@@ -49,6 +63,18 @@ Read<Aspect> ReadAspect(std::string_view text);
 
 // "NXxNY" ("1024x768"; "X" and "×" work as well).
 Read<Resolution> ReadResolution(std::string_view text);
+
+// "Z[:ANGLE[:REFLECTANCE]]": a mirror's distance as a length, its angle of
+// incidence in degrees (45 unless given) and its reflectance as a fraction
+// (0.97 unless given).
+Read<Mirror> ReadMirror(std::string_view text);
+
+// Mirrors one after the other, each as ReadMirror reads it, with ";"
+// between them (the comma is a decimal mark); empty text is no mirror.
+Read<std::vector<Mirror>> ReadMirrors(std::string_view text);
+
+// "arc" or "led", in any case.
+Read<LampKind> ReadLampKind(std::string_view text);
 
 // The shortest text that reads back to the same double, with "." as mark,
 // with an exponent where that is shorter (for files and JSON).

@@ -1,5 +1,6 @@
 #include "planner/output/machine_output.h"
 
+#include "planner/model/double_chars.h"
 #include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
 #include "planner/output/output_keys.h"
@@ -14,8 +15,26 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr std::array Groups = {Group::Lens,    Group::Room,  Group::Pixel,
-                               Group::Seating, Group::Focus, Group::Light};
+constexpr std::array Groups = {Group::Lens,  Group::Room,  Group::Pixel,        Group::Seating,
+                               Group::Focus, Group::Light, Group::Illumination, Group::Cooling};
+
+// "mirrors": one object for each, and whether they show the picture mirrored.
+void AppendJsonMirrors(std::string& out, const LightEngineFigures& figures)
+{
+    out += ",\"mirrors\":[";
+    for (std::size_t index = 0; index < figures.mirrorCount; ++index) {
+        out += index == 0 ? "{" : ",{";
+        for (const MirrorKey& key : MirrorKeys()) {
+            out += &key == MirrorKeys().data() ? "\"" : ",\"";
+            out += key.key;
+            out += "\":";
+            AppendShortest(out, figures.mirrors[index].*key.member);
+        }
+        out += '}';
+    }
+    out += "],\"picture_mirrored\":";
+    out += figures.pictureMirrored ? "true" : "false";
+}
 
 void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
 {
@@ -80,6 +99,8 @@ void AppendJsonSolutions(std::string& out, const PlanResult& result, LensDescrip
             }
             out += '}';
         }
+        if (solution.lightEngine && solution.lightEngine->mirrorCount > 0)
+            AppendJsonMirrors(out, *solution.lightEngine);
         out += '}';
     }
     out += ']';
@@ -95,7 +116,7 @@ class ColumnText {
         if (length_ == 0 || std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(value_)) {
             value_ = value;
             length_ = static_cast<std::size_t>(
-                std::to_chars(text_.data(), text_.data() + text_.size(), value).ptr - text_.data());
+                ShortestChars(text_.data(), text_.data() + text_.size(), value) - text_.data());
         }
         out.append(text_.data(), length_);
     }
@@ -153,7 +174,8 @@ void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
     for (std::size_t index = 0; index < columns.size(); ++index) {
         if (index > 0)
             text += ',';
-        if (columns[index]->group != Group::Solution) {
+        // The mirrors' columns are numbered instead: mirror_1_width_cm.
+        if (columns[index]->group != Group::Solution && columns[index]->group != Group::Mirrors) {
             text += GroupName(columns[index]->group);
             text += '.';
         }

@@ -27,6 +27,43 @@ Value FromLamp(const Solution& s, double ScreenLight::*member)
     return s.light ? From(s.light->fromLamp, member) : std::nullopt;
 }
 
+Value FromEngine(const Solution& s, std::optional<double> LightEngineFigures::*member)
+{
+    return s.lightEngine ? *s.lightEngine.*member : std::nullopt;
+}
+
+Value FromCondenser(const Solution& s, std::optional<double> CondenserFigures::*member)
+{
+    return s.lightEngine && s.lightEngine->condenser ? *s.lightEngine->condenser.*member : std::nullopt;
+}
+
+Value ImageDistance(const Solution& s)
+{
+    if (!s.lightEngine || !s.lightEngine->condenser || !s.lightEngine->condenser->image)
+        return std::nullopt;
+    return s.lightEngine->condenser->image->distance;
+}
+
+template <std::size_t Number, double MirrorSize::*Member> Value FromMirror(const Solution& s)
+{
+    return s.lightEngine && s.lightEngine->mirrorCount >= Number
+               ? Value(s.lightEngine->mirrors[Number - 1].*Member)
+               : std::nullopt;
+}
+
+template <double Airflow::*Member> Value FromAirflow(const Solution& s)
+{
+    return s.lightEngine && s.lightEngine->airflow ? Value(*s.lightEngine->airflow.*Member) : std::nullopt;
+}
+
+// The width across the fold, the height along it (a fold up or down), and
+// the part of the height beyond the axis.
+constexpr std::array MirrorKeyRows = {
+    MirrorKey{"width_cm", &MirrorSize::acrossFold},
+    MirrorKey{"height_cm", &MirrorSize::alongFold},
+    MirrorKey{"far_part_cm", &MirrorSize::farPart},
+};
+
 constexpr std::array Keys = {
     OutputKey{Group::Solution, "focal_length_cm", "cm",
               [](const Solution& s) { return Value(s.focalLength); }},
@@ -100,6 +137,46 @@ constexpr std::array Keys = {
               [](const Solution& s) { return FromLamp(s, &ScreenLight::footLamberts); }},
     OutputKey{Group::Light, "lamp_lumens_for_target_lm", "lm",
               [](const Solution& s) { return s.light ? s.light->lampLumensForTarget : std::nullopt; }},
+    OutputKey{Group::Light, "contrast_on_screen", "1",
+              [](const Solution& s) { return FromEngine(s, &LightEngineFigures::contrastOnScreen); }},
+    OutputKey{Group::Illumination, "lamp_fresnel_cm", "cm",
+              [](const Solution& s) { return FromCondenser(s, &CondenserFigures::lampDistance); }},
+    OutputKey{Group::Illumination, "lamp_image_distance_cm", "cm", ImageDistance},
+    OutputKey{Group::Illumination, "lamp_image_diameter_cm", "cm",
+              [](const Solution& s) { return FromCondenser(s, &CondenserFigures::imageDiameter); }},
+    OutputKey{Group::Illumination, "lens_pupil_diameter_cm", "cm",
+              [](const Solution& s) { return FromEngine(s, &LightEngineFigures::pupilDiameter); }},
+    OutputKey{Group::Illumination, "light_into_lens", "0..1",
+              [](const Solution& s) { return FromCondenser(s, &CondenserFigures::shareIntoLens); }},
+    OutputKey{Group::Illumination, "condenser_corner_brightness", "0..1",
+              [](const Solution& s) { return FromCondenser(s, &CondenserFigures::cornerBrightness); }},
+    OutputKey{Group::Illumination, "etendue_ratio", "1",
+              [](const Solution& s) { return FromEngine(s, &LightEngineFigures::etendueRatio); }},
+    OutputKey{Group::Illumination, "lumens_ceiling_lm", "lm",
+              [](const Solution& s) {
+                  return s.lightEngine && s.lightEngine->lumens ? s.lightEngine->lumens->ceiling : std::nullopt;
+              }},
+    OutputKey{Group::Mirrors, "mirror_1_width_cm", "cm", FromMirror<1, &MirrorSize::acrossFold>},
+    OutputKey{Group::Mirrors, "mirror_1_height_cm", "cm", FromMirror<1, &MirrorSize::alongFold>},
+    OutputKey{Group::Mirrors, "mirror_1_far_part_cm", "cm", FromMirror<1, &MirrorSize::farPart>},
+    OutputKey{Group::Mirrors, "mirror_2_width_cm", "cm", FromMirror<2, &MirrorSize::acrossFold>},
+    OutputKey{Group::Mirrors, "mirror_2_height_cm", "cm", FromMirror<2, &MirrorSize::alongFold>},
+    OutputKey{Group::Mirrors, "mirror_2_far_part_cm", "cm", FromMirror<2, &MirrorSize::farPart>},
+    OutputKey{Group::Mirrors, "mirror_3_width_cm", "cm", FromMirror<3, &MirrorSize::acrossFold>},
+    OutputKey{Group::Mirrors, "mirror_3_height_cm", "cm", FromMirror<3, &MirrorSize::alongFold>},
+    OutputKey{Group::Mirrors, "mirror_3_far_part_cm", "cm", FromMirror<3, &MirrorSize::farPart>},
+    OutputKey{Group::Mirrors, "mirror_4_width_cm", "cm", FromMirror<4, &MirrorSize::acrossFold>},
+    OutputKey{Group::Mirrors, "mirror_4_height_cm", "cm", FromMirror<4, &MirrorSize::alongFold>},
+    OutputKey{Group::Mirrors, "mirror_4_far_part_cm", "cm", FromMirror<4, &MirrorSize::farPart>},
+    // 1 when an odd number of mirrors shows the picture mirrored, else 0.
+    OutputKey{Group::Mirrors, "picture_mirrored", "0 or 1",
+              [](const Solution& s) {
+                  return s.lightEngine && s.lightEngine->mirrorCount > 0
+                             ? Value(s.lightEngine->pictureMirrored ? 1.0 : 0.0)
+                             : std::nullopt;
+              }},
+    OutputKey{Group::Cooling, "airflow_m3_per_h", "m3/h", FromAirflow<&Airflow::cubicMetresPerHour>},
+    OutputKey{Group::Cooling, "airflow_cfm", "CFM", FromAirflow<&Airflow::cubicFeetPerMinute>},
 };
 
 } // namespace
@@ -109,10 +186,15 @@ std::span<const OutputKey> OutputKeys()
     return Keys;
 }
 
+std::span<const MirrorKey> MirrorKeys()
+{
+    return MirrorKeyRows;
+}
+
 std::string_view GroupName(Group group)
 {
-    constexpr std::array<std::string_view, 7> Names = {"",        "lens",  "room", "pixel",
-                                                       "seating", "focus", "light"};
+    constexpr std::array<std::string_view, GroupCount> Names = {
+        "", "lens", "room", "pixel", "seating", "focus", "light", "illumination", "mirrors", "cooling"};
     return Names[static_cast<std::size_t>(group)];
 }
 

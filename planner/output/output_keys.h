@@ -2,6 +2,7 @@
 
 #include "planner/model/plan.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,7 +11,21 @@
 // the manual name the same values with the same units.
 namespace skarvel::planner {
 
-enum class Group : unsigned char { Solution, Lens, Room, Pixel, Seating, Focus, Light };
+// Mirrors are an array in JSON and the columns mirror_N_… in CSV, beside
+// the solution's own.
+enum class Group : unsigned char {
+    Solution,
+    Lens,
+    Room,
+    Pixel,
+    Seating,
+    Focus,
+    Light,
+    Illumination,
+    Mirrors,
+    Cooling
+};
+inline constexpr std::size_t GroupCount = static_cast<std::size_t>(Group::Cooling) + 1;
 
 struct OutputKey {
     Group group;
@@ -21,6 +36,14 @@ struct OutputKey {
 };
 
 std::span<const OutputKey> OutputKeys();
+
+// A mirror's key in its JSON object ("width_cm") and the CSV column's prefix
+// ("mirror_1_"), which together make the key of the table.
+struct MirrorKey {
+    std::string_view key;
+    double MirrorSize::*member;
+};
+std::span<const MirrorKey> MirrorKeys();
 
 // The JSON name of a group; empty for the solution's own keys.
 std::string_view GroupName(Group group);

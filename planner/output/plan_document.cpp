@@ -125,6 +125,51 @@ bool ReadValues(const Json& values, PlanDocument& document)
     return true;
 }
 
+// The typed object: for a known key, a finite number, a unit and whether it
+// was typed with the number. A length typed in inches stays 12 in, where its
+// centimetres would read back as 30.479999…
+bool ReadTyped(const Json& typed, PlanDocument& document)
+{
+    if (typed.is_null())
+        return true;
+    if (!typed.is_object())
+        return false;
+    for (const auto& [key, entry] : typed.items()) {
+        const std::optional<Field> field = FieldOfFileKey(key);
+        if (!field)
+            continue;
+        const Json& number = Member(entry, "number");
+        const std::optional<UnitChoice> unit = UnitNamed(Member(entry, "unit"));
+        const Json& withUnit = Member(entry, "with_unit");
+        if (!number.is_number() || !std::isfinite(number.get<double>()) || !unit || !withUnit.is_boolean())
+            return false;
+        document.typed[IndexOf(*field)] = TypedNumber{number.get<double>(), *unit, withUnit.get<bool>()};
+    }
+    return true;
+}
+
+// Only the focal length can be pinned; a pinned one is one of the givens.
+bool ReadPinned(const Json& value, PlanDocument& document)
+{
+    if (value.is_null())
+        return true;
+    if (!value.is_boolean() || (value.get<bool>() && !document.givens.IsGiven(Field::FocalLength)))
+        return false;
+    document.givens.Pin(value.get<bool>());
+    return true;
+}
+
+// A step a table can be made with: finite and above zero.
+bool ReadWorkshopStep(const Json& value, PlanDocument& document)
+{
+    if (value.is_null())
+        return true;
+    if (!value.is_number() || !std::isfinite(value.get<double>()) || value.get<double>() <= 0.0)
+        return false;
+    document.workshopStep = value.get<double>();
+    return true;
+}
+
 bool ReadGivens(const Json& value, PlanDocument& document)
 {
     if (!value.is_array() || value.size() != 2)
@@ -198,6 +243,14 @@ std::string WritePlanDocument(const PlanDocument& document)
         else if (const std::string* text = std::get_if<std::string>(&value))
             values[row.fileKey] = *text;
     }
+    Json typed = Json::object();
+    for (const FieldRow& row : FieldRows) {
+        if (const std::optional<TypedNumber>& entry = document.typed[IndexOf(row.field)]) {
+            typed[row.fileKey] = {{"number", NumberValue(entry->number)},
+                                  {"unit", RowOf(entry->unit).fileKey},
+                                  {"with_unit", entry->withUnit}};
+        }
+    }
     Json root = {
         {"format", FormatName},
         {"version", PlanFormatVersion},
@@ -207,6 +260,9 @@ std::string WritePlanDocument(const PlanDocument& document)
          {FieldRowOf(document.givens.Order()[0]).fileKey, FieldRowOf(document.givens.Order()[1]).fileKey}},
         {"solution", document.solution},
         {"values", values},
+        {"typed", typed},
+        {"focal_length_pinned", document.givens.Pinned()},
+        {"workshop_step_cm", NumberValue(document.workshopStep)},
     };
     if (document.prescription) {
         Json surfaces = Json::array();
@@ -250,7 +306,10 @@ DocumentRead ReadPlanDocument(std::string_view bytes)
     if (!unit || !panelUnit || (*panelUnit != UnitChoice::Centimetre && *panelUnit != UnitChoice::Inch) ||
         !ReadGivens(Member(root, "givens"), document) || !ReadValues(Member(root, "values"), document) ||
         !ReadPrescription(Member(root, "prescription"), document) || !solution.is_number() ||
-        (solution.get<double>() != 0.0 && solution.get<double>() != 1.0))
+        (solution.get<double>() != 0.0 && solution.get<double>() != 1.0) ||
+        !ReadTyped(Member(root, "typed"), document) ||
+        !ReadPinned(Member(root, "focal_length_pinned"), document) ||
+        !ReadWorkshopStep(Member(root, "workshop_step_cm"), document))
         return Failed(DocumentError::Damaged);
     document.unit = *unit;
     document.panelDiagonalUnit = *panelUnit;

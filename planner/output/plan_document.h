@@ -19,11 +19,17 @@ namespace skarvel::planner {
 
 // 2: the throw ratio may be one of the givens. 3: the lens's length and
 // focal distances, and the distances to its glass as givens; an older
-// program would drop the lens when saving the plan again. An older program
-// refuses a plan of a newer version instead of calling it damaged; files of
-// versions 1 and 2 open as they are. 4: a measured lens's lamp distances,
-// and a prescribed lens's surfaces ("prescription": [[radius, thickness,
-// index], ...] in millimetres).
+// program would drop the lens when saving the plan again. 4: each length as
+// typed, its number and the unit it was typed in (beside its centimetres,
+// which older files hold alone), the focal length pinned, the screen's step
+// in the workshop table, and the light engine: the lamp's size, kind and
+// power, the Fresnels, the lens's pupil, the mirrors (one text), the
+// temperature rise, the ambient light and the panel's contrast. An older
+// program refuses a plan of a newer version instead of calling it damaged;
+// files of versions 1 to 3 open as they are, with the lengths in the plan's
+// unit and no pin. Also in 4: a measured lens's lamp distances, and a
+// prescribed lens's surfaces ("prescription": [[radius, thickness, index],
+// ...] in millimetres).
 inline constexpr int PlanFormatVersion = 4;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
@@ -31,8 +37,24 @@ inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 // or a text that could not be read, kept as the user typed it (UTF-8).
 using FieldValue = std::variant<std::monostate, double, std::string>;
 
+// A length as the user typed it: the number, the unit it is in, and whether
+// the unit was typed after the number ("3.5 m") rather than taken from the
+// window.
+struct TypedNumber {
+    double number = 0.0;
+    UnitChoice unit = UnitChoice::Centimetre;
+    bool withUnit = false;
+    bool operator==(const TypedNumber&) const = default;
+};
+
+// The screen's step across the room in the workshop table, in centimetres.
+inline constexpr double DefaultWorkshopStep = 10.0;
+
 struct PlanDocument {
     std::array<FieldValue, QuantityCount> values{};
+    // The lengths as typed, where known; their values above are the same in
+    // centimetres.
+    std::array<std::optional<TypedNumber>, QuantityCount> typed{};
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     // Centimetre or Inch.
@@ -42,6 +64,7 @@ struct PlanDocument {
     // A lens by its surfaces, kept as they are (a trace refuses those at
     // fault when the plan is solved); none for any other lens.
     std::optional<std::vector<Surface>> prescription;
+    double workshopStep = DefaultWorkshopStep;
 
     FieldValue& operator[](Field input) { return values[IndexOf(input)]; }
     const FieldValue& operator[](Field input) const { return values[IndexOf(input)]; }

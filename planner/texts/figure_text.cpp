@@ -48,6 +48,16 @@ constexpr std::array<const char*, FigureCount> FigureNames = {
     QT_TRANSLATE_NOOP("Planner", "Luminance"),
     QT_TRANSLATE_NOOP("Planner", "Luminance in foot-lamberts"),
     QT_TRANSLATE_NOOP("Planner", "Lamp for the target luminance"),
+    QT_TRANSLATE_NOOP("Planner", "Lamp to Fresnel"),
+    QT_TRANSLATE_NOOP("Planner", "Lamp image beyond the panel"),
+    QT_TRANSLATE_NOOP("Planner", "Lamp image diameter"),
+    QT_TRANSLATE_NOOP("Planner", "Lens pupil diameter"),
+    QT_TRANSLATE_NOOP("Planner", "Light into the lens"),
+    QT_TRANSLATE_NOOP("Planner", "Corner brightness from the condenser"),
+    QT_TRANSLATE_NOOP("Planner", "Étendue ratio"),
+    QT_TRANSLATE_NOOP("Planner", "Lumens ceiling"),
+    QT_TRANSLATE_NOOP("Planner", "Contrast on the screen"),
+    QT_TRANSLATE_NOOP("Planner", "Airflow"),
 };
 // A name left out would leave the last figure without one.
 static_assert(std::find(FigureNames.begin(), FigureNames.end(), nullptr) == FigureNames.end(),

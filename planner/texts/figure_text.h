@@ -43,9 +43,20 @@ enum class Figure : unsigned char {
     Luminance,
     LuminanceInFootLamberts,
     LampForTargetLuminance,
+    // The light engine's.
+    LampFresnel,
+    LampImage,
+    LampImageDiameter,
+    LensPupilDiameter,
+    LightIntoLens,
+    CondenserCornerBrightness,
+    EtendueRatio,
+    LumensCeiling,
+    ContrastOnScreen,
+    Airflow,
 };
 
-inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::LampForTargetLuminance) + 1;
+inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::Airflow) + 1;
 
 // The figure's name as a label, capitalised ("Corner brightness").
 QString FigureText(Figure figure);

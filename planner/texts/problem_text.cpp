@@ -61,6 +61,20 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "transmission of the lens"),
     QT_TRANSLATE_NOOP("Planner", "screen gain"),
     QT_TRANSLATE_NOOP("Planner", "target luminance"),
+    QT_TRANSLATE_NOOP("Planner", "lamp size"),
+    QT_TRANSLATE_NOOP("Planner", "lamp kind"),
+    QT_TRANSLATE_NOOP("Planner", "lamp power"),
+    QT_TRANSLATE_NOOP("Planner", "collimator Fresnel"),
+    QT_TRANSLATE_NOOP("Planner", "field Fresnel"),
+    QT_TRANSLATE_NOOP("Planner", "condenser Fresnel"),
+    QT_TRANSLATE_NOOP("Planner", "gap between the Fresnels"),
+    QT_TRANSLATE_NOOP("Planner", "Fresnel diagonal"),
+    QT_TRANSLATE_NOOP("Planner", "lamp to Fresnel"),
+    QT_TRANSLATE_NOOP("Planner", "lens pupil"),
+    QT_TRANSLATE_NOOP("Planner", "mirrors"),
+    QT_TRANSLATE_NOOP("Planner", "temperature rise"),
+    QT_TRANSLATE_NOOP("Planner", "ambient light"),
+    QT_TRANSLATE_NOOP("Planner", "panel contrast"),
     QT_TRANSLATE_NOOP("Planner", "choice of given values"),
 };
 // A name left out would leave the last field without one.
@@ -236,6 +250,42 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
             .arg(static_cast<int>(problem.value));
     case Reason::OutOfRange:
         return QCoreApplication::translate("Planner", "the results are too large or too small to compute");
+    case Reason::Negative:
+        return QCoreApplication::translate("Planner", "cannot be less than zero (given: %1)")
+            .arg(Numbers(locale, problem.value, 0.0, lengthUnit).value);
+    case Reason::ReflectanceOutOfRange:
+        return QCoreApplication::translate(
+                   "Planner", "mirror %1: the reflectance must be above 0 and at most 1 (given: %2)")
+            .arg(problem.item)
+            .arg(value);
+    case Reason::TooManyMirrors:
+        return QCoreApplication::translate("Planner", "at most %1 mirrors (given: %2)")
+            .arg(static_cast<int>(problem.limit))
+            .arg(static_cast<int>(problem.value));
+    case Reason::PupilNotBeyondPanel:
+        return QCoreApplication::translate("Planner",
+                                           "puts the pupil at or behind the panel (%1 %2 from the panel)")
+            .arg(value, symbol);
+    case Reason::MirrorOutsideThrow:
+        return QCoreApplication::translate("Planner", "mirror %1 must stand between the lens and the screen, "
+                                                      "less than %2 %4 from the glass (given: %3 %4)")
+            .arg(problem.item)
+            .arg(limit, value, symbol);
+    case Reason::MirrorAngleOutOfRange:
+        return QCoreApplication::translate("Planner", "mirror %1: the angle of incidence must be between 0° "
+                                                      "and 90° (given: %2°)")
+            .arg(problem.item)
+            .arg(value);
+    case Reason::EdgeMissesMirror:
+        return QCoreApplication::translate("Planner", "mirror %1 is turned so far that the edge of the beam "
+                                                      "misses it (angle of incidence %2°)")
+            .arg(problem.item)
+            .arg(value);
+    case Reason::WithoutOther:
+        return QCoreApplication::translate("Planner", "needs the %1").arg(FieldText(problem.other));
+    case Reason::BesideOther:
+        return QCoreApplication::translate("Planner", "cannot be given beside the %1: give one or the other")
+            .arg(FieldText(problem.other));
     case Reason::BelowPrecision:
         return QCoreApplication::translate("Planner", "the %1 distance would lie closer to the focal length "
                                                       "(%2 %3) than the numbers can tell apart")

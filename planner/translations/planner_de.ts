@@ -897,6 +897,270 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 
 </translation>
     </message>
+    <message>
+        <source>lamp size</source>
+        <translation>Lampengröße</translation>
+    </message>
+    <message>
+        <source>lamp kind</source>
+        <translation>Lampenart</translation>
+    </message>
+    <message>
+        <source>lamp power</source>
+        <translation>Lampenleistung</translation>
+    </message>
+    <message>
+        <source>collimator Fresnel</source>
+        <translation>Kollimator-Fresnellinse</translation>
+    </message>
+    <message>
+        <source>field Fresnel</source>
+        <translation>Feld-Fresnellinse</translation>
+    </message>
+    <message>
+        <source>condenser Fresnel</source>
+        <translation>Kondensor-Fresnellinse</translation>
+    </message>
+    <message>
+        <source>gap between the Fresnels</source>
+        <translation>Abstand zwischen den Fresnellinsen</translation>
+    </message>
+    <message>
+        <source>Fresnel diagonal</source>
+        <translation>Fresnel-Diagonale</translation>
+    </message>
+    <message>
+        <source>lamp to Fresnel</source>
+        <translation>Lampe–Fresnellinse</translation>
+    </message>
+    <message>
+        <source>lens pupil</source>
+        <translation>Objektivpupille</translation>
+    </message>
+    <message>
+        <source>mirrors</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>temperature rise</source>
+        <translation>Temperaturanstieg</translation>
+    </message>
+    <message>
+        <source>ambient light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>panel contrast</source>
+        <translation>Panelkontrast</translation>
+    </message>
+    <message>
+        <source>cannot be less than zero (given: %1)</source>
+        <translation>darf nicht kleiner als null sein (angegeben: %1)</translation>
+    </message>
+    <message>
+        <source>mirror %1: the reflectance must be above 0 and at most 1 (given: %2)</source>
+        <translation>Spiegel %1: der Reflexionsgrad muss über 0 und höchstens 1 sein (angegeben: %2)</translation>
+    </message>
+    <message>
+        <source>at most %1 mirrors (given: %2)</source>
+        <translation>höchstens %1 Spiegel (angegeben: %2)</translation>
+    </message>
+    <message>
+        <source>puts the pupil at or behind the panel (%1 %2 from the panel)</source>
+        <translation>legt die Pupille auf oder hinter das Panel (%1 %2 vom Panel)</translation>
+    </message>
+    <message>
+        <source>mirror %1 must stand between the lens and the screen, less than %2 %4 from the glass (given: %3 %4)</source>
+        <translation>Spiegel %1 muss zwischen Objektiv und Leinwand stehen, weniger als %2 %4 vom Glas entfernt (angegeben: %3 %4)</translation>
+    </message>
+    <message>
+        <source>mirror %1: the angle of incidence must be between 0° and 90° (given: %2°)</source>
+        <translation>Spiegel %1: der Einfallswinkel muss zwischen 0° und 90° liegen (angegeben: %2°)</translation>
+    </message>
+    <message>
+        <source>mirror %1 is turned so far that the edge of the beam misses it (angle of incidence %2°)</source>
+        <translation>Spiegel %1 ist so weit gedreht, dass der Rand des Strahlenbündels ihn verfehlt (Einfallswinkel %2°)</translation>
+    </message>
+    <message>
+        <source>needs the %1</source>
+        <translation>braucht auch: %1</translation>
+    </message>
+    <message>
+        <source>cannot be given beside the %1: give one or the other</source>
+        <translation>kann nicht neben %1 angegeben werden: nur eines von beiden angeben</translation>
+    </message>
+    <message>
+        <source>Light engine (with the panel):</source>
+        <translation>Beleuchtungseinheit (mit dem Panel):</translation>
+    </message>
+    <message>
+        <source>lamp&apos;s emitting size: an LED&apos;s diameter or an arc&apos;s length</source>
+        <translation>leuchtende Größe der Lampe: Durchmesser einer LED oder Länge eines Lichtbogens</translation>
+    </message>
+    <message>
+        <source>arc lamp or flat LED (default arc)</source>
+        <translation>Bogenlampe oder flache LED (Vorgabe arc)</translation>
+    </message>
+    <message>
+        <source>lamp&apos;s electrical power in watts, for the airflow</source>
+        <translation>elektrische Leistung der Lampe in Watt, für den Luftstrom</translation>
+    </message>
+    <message>
+        <source>collimator Fresnel&apos;s focal length fc, beside the lamp</source>
+        <translation>Brennweite fc der Kollimator-Fresnellinse, bei der Lampe</translation>
+    </message>
+    <message>
+        <source>field Fresnel&apos;s focal length ff, at the panel</source>
+        <translation>Brennweite ff der Feld-Fresnellinse, am Panel</translation>
+    </message>
+    <message>
+        <source>single condenser Fresnel at the panel, instead of the two</source>
+        <translation>einzelne Kondensor-Fresnellinse am Panel, statt der zwei</translation>
+    </message>
+    <message>
+        <source>gap d between the two Fresnels (default 0)</source>
+        <translation>Abstand d zwischen den zwei Fresnellinsen (Vorgabe 0)</translation>
+    </message>
+    <message>
+        <source>Fresnel&apos;s diagonal, to check it covers the panel</source>
+        <translation>Diagonale der Fresnellinse, zur Prüfung, ob sie das Panel abdeckt</translation>
+    </message>
+    <message>
+        <source>lamp to Fresnel u (placed for the pupil unless given)</source>
+        <translation>Lampe bis Fresnellinse u (ohne Angabe für die Pupille gesetzt)</translation>
+    </message>
+    <message>
+        <source>entrance pupil into the lens from its panel-side glass (default the principal plane)</source>
+        <translation>Eintrittspupille im Objektiv ab seinem panelseitigen Glas (Vorgabe die Hauptebene)</translation>
+    </message>
+    <message>
+        <source>fold mirror Z from the screen-side glass, angle of incidence (default 45), reflectance (default 0.97); up to 4 times</source>
+        <translation>Umlenkspiegel Z ab dem leinwandseitigen Glas, Einfallswinkel (Vorgabe 45), Reflexionsgrad (Vorgabe 0,97); bis zu 4-mal</translation>
+    </message>
+    <message>
+        <source>air temperature rise in the box in K (default 15)</source>
+        <translation>Temperaturanstieg der Luft im Gehäuse in K (Vorgabe 15)</translation>
+    </message>
+    <message>
+        <source>room light on the screen in lux</source>
+        <translation>Raumlicht auf der Leinwand in Lux</translation>
+    </message>
+    <message>
+        <source>panel&apos;s native contrast, for the contrast on the screen</source>
+        <translation>eigener Kontrast des Panels, für den Kontrast auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: use arc or led</source>
+        <translation>%1 „%2“: arc oder led verwenden</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write Z[:ANGLE[:REFLECTANCE]]</source>
+        <translation>%1 „%2“: Z[:WINKEL[:REFLEXIONSGRAD]] schreiben</translation>
+    </message>
+    <message>
+        <source>use arc or led</source>
+        <translation>arc oder led verwenden</translation>
+    </message>
+    <message>
+        <source>Lamp to Fresnel</source>
+        <translation>Lampe–Fresnellinse</translation>
+    </message>
+    <message>
+        <source>Lamp image beyond the panel</source>
+        <translation>Lampenbild hinter dem Panel</translation>
+    </message>
+    <message>
+        <source>Lamp image diameter</source>
+        <translation>Durchmesser des Lampenbilds</translation>
+    </message>
+    <message>
+        <source>Lens pupil diameter</source>
+        <translation>Durchmesser der Objektivpupille</translation>
+    </message>
+    <message>
+        <source>Light into the lens</source>
+        <translation>Licht ins Objektiv</translation>
+    </message>
+    <message>
+        <source>Corner brightness from the condenser</source>
+        <translation>Eckhelligkeit vom Kondensor</translation>
+    </message>
+    <message>
+        <source>Étendue ratio</source>
+        <translation>Etendue-Verhältnis</translation>
+    </message>
+    <message>
+        <source>Lumens ceiling</source>
+        <translation>Obergrenze des Lichtstroms</translation>
+    </message>
+    <message>
+        <source>Contrast on the screen</source>
+        <translation>Kontrast auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Airflow</source>
+        <translation>Luftstrom</translation>
+    </message>
+    <message>
+        <source>(no lamp distance puts the lamp&apos;s image into the pupil)</source>
+        <translation>(kein Lampenabstand legt das Lampenbild in die Pupille)</translation>
+    </message>
+    <message>
+        <source>The lamp stands where its image falls into the lens&apos;s pupil.</source>
+        <translation>Die Lampe steht dort, wo ihr Bild in die Pupille des Objektivs fällt.</translation>
+    </message>
+    <message>
+        <source>(the lamp stands inside the condenser&apos;s focal length)</source>
+        <translation>(die Lampe steht innerhalb der Brennweite des Kondensors)</translation>
+    </message>
+    <message>
+        <source>% (the beam taken as a uniformly lit disc)</source>
+        <translation>% (das Strahlenbündel als gleichmäßig helle Scheibe genommen)</translation>
+    </message>
+    <message>
+        <source>(needs the f-number)</source>
+        <translation>(braucht die Blendenzahl)</translation>
+    </message>
+    <message>
+        <source>(needs the lamp size)</source>
+        <translation>(braucht die Lampengröße)</translation>
+    </message>
+    <message>
+        <source>Warning: the Fresnel is smaller than the panel&apos;s diagonal.</source>
+        <translation>Warnung: Die Fresnellinse ist kleiner als die Diagonale des Panels.</translation>
+    </message>
+    <message>
+        <source>Mirror %1: at least %2 × %3 cm (width × height along the fold), %4 cm of it beyond the axis</source>
+        <translation>Spiegel %1: mindestens %2 × %3 cm (Breite × Höhe entlang der Umlenkung), davon %4 cm jenseits der Achse</translation>
+    </message>
+    <message>
+        <source>Mirror %1 is an ordinary mirror: its front glass shows a ghost picture.</source>
+        <translation>Spiegel %1 ist ein gewöhnlicher Spiegel: Sein Deckglas zeigt ein Geisterbild.</translation>
+    </message>
+    <message>
+        <source>The mirror sizes leave out the pupil&apos;s width (needs the f-number).</source>
+        <translation>Die Spiegelgrößen lassen die Breite der Pupille aus (braucht die Blendenzahl).</translation>
+    </message>
+    <message>
+        <source>An odd number of mirrors: mirror the picture on the panel.</source>
+        <translation>Eine ungerade Zahl von Spiegeln: das Bild auf dem Panel spiegeln.</translation>
+    </message>
+    <message>
+        <source>(not for an arc lamp: it depends on the reflector)</source>
+        <translation>(nicht für eine Bogenlampe: sie hängt vom Reflektor ab)</translation>
+    </message>
+    <message>
+        <source>(needs the lamp size and the f-number)</source>
+        <translation>(braucht die Lampengröße und die Blendenzahl)</translation>
+    </message>
+    <message>
+        <source>lm (it binds: the light on the screen is the ceiling)</source>
+        <translation>lm (sie greift: das Licht auf der Leinwand ist die Obergrenze)</translation>
+    </message>
+    <message>
+        <source>The airflow takes all the lamp&apos;s power as heat in the box (an upper bound); LCD panels are commonly rated to 50 °C.</source>
+        <translation>Der Luftstrom nimmt die ganze Leistung der Lampe als Wärme im Gehäuse (eine obere Grenze); LCD-Panels sind meist bis 50 °C ausgelegt.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -998,14 +1262,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>P&amp;icture height</source>
-        <translation>Bild&amp;höhe</translation>
+        <translation>Bildhöhe</translation>
     </message>
     <message>
         <source>Height of the picture on the screen</source>
         <translation>Höhe des Bildes auf der Leinwand</translation>
     </message>
     <message>
-        <source>T&amp;hrow ratio</source>
+        <source>Throw ratio</source>
         <translation>Pro&amp;jektionsverhältnis</translation>
     </message>
     <message>
@@ -1062,7 +1326,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Target luminance</source>
-        <translation>Ziel-Leuchtdichte</translation>
+        <translation>&amp;Ziel-Leuchtdichte</translation>
     </message>
     <message>
         <source>Luminance the picture should reach, optional</source>
@@ -1082,7 +1346,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Optics transmission</source>
-        <translation>Optik-Transmission</translation>
+        <translation>Opti&amp;k-Transmission</translation>
     </message>
     <message>
         <source>Share of the lamp&apos;s light the illumination optics (condenser and Fresnel lenses) pass on</source>
@@ -1114,7 +1378,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Lens length</source>
-        <translation>Baulänge</translation>
+        <translation>Baul&amp;änge</translation>
     </message>
     <message>
         <source>From the panel-side glass to the screen-side glass, optional</source>
@@ -1122,7 +1386,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Panel-side focus</source>
-        <translation>Panel-Brennpunkt</translation>
+        <translation>Panel-Brennp&amp;unkt</translation>
     </message>
     <message>
         <source>From the panel-side glass to the panel-side focal point (back focal distance), optional</source>
@@ -1151,6 +1415,122 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>From the panel-side glass to the lamp&apos;s sharp picture; with the lamp and both focus distances it gives the focal length</source>
         <translation>Vom panelseitigen Glas bis zum scharfen Bild der Lampe; mit der Lampe und beiden Brennpunktweiten ergibt es die Brennweite</translation>
+    </message>
+    <message>
+        <source>Lamp size</source>
+        <translation>Lampengröße</translation>
+    </message>
+    <message>
+        <source>Emitting size of the lamp: an LED&apos;s diameter or an arc&apos;s length, optional</source>
+        <translation>Leuchtende Größe der Lampe: Durchmesser einer LED oder Länge eines Lichtbogens, optional</translation>
+    </message>
+    <message>
+        <source>Lamp kind</source>
+        <translation>Lampenart</translation>
+    </message>
+    <message>
+        <source>arc for an arc lamp, led for a flat LED</source>
+        <translation>arc für eine Bogenlampe, led für eine flache LED</translation>
+    </message>
+    <message>
+        <source>Lamp power</source>
+        <translation>Lampenleistung</translation>
+    </message>
+    <message>
+        <source>Electrical power of the lamp in watts, for the airflow, optional</source>
+        <translation>Elektrische Leistung der Lampe in Watt, für den Luftstrom, optional</translation>
+    </message>
+    <message>
+        <source>Collimator Fresnel</source>
+        <translation>Kollimator-Fresnel</translation>
+    </message>
+    <message>
+        <source>Focal length of the Fresnel beside the lamp, optional</source>
+        <translation>Brennweite der Fresnellinse bei der Lampe, optional</translation>
+    </message>
+    <message>
+        <source>Field Fresnel</source>
+        <translation>Feld-Fresnel</translation>
+    </message>
+    <message>
+        <source>Focal length of the Fresnel at the panel, optional</source>
+        <translation>Brennweite der Fresnellinse am Panel, optional</translation>
+    </message>
+    <message>
+        <source>Condenser Fresnel</source>
+        <translation>Kondensor-Fresnel</translation>
+    </message>
+    <message>
+        <source>Focal length of a single Fresnel at the panel, instead of the two</source>
+        <translation>Brennweite einer einzelnen Fresnellinse am Panel, statt der zwei</translation>
+    </message>
+    <message>
+        <source>Fresnel gap</source>
+        <translation>Fresnel-Abstand</translation>
+    </message>
+    <message>
+        <source>Distance between the two Fresnels, 0 unless given</source>
+        <translation>Abstand zwischen den zwei Fresnellinsen, ohne Angabe 0</translation>
+    </message>
+    <message>
+        <source>Fresnel diagonal</source>
+        <translation>Fresnel-Diagonale</translation>
+    </message>
+    <message>
+        <source>Diagonal of the Fresnels, to check they cover the panel, optional</source>
+        <translation>Diagonale der Fresnellinsen, zur Prüfung, ob sie das Panel abdecken, optional</translation>
+    </message>
+    <message>
+        <source>Lamp to Fresnel</source>
+        <translation>Lampe–Fresnel</translation>
+    </message>
+    <message>
+        <source>Distance from the lamp to the first Fresnel; placed for the pupil unless given</source>
+        <translation>Abstand der Lampe zur ersten Fresnellinse; ohne Angabe für die Pupille gesetzt</translation>
+    </message>
+    <message>
+        <source>Lens pupil</source>
+        <translation>Objektivpupille</translation>
+    </message>
+    <message>
+        <source>Entrance pupil into the lens from its panel-side glass; the principal plane unless given</source>
+        <translation>Eintrittspupille im Objektiv ab seinem panelseitigen Glas; ohne Angabe die Hauptebene</translation>
+    </message>
+    <message>
+        <source>Mirrors</source>
+        <translation>Spiegel</translation>
+    </message>
+    <message>
+        <source>Fold mirrors, up to four, each as distance from the screen-side glass, angle of incidence and reflectance (100 cm:45:0.97), with ; between them, optional</source>
+        <translation>Umlenkspiegel, bis zu vier, jeder als Abstand ab dem leinwandseitigen Glas, Einfallswinkel und Reflexionsgrad (100 cm:45:0,97), mit ; dazwischen, optional</translation>
+    </message>
+    <message>
+        <source>Temperature rise</source>
+        <translation>Temperaturanstieg</translation>
+    </message>
+    <message>
+        <source>Air temperature rise in the box in kelvin, 15 unless given</source>
+        <translation>Temperaturanstieg der Luft im Gehäuse in Kelvin, ohne Angabe 15</translation>
+    </message>
+    <message>
+        <source>Ambient light</source>
+        <translation>Umgebungslicht</translation>
+    </message>
+    <message>
+        <source>Room light on the screen in lux, optional</source>
+        <translation>Raumlicht auf der Leinwand in Lux, optional</translation>
+    </message>
+    <message>
+        <source>Panel contrast</source>
+        <translation>Panelkontrast</translation>
+    </message>
+    <message>
+        <source>Native contrast of the panel, optional</source>
+        <translation>Eigener Kontrast des Panels, optional</translation>
+    </message>
+    <message>
+        <source>Light engine</source>
+        <translation>Beleuchtungseinheit</translation>
     </message>
 </context>
 <context>
@@ -1416,6 +1796,33 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerWeb</name>
+    <message>
+        <source>Copy link</source>
+        <translation>Link kopieren</translation>
+    </message>
+    <message>
+        <source>The link to this plan was copied.</source>
+        <translation>Der Link zu diesem Plan wurde kopiert.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Solution</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>Open plan…</source>
+        <translation>Plan öffnen…</translation>
+    </message>
+    <message>
+        <source>Save plan</source>
+        <translation>Plan speichern</translation>
+    </message>
+</context>
+<context>
     <name>PlannerWindow</name>
     <message>
         <source>unknown error</source>
@@ -1584,6 +1991,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 <context>
     <name>skarvel::planner::PlanForm</name>
     <message>
+        <source>Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling</source>
+        <translation>Zeigt oder verbirgt die Beleuchtungseinheit: die Lampe, die Fresnellinsen, die Spiegel und die Kühlung</translation>
+    </message>
+    <message>
         <source>&amp;Units</source>
         <translation>Einhei&amp;t</translation>
     </message>
@@ -1646,6 +2057,30 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>%1. Required: type a value.</source>
         <translation>%1. Erforderlich: bitte einen Wert eingeben.</translation>
+    </message>
+    <message>
+        <source>In %1. A length may be typed in another unit after its number, such as 3.5 m, 350 mm or 12 in.</source>
+        <translation>In %1. Eine Länge kann auch in einer anderen Einheit eingegeben werden, die Einheit nach der Zahl, etwa 3,5 m, 350 mm oder 12 Zoll.</translation>
+    </message>
+    <message>
+        <source>pin</source>
+        <translation>fixieren</translation>
+    </message>
+    <message>
+        <source>Pin the focal length</source>
+        <translation>Brennweite fixieren</translation>
+    </message>
+    <message>
+        <source>Keeps the lens you own given: a value typed elsewhere takes the place of the other given, never of the focal length</source>
+        <translation>Hält das Objektiv, das Sie besitzen, gegeben: ein anderswo eingegebener Wert tritt an die Stelle des anderen gegebenen Werts, nie an die der Brennweite</translation>
+    </message>
+    <message>
+        <source>Given: typed by you, the other values are computed from it</source>
+        <translation>Gegeben: von Ihnen eingegeben, die anderen Werte werden daraus berechnet</translation>
+    </message>
+    <message>
+        <source>Computed; click or type a value to make it given</source>
+        <translation>Berechnet; klicken Sie oder geben Sie einen Wert ein, um ihn zum gegebenen Wert zu machen</translation>
     </message>
 </context>
 <context>
@@ -1787,8 +2222,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>&amp;Diagramm als Bild kopieren</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Planner &amp;Help</source>
@@ -1904,6 +2339,17 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>These values have no solution: the fields say why.</source>
         <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::WorkshopStepMenu</name>
+    <message>
+        <source>How far the screen moves from one row of the report&apos;s workshop table to the next</source>
+        <translation>Wie weit die Leinwand von einer Zeile der Werkstatttabelle im Bericht zur nächsten rückt</translation>
+    </message>
+    <message>
+        <source>&amp;Workshop Table Step</source>
+        <translation>&amp;Werkstatttabelle: Schrittweite</translation>
     </message>
 </context>
 </TS>

@@ -28,3 +28,18 @@ QString UnitTextOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
 }
 
 } // namespace skarvel::planner
+
+namespace skarvel::planner {
+
+QString UnitToolTipOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    const UnitKind kind = UnitOf(input);
+    if (kind != UnitKind::Length && kind != UnitKind::PanelLength)
+        return {};
+    return QCoreApplication::translate("skarvel::planner::PlanForm",
+                                       "In %1. A length may be typed in another unit after its number, "
+                                       "such as 3.5 m, 350 mm or 12 in.")
+        .arg(UnitTextOf(input, unit, panelDiagonalUnit));
+}
+
+} // namespace skarvel::planner

@@ -63,7 +63,7 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
      QT_TRANSLATE_NOOP("PlannerForm", "Width of the picture on the screen"), "pictureWidthEdit", ""},
     {Field::PictureHeight, QT_TRANSLATE_NOOP("PlannerForm", "P&icture height"),
      QT_TRANSLATE_NOOP("PlannerForm", "Height of the picture on the screen"), "pictureHeightEdit", ""},
-    {Field::ThrowRatio, QT_TRANSLATE_NOOP("PlannerForm", "T&hrow ratio"),
+    {Field::ThrowRatio, QT_TRANSLATE_NOOP("PlannerForm", "Throw ratio"),
      QT_TRANSLATE_NOOP("PlannerForm", "Distance from the lens to the screen over the picture's width"),
      "throwRatioEdit", ""},
     {Field::PanelGlass, QT_TRANSLATE_NOOP("PlannerForm", "Panel to glass"),
@@ -133,12 +133,57 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
     {Field::TargetLuminance, QT_TRANSLATE_NOOP("PlannerForm", "Target luminance"),
      QT_TRANSLATE_NOOP("PlannerForm", "Luminance the picture should reach, optional"), "targetLuminanceEdit",
      ""},
+    {Field::LampSize, QT_TRANSLATE_NOOP("PlannerForm", "Lamp size"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Emitting size of the lamp: an LED's diameter or an arc's length, "
+                                      "optional"),
+     "lampSizeEdit", ""},
+    {Field::LampKind, QT_TRANSLATE_NOOP("PlannerForm", "Lamp kind"),
+     QT_TRANSLATE_NOOP("PlannerForm", "arc for an arc lamp, led for a flat LED"), "lampKindEdit", ""},
+    {Field::LampWatts, QT_TRANSLATE_NOOP("PlannerForm", "Lamp power"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Electrical power of the lamp in watts, for the airflow, optional"),
+     "lampWattsEdit", ""},
+    {Field::CollimatorFresnel, QT_TRANSLATE_NOOP("PlannerForm", "Collimator Fresnel"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Focal length of the Fresnel beside the lamp, optional"),
+     "collimatorFresnelEdit", ""},
+    {Field::FieldFresnel, QT_TRANSLATE_NOOP("PlannerForm", "Field Fresnel"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Focal length of the Fresnel at the panel, optional"),
+     "fieldFresnelEdit", ""},
+    {Field::CondenserFresnel, QT_TRANSLATE_NOOP("PlannerForm", "Condenser Fresnel"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Focal length of a single Fresnel at the panel, instead of the two"),
+     "condenserFresnelEdit", ""},
+    {Field::FresnelGap, QT_TRANSLATE_NOOP("PlannerForm", "Fresnel gap"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Distance between the two Fresnels, 0 unless given"), "fresnelGapEdit",
+     ""},
+    {Field::FresnelDiagonal, QT_TRANSLATE_NOOP("PlannerForm", "Fresnel diagonal"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Diagonal of the Fresnels, to check they cover the panel, optional"),
+     "fresnelDiagonalEdit", ""},
+    {Field::LampFresnel, QT_TRANSLATE_NOOP("PlannerForm", "Lamp to Fresnel"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Distance from the lamp to the first Fresnel; placed for the pupil "
+                                      "unless given"),
+     "lampFresnelEdit", ""},
+    {Field::LensPupil, QT_TRANSLATE_NOOP("PlannerForm", "Lens pupil"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Entrance pupil into the lens from its panel-side glass; the principal "
+                                      "plane unless given"),
+     "lensPupilEdit", ""},
+    {Field::Mirrors, QT_TRANSLATE_NOOP("PlannerForm", "Mirrors"),
+     QT_TRANSLATE_NOOP("PlannerForm",
+                       "Fold mirrors, up to four, each as distance from the screen-side glass, "
+                       "angle of incidence and reflectance (100 cm:45:0.97), with ; between "
+                       "them, optional"),
+     "mirrorsEdit", ""},
+    {Field::TemperatureRise, QT_TRANSLATE_NOOP("PlannerForm", "Temperature rise"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Air temperature rise in the box in kelvin, 15 unless given"),
+     "temperatureRiseEdit", ""},
+    {Field::AmbientLux, QT_TRANSLATE_NOOP("PlannerForm", "Ambient light"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Room light on the screen in lux, optional"), "ambientLuxEdit", ""},
+    {Field::PanelContrast, QT_TRANSLATE_NOOP("PlannerForm", "Panel contrast"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Native contrast of the panel, optional"), "panelContrastEdit", ""},
 }};
 
 inline constexpr std::array<const char*, FieldGroupCount> GroupTitles = {
     QT_TRANSLATE_NOOP("PlannerForm", "Panel"),  QT_TRANSLATE_NOOP("PlannerForm", "Lens"),
     QT_TRANSLATE_NOOP("PlannerForm", "Set-up"), QT_TRANSLATE_NOOP("PlannerForm", "Room"),
-    QT_TRANSLATE_NOOP("PlannerForm", "Light"),
+    QT_TRANSLATE_NOOP("PlannerForm", "Light"),  QT_TRANSLATE_NOOP("PlannerForm", "Light engine"),
 };
 
 constexpr const InputRow& RowOf(Field field)
@@ -182,6 +227,11 @@ constexpr UnitKind UnitOf(Field field)
         return UnitKind::Lumens;
     case Kind::Luminance:
         return UnitKind::CandelaPerSquareMetre;
+    // Typed as text: "arc" or "led", and mirrors as Z:ANGLE:REFLECTANCE with
+    // ";" between them.
+    case Kind::Choice:
+    case Kind::MirrorList:
+        return UnitKind::Plain;
     }
     return UnitKind::Plain;
 }

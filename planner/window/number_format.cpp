@@ -2,11 +2,20 @@
 
 #include "planner/texts/number_text.h"
 
+#include <string>
+#include <string_view>
+
 namespace skarvel::planner {
 
 Read<double> ReadTyped(const QString& text)
 {
     return ReadNumber(text.trimmed().toStdString());
+}
+
+Read<TypedLength> ReadTypedLength(const QString& text)
+{
+    const std::string bytes = text.trimmed().toStdString();
+    return ReadTypedLength(std::string_view(bytes));
 }
 
 QString WriteFixed(const QLocale& locale, double value, int decimals)

@@ -15,6 +15,9 @@ namespace skarvel::planner {
 // (in German "1.000" would be ambiguous).
 Read<double> ReadTyped(const QString& text);
 
+// A length typed into a field: its number and the unit typed after it, if any.
+Read<TypedLength> ReadTypedLength(const QString& text);
+
 // A computed value with a fixed number of decimals.
 QString WriteFixed(const QLocale& locale, double value, int decimals);
 

@@ -24,6 +24,10 @@ constexpr double MarkerSize = 10.0;
 constexpr int RoomShadeAlpha = 60;
 constexpr double GridWeight = 0.18;
 constexpr double AxisLineWeight = 0.5;
+// A legend entry beside its name: the marker and the gaps, in text lines.
+constexpr int LegendEntryLines = 3;
+// Narrower, a legend beside the plot would leave the plot too little room.
+constexpr int RightLegendLeastWidth = 480;
 
 QColor Mixed(const QColor& from, const QColor& to, double weight)
 {
@@ -32,11 +36,13 @@ QColor Mixed(const QColor& from, const QColor& to, double weight)
                             static_cast<float>(from.blueF() + (to.blueF() - from.blueF()) * weight));
 }
 
+// The curves' pens are as wide in logical pixels as the chart's text is
+// drawn, so that they keep their weight on a screen of two device pixels to
+// the logical one (a cosmetic pen would be two device pixels there, half as
+// heavy).
 QPen CurvePen(const QColor& colour, Qt::PenStyle style)
 {
-    QPen pen(colour, CurveWidth, style, Qt::RoundCap, Qt::RoundJoin);
-    pen.setCosmetic(true);
-    return pen;
+    return {colour, CurveWidth, style, Qt::RoundCap, Qt::RoundJoin};
 }
 
 // Dashes of five line widths with gaps of one, as round-capped dashes look,
@@ -46,7 +52,6 @@ QPen DashedCurvePen(const QColor& colour)
 {
     QPen pen(colour, CurveWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::RoundJoin);
     pen.setDashPattern({5.0, 1.0});
-    pen.setCosmetic(true);
     return pen;
 }
 
@@ -237,6 +242,7 @@ void PlanChart::ShowRoom()
     if (roomInLegend_ != shown) {
         ShowInLegend(*chart(), room_, shown);
         roomInLegend_ = shown;
+        PlaceLegend();
     }
 }
 
@@ -281,6 +287,7 @@ void PlanChart::ApplyTexts()
                    ? tr("M: magnification (left), g: panel to lens (right), over b: lens to screen")
                    : tr("D: picture diagonal (left), g: panel to lens (right), over b: lens to screen"));
     chart()->setLocale(locale());
+    PlaceLegend();
 }
 
 void PlanChart::ApplyColours()
@@ -402,6 +409,28 @@ void PlanChart::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     readout_->ShowBeside(viewport()->mapTo(this, event->position().toPoint()), text);
+}
+
+void PlanChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    PlaceLegend();
+}
+
+void PlanChart::PlaceLegend()
+{
+    QLegend* const legend = chart()->legend();
+    const QFontMetrics metrics(legend->font());
+    // Each entry: its marker, a space as wide, and its name.
+    int needed = 0;
+    for (const QLegendMarker* const marker : legend->markers()) {
+        if (marker->isVisible())
+            needed += metrics.horizontalAdvance(marker->label()) + LegendEntryLines * metrics.height();
+    }
+    const Qt::Alignment alignment =
+        needed <= width() || width() < RightLegendLeastWidth ? Qt::AlignTop : Qt::AlignRight;
+    if (legend->alignment() != alignment)
+        legend->setAlignment(alignment);
 }
 
 void PlanChart::leaveEvent(QEvent* event)

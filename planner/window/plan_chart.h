@@ -46,6 +46,7 @@ class PlanChart : public QChartView, public DrawingView {
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void OnDrawingChanged(DrawingChange change);
@@ -56,6 +57,9 @@ class PlanChart : public QChartView, public DrawingView {
     void ApplyTexts();
     void Describe();
     void ShowRoom();
+    // The legend in a line above the plot where its names fit there whole,
+    // otherwise one under another beside it.
+    void PlaceLegend();
     QString Hint() const;
     // The read-out's text at a point of the view, empty outside the plot.
     QString ReadoutAt(const QPointF& position) const;

@@ -2,6 +2,7 @@
 
 #include "common/delivery.h"
 #include "planner/window/field_unit_text.h"
+#include "planner/window/given_lock_icon.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 
@@ -33,15 +34,13 @@ QString FormText(const char* text)
 // A red that reads on light and dark backgrounds alike.
 const QColor MessageColour(0xc0, 0x1c, 0x28);
 
-// Fields side by side in each group, in reading order, so that the whole form
-// fits a laptop's screen; the set-up's eight fields stay one under another.
-constexpr std::array<int, FieldGroupCount> GroupColumns = {2, 2, 2, 2, 2};
-static_assert(std::find(GroupColumns.begin(), GroupColumns.end(), 0) == GroupColumns.end(),
-              "GroupColumns holds one count per field group");
+// At most two fields side by side, in reading order, so that the whole form
+// fits a laptop's screen.
+constexpr int MostFieldsPerLine = 2;
 // A field's grid columns: label, lock, field, unit, and a gap before the next.
 constexpr int ColumnsPerField = 5;
 constexpr int GapBetweenFields = 12;
-// Fields beside others are as wide as their longest usual number.
+// Fields are as wide as their longest usual number.
 constexpr int ShortFieldCharacters = 8;
 // A little closer than the style's spacing, for the same reason.
 constexpr int RowSpacing = 4;
@@ -54,15 +53,17 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
-    for (const FieldGroup group :
-         {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room, FieldGroup::Light})
+    for (const FieldGroup group : {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room,
+                                   FieldGroup::Light, FieldGroup::LightEngine})
         AddGroup(layout, group);
     layout->addStretch(1);
+    fieldsPerLine_ = MostFieldsPerLine;
 }
 
 void PlanForm::AddUnitChoice(QVBoxLayout* layout)
 {
     auto* const row = new QHBoxLayout;
+    unitRow_ = row;
     auto* const label = new QLabel(tr("&Units"), this);
     unitCombo_ = new QComboBox(this);
     unitCombo_->setObjectName(QStringLiteral("unitCombo"));
@@ -71,6 +72,7 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     unitCombo_->setCurrentIndex(static_cast<int>(UnitChoice::Centimetre));
     unitCombo_->setAccessibleName(tr("Units"));
     unitCombo_->setAccessibleDescription(tr("The unit of every length in the window"));
+    unitCombo_->setToolTip(unitCombo_->accessibleDescription());
     label->setBuddy(unitCombo_);
     row->addWidget(label);
     row->addWidget(unitCombo_);
@@ -84,23 +86,39 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
 void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
 {
     auto* const box = new QGroupBox(FormText(GroupTitles[static_cast<std::size_t>(group)]), this);
-    auto* const grid = new QGridLayout(box);
-    grid->setVerticalSpacing(RowSpacing);
-    const int columns = GroupColumns[static_cast<std::size_t>(group)];
-    // Room for the digits and about a line's height for the frame and its padding.
+    // The light engine's many fields open on demand, or with a plan that has
+    // them, so that the rest of the form still shows whole on a laptop.
+    QWidget* holder = box;
+    if (group == FieldGroup::LightEngine) {
+        box->setObjectName(QStringLiteral("lightEngineGroup"));
+        box->setCheckable(true);
+        box->setChecked(false);
+        auto* const boxLayout = new QVBoxLayout(box);
+        holder = new QWidget(box);
+        boxLayout->addWidget(holder);
+        holder->hide();
+        connect(box, &QGroupBox::toggled, holder, &QWidget::setVisible);
+        box->setToolTip(
+            tr("Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling"));
+        lightEngineBox_ = box;
+    }
+    GroupGrid grid{new QGridLayout(holder), 0, {}};
+    if (holder != box)
+        grid.grid->setContentsMargins(0, 0, 0, 0);
+    grid.grid->setVerticalSpacing(RowSpacing);
+    // Room for the digits, or for the hint of an empty field, and about a
+    // line's height for the frame and its padding.
+    const QFontMetrics metrics = box->fontMetrics();
     const int shortWidth =
-        box->fontMetrics().horizontalAdvance(QString(ShortFieldCharacters, QLatin1Char('0'))) +
-        box->fontMetrics().height();
-    // A lone field grows with the form; fields side by side keep together on the left.
-    grid->setColumnStretch(columns == 1 ? 2 : columns * ColumnsPerField, 1);
-    for (int column = 0; column + 1 < columns; ++column)
-        grid->setColumnMinimumWidth(column * ColumnsPerField + 4, GapBetweenFields);
+        std::max(metrics.horizontalAdvance(QString(ShortFieldCharacters, QLatin1Char('0'))),
+                 metrics.horizontalAdvance(tr("required"))) +
+        metrics.height();
     QHBoxLayout* resolutionLine = nullptr;
-    int place = 0;
     for (const InputRow& row : InputRows) {
         if (FieldRowOf(row.field).group != group)
             continue;
         const QString label = FormText(row.label);
+        const QString description = FormText(row.description);
         QWidget* field = nullptr;
         if (UnitOf(row.field) == UnitKind::Aspect) {
             aspectCombo_ = new QComboBox(box);
@@ -112,20 +130,21 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
                 aspectCombo_->addItem(QString::fromLatin1(aspect));
             aspectCombo_->setObjectName(QString::fromLatin1(row.objectName));
             aspectCombo_->setAccessibleName(InputName(row.field));
-            aspectCombo_->setAccessibleDescription(FormText(row.description));
+            aspectCombo_->setAccessibleDescription(description);
+            aspectCombo_->setToolTip(description);
             edits_[IndexOf(row.field)] = aspectCombo_->lineEdit();
             field = aspectCombo_;
         } else {
             auto* const edit = new QLineEdit(box);
             edit->setObjectName(QString::fromLatin1(row.objectName));
             edit->setAccessibleName(InputName(row.field));
-            edit->setAccessibleDescription(FormText(row.description));
+            edit->setAccessibleDescription(description);
+            edit->setMaximumWidth(shortWidth);
             edits_[IndexOf(row.field)] = edit;
             field = edit;
         }
-        if (columns > 1 && field == edits_[IndexOf(row.field)])
-            field->setMaximumWidth(shortWidth);
         QLineEdit* const edit = edits_[IndexOf(row.field)];
+        edit->setToolTip(description);
         const Field input = row.field;
         connect(edit, &QLineEdit::textChanged, this,
                 [this, input] { Deliver([this, input] { OnTextChanged(input); }); });
@@ -138,39 +157,30 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             messages_[IndexOf(input)] = messages_[IndexOf(Field::PanelColumns)];
             continue;
         }
-        const int gridRow = 2 * (place / columns);
-        const int first = ColumnsPerField * (place % columns);
-        ++place;
+        const int place = grid.places++;
         auto* const labelWidget = new QLabel(label, box);
         labelWidget->setBuddy(field);
-        grid->addWidget(labelWidget, gridRow, first);
+        grid.items.push_back({labelWidget, nullptr, place, 0, 1, false, {}});
         if (IsGeometric(input)) {
-            auto* const lock = new QToolButton(box);
-            lock->setCheckable(true);
-            lock->setText(tr("given"));
-            lock->setObjectName(
-                QString::fromLatin1(row.objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
-            lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
-            lock->setAccessibleDescription(
-                tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
-                   "computed instead"));
-            lock->setToolTip(lock->accessibleDescription());
-            locks_[IndexOf(input)] = lock;
-            connect(lock, &QToolButton::clicked, this,
-                    [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
-            grid->addWidget(lock, gridRow, first + 1);
+            QToolButton* const lock = MakeLock(input, row.objectName, box);
+            grid.items.push_back({lock, nullptr, place, 1, 1, false, {}});
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
         }
-        grid->addWidget(field, gridRow, first + 2);
+        grid.items.push_back({field, nullptr, place, 2, 1, false, {}});
         QWidget* const unit = MakeUnitWidget(input);
         if (row.field == Field::PanelColumns) {
             resolutionLine = new QHBoxLayout;
-            resolutionLine->setSpacing(grid->horizontalSpacing());
+            resolutionLine->setSpacing(grid.grid->horizontalSpacing());
             resolutionLine->addWidget(new QLabel(QStringLiteral("×"), box));
-            grid->addLayout(resolutionLine, gridRow, first + 3, 1, 2);
+            grid.items.push_back({nullptr, resolutionLine, place, 3, 2, false, {}});
+        } else if (input == Field::FocalLength) {
+            auto* const unitAndPin = new QHBoxLayout;
+            unitAndPin->addWidget(unit);
+            unitAndPin->addWidget(MakePin(box));
+            grid.items.push_back({nullptr, unitAndPin, place, 3, 1, false, {}});
         } else if (unit) {
-            grid->addWidget(unit, gridRow, first + 3, Qt::AlignLeft);
+            grid.items.push_back({unit, nullptr, place, 3, 1, false, Qt::AlignLeft});
         }
         auto* const message = new QLabel(box);
         message->setWordWrap(true);
@@ -180,9 +190,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         message->setObjectName(QString::fromLatin1(row.objectName).append(QLatin1String("Message")));
         message->hide();
         messages_[IndexOf(input)] = message;
-        grid->addWidget(message, gridRow + 1, first, 1, ColumnsPerField - 1);
+        grid.items.push_back({message, nullptr, place, 0, ColumnsPerField - 1, true, {}});
     }
-    int gridRow = 2 * ((place + columns - 1) / columns);
     if (group == FieldGroup::SetUp) {
         givensMessage_ = new QLabel(box);
         givensMessage_->setWordWrap(true);
@@ -191,13 +200,108 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         palette.setColor(QPalette::WindowText, MessageColour);
         givensMessage_->setPalette(palette);
         givensMessage_->hide();
-        grid->addWidget(givensMessage_, gridRow++, 0, 1, ColumnsPerField - 1);
-        AddSolutionChoice(grid, gridRow);
+        grid.items.push_back({givensMessage_, nullptr, grid.places, 0, ColumnsPerField - 1, false, {}});
+        AddSolutionChoice(grid);
     }
+    groups_.push_back(std::move(grid));
+    PlaceGroup(groups_.back(), MostFieldsPerLine);
     layout->addWidget(box);
 }
 
-void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
+void PlanForm::SetFieldsPerLine(int fields)
+{
+    if (fields == fieldsPerLine_)
+        return;
+    fieldsPerLine_ = fields;
+    for (GroupGrid& group : groups_)
+        PlaceGroup(group, fields);
+    layout()->invalidate();
+    updateGeometry();
+}
+
+// Measured from the groups: a hidden form's own size hint keeps what its
+// groups measured before they were laid out again.
+int PlanForm::NeededWidth() const
+{
+    int widest = unitRow_->sizeHint().width();
+    for (const GroupGrid& group : groups_)
+        widest = std::max(widest, group.grid->parentWidget()->sizeHint().width());
+    const QMargins margins = layout()->contentsMargins();
+    return widest + margins.left() + margins.right();
+}
+
+// Each field takes a line of the grid and its message the line below; the
+// columns of a line's fields keep together on the left.
+void PlanForm::PlaceGroup(GroupGrid& group, int fields)
+{
+    QGridLayout* const grid = group.grid;
+    for (const GridItem& item : group.items) {
+        if (item.widget)
+            grid->removeWidget(item.widget);
+        else
+            grid->removeItem(item.layout);
+    }
+    const int fieldLines = (group.places + fields - 1) / fields;
+    for (const GridItem& item : group.items) {
+        const bool trailing = item.place >= group.places;
+        const int row = trailing ? 2 * fieldLines + item.place - group.places
+                                 : 2 * (item.place / fields) + (item.below ? 1 : 0);
+        const int column = item.part + (trailing ? 0 : ColumnsPerField * (item.place % fields));
+        if (item.widget)
+            grid->addWidget(item.widget, row, column, 1, item.span, item.alignment);
+        else
+            grid->addLayout(item.layout, row, column, 1, item.span);
+    }
+    for (int column = 0; column <= ColumnsPerField * MostFieldsPerLine; ++column) {
+        grid->setColumnStretch(column, column == ColumnsPerField * fields ? 1 : 0);
+        const bool gap =
+            column % ColumnsPerField == ColumnsPerField - 1 && column / ColumnsPerField + 1 < fields;
+        grid->setColumnMinimumWidth(column, gap ? GapBetweenFields : 0);
+    }
+}
+
+QToolButton* PlanForm::MakeLock(Field input, const char* objectName, QWidget* parent)
+{
+    auto* const lock = new QToolButton(parent);
+    lock->setCheckable(true);
+    // Flat unless checked, so that the two givens stand out framed.
+    lock->setAutoRaise(true);
+    lock->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    lock->setIcon(GivenLockIcon(palette(), lock->fontMetrics().height()));
+    lock->setText(tr("given"));
+    lock->setObjectName(
+        QString::fromLatin1(objectName).replace(QLatin1String("Edit"), QLatin1String("Lock")));
+    lock->setAccessibleName(tr("%1 given").arg(InputName(input)));
+    lock->setToolTip(
+        tr("Makes this value one of the two given ones; of the others, the one given longest ago is "
+           "computed instead"));
+    locks_[IndexOf(input)] = lock;
+    SetLockState(input, false);
+    connect(lock, &QToolButton::clicked, this,
+            [this, input] { Deliver([this, input] { emit GivenClicked(input); }); });
+    return lock;
+}
+
+QToolButton* PlanForm::MakePin(QWidget* parent)
+{
+    pin_ = new QToolButton(parent);
+    pin_->setCheckable(true);
+    pin_->setAutoRaise(true);
+    pin_->setObjectName(QStringLiteral("focalLengthPin"));
+    pin_->setText(tr("pin"));
+    pin_->setAccessibleName(tr("Pin the focal length"));
+    pin_->setAccessibleDescription(
+        tr("Keeps the lens you own given: a value typed elsewhere takes the place of "
+           "the other given, never of the focal length"));
+    pin_->setToolTip(pin_->accessibleDescription());
+    connect(pin_, &QToolButton::toggled, this, [this](bool pinned) {
+        if (!writing_)
+            Deliver([this, pinned] { emit FocalLengthPinned(pinned); });
+    });
+    return pin_;
+}
+
+void PlanForm::AddSolutionChoice(GroupGrid& grid)
 {
     solutionChoice_ = new QWidget(this);
     solutionChoice_->setObjectName(QStringLiteral("solutionChoice"));
@@ -217,7 +321,7 @@ void PlanForm::AddSolutionChoice(QGridLayout* grid, int row)
     connect(solutionButtons_, &QButtonGroup::idClicked, this,
             [this](int chosen) { Deliver([this, chosen] { emit SolutionChosen(chosen); }); });
     solutionChoice_->hide();
-    grid->addWidget(solutionChoice_, row, 0, 1, ColumnsPerField - 1);
+    grid.items.push_back({solutionChoice_, nullptr, grid.places + 1, 0, ColumnsPerField - 1, false, {}});
 }
 
 QWidget* PlanForm::MakeUnitWidget(Field input)
@@ -230,6 +334,7 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
         panelUnitCombo_->addItem(UnitSymbol(UnitChoice::Inch));
         panelUnitCombo_->setAccessibleName(tr("Unit of the panel diagonal"));
         panelUnitCombo_->setAccessibleDescription(tr("Centimetres or inches"));
+        panelUnitCombo_->setToolTip(panelUnitCombo_->accessibleDescription());
         connect(panelUnitCombo_, &QComboBox::activated, this, [this](int index) {
             Deliver([this, index] {
                 emit PanelDiagonalUnitChosen(index == 1 ? UnitChoice::Inch : UnitChoice::Centimetre);
@@ -254,8 +359,11 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
 void PlanForm::Show(const PlanSession& session)
 {
     ShowUnits(session);
-    for (const InputRow& row : InputRows)
+    for (const InputRow& row : InputRows) {
         SetText(row.field, session.Text(row.field));
+        if (FieldRowOf(row.field).group == FieldGroup::LightEngine && !session.Text(row.field).isEmpty())
+            lightEngineBox_->setChecked(true);
+    }
     ShowSolutionChoice(session);
     stale_ = !session.Solved();
     if (stale_)
@@ -274,6 +382,13 @@ void PlanForm::ShowUnits(const PlanSession& session)
         QLabel* const label = unitLabels_[IndexOf(row.field)];
         if (UnitOf(row.field) == UnitKind::Length && label->text() != symbol)
             label->setText(symbol);
+        const QString tip = UnitToolTipOf(row.field, session.Unit(), session.PanelDiagonalUnit());
+        QWidget* const unitWidget =
+            UnitOf(row.field) == UnitKind::PanelLength ? static_cast<QWidget*>(panelUnitCombo_) : label;
+        if (!tip.isEmpty() && unitWidget->toolTip() != tip) {
+            unitWidget->setToolTip(tip);
+            edits_[IndexOf(row.field)]->setToolTip(tip);
+        }
     }
 }
 
@@ -341,9 +456,24 @@ void PlanForm::ShowGivens(const GivenPair& givens)
         if (!IsGeometric(row.field))
             continue;
         const bool given = givens.IsGiven(row.field);
-        locks_[IndexOf(row.field)]->setChecked(given);
+        SetLockState(row.field, given);
         SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }
+    writing_ = true;
+    pin_->setChecked(givens.Pinned());
+    writing_ = false;
+}
+
+void PlanForm::SetLockState(Field input, bool given)
+{
+    QToolButton* const lock = locks_[IndexOf(input)];
+    if (!lock)
+        return;
+    lock->setChecked(given);
+    const QString description = given ? tr("Given: typed by you, the other values are computed from it")
+                                      : tr("Computed; click or type a value to make it given");
+    if (lock->accessibleDescription() != description)
+        lock->setAccessibleDescription(description);
 }
 
 void PlanForm::SetLook(Field input, Look look)

@@ -8,11 +8,14 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
+class QGroupBox;
 class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
@@ -38,6 +41,13 @@ class PlanForm : public QWidget {
     // the last good values.
     void Show(const PlanSession& session);
 
+    // Lays each group's fields out one or two to a line: two where the
+    // window is wide, one where a narrow one would leave the drawings no room.
+    void SetFieldsPerLine(int fields);
+    int FieldsPerLine() const { return fieldsPerLine_; }
+    // The width the form needs with its fields laid out as they are.
+    int NeededWidth() const;
+
   signals:
     // The user typed into a field, clicked a lock, chose a unit or an answer.
     void Typed(Field input, const QString& text);
@@ -45,14 +55,37 @@ class PlanForm : public QWidget {
     void UnitChosen(UnitChoice unit);
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
+    void FocalLengthPinned(bool pinned);
 
   private:
+    // A widget or a layout of a group's grid, placed by the field it belongs
+    // to: part is its column within the field, below puts it under the field's
+    // line (its message); the givens' message and the choice of answer follow
+    // every field, their place counting on from the last.
+    struct GridItem {
+        QWidget* widget = nullptr;
+        QLayout* layout = nullptr;
+        int place = 0;
+        int part = 0;
+        int span = 1;
+        bool below = false;
+        Qt::Alignment alignment;
+    };
+    struct GroupGrid {
+        QGridLayout* grid = nullptr;
+        int places = 0;
+        std::vector<GridItem> items;
+    };
+
     enum class Look : unsigned char { Given, Computed, Stale };
 
     void AddUnitChoice(QVBoxLayout* layout);
     void AddGroup(QVBoxLayout* layout, FieldGroup group);
-    void AddSolutionChoice(QGridLayout* grid, int row);
+    void AddSolutionChoice(GroupGrid& grid);
+    void PlaceGroup(GroupGrid& group, int fields);
     QWidget* MakeUnitWidget(Field input);
+    QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
+    QToolButton* MakePin(QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -60,6 +93,7 @@ class PlanForm : public QWidget {
     void ShowProblems(const PlanSession& session);
     void SetText(Field input, const QString& text);
     void ShowGivens(const GivenPair& givens);
+    void SetLockState(Field input, bool given);
     void SetLook(Field input, Look look);
     void SetMessage(Field input, const QString& text);
     // Shows "required" in an empty field the user has not typed in yet.
@@ -68,6 +102,9 @@ class PlanForm : public QWidget {
     void ClearMessages();
 
     QLocale locale_;
+    QLayout* unitRow_ = nullptr;
+    std::vector<GroupGrid> groups_;
+    int fieldsPerLine_ = 0;
     // Set while the form writes its own fields, which the user did not change.
     bool writing_ = false;
     bool stale_ = false;
@@ -79,9 +116,11 @@ class PlanForm : public QWidget {
     std::array<Look, QuantityCount> looks_{};
     std::array<QString, QuantityCount> shownMessages_{};
     std::array<bool, QuantityCount> hinted_{};
+    QToolButton* pin_ = nullptr;
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
+    QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;
     QButtonGroup* solutionButtons_ = nullptr;

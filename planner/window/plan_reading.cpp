@@ -12,6 +12,63 @@
 namespace skarvel::planner {
 namespace {
 
+UnitChoice ChoiceOf(TypedUnit unit)
+{
+    switch (unit) {
+    case TypedUnit::Millimetre:
+        return UnitChoice::Millimetre;
+    case TypedUnit::Centimetre:
+        return UnitChoice::Centimetre;
+    case TypedUnit::Metre:
+        return UnitChoice::Metre;
+    case TypedUnit::Inch:
+        return UnitChoice::Inch;
+    }
+    return UnitChoice::Centimetre;
+}
+
+// A length's number and the unit it is in: the one typed after it, else the
+// field's text unit.
+struct LengthIn {
+    double number = 0.0;
+    UnitChoice unit = UnitChoice::Centimetre;
+    bool withUnit = false;
+};
+
+Read<LengthIn> ReadLengthIn(const FormState& state, Field input)
+{
+    const Read<TypedLength> read = ReadTypedLength(state[input]);
+    if (!read.value)
+        return {std::nullopt, read.error};
+    if (read.value->unit)
+        return {LengthIn{read.value->number, ChoiceOf(*read.value->unit), true}};
+    return {LengthIn{read.value->number, state.textUnits[IndexOf(input)], false}};
+}
+
+bool IsLength(const FormState& state, Field input)
+{
+    return ShownLengthUnit(input, state.unit, state.panelDiagonalUnit).has_value();
+}
+
+// The number of a field's text; a length may have its unit after it.
+Read<double> ReadNumberIn(const FormState& state, Field input)
+{
+    if (!IsLength(state, input))
+        return ReadTyped(state[input]);
+    const Read<LengthIn> read = ReadLengthIn(state, input);
+    if (!read.value)
+        return {std::nullopt, read.error};
+    return {read.value->number};
+}
+
+// What turns the number of a field's readable text into the model's units.
+double FactorIn(const FormState& state, Field input)
+{
+    if (!IsLength(state, input))
+        return FactorOf(input, state.unit, state.panelDiagonalUnit);
+    return RowOf(ReadLengthIn(state, input).value->unit).centimetres;
+}
+
 // Read from the form, in the model's units: a number, nothing, or a message.
 struct ReadValue {
     std::optional<double> value;
@@ -27,9 +84,8 @@ class Reader {
         const QString& text = state_[input];
         if (text.trimmed().isEmpty())
             return {};
-        const Read<double> read = ReadTyped(text);
-        const double value =
-            read.value.value_or(0.0) * FactorOf(input, state_.unit, state_.panelDiagonalUnit);
+        const Read<double> read = ReadNumberIn(state_, input);
+        const double value = read.value.value_or(0.0) * (read.value ? FactorIn(state_, input) : 1.0);
         // In the model's units the value may leave the range of a double.
         const TextError error = !read.value                          ? read.error
                                 : !std::isfinite(value)              ? TextError::OutOfRange
@@ -85,25 +141,6 @@ class Reader {
     std::vector<FieldMessage> problems_;
 };
 
-// The unit choice a field shows its length in; none for a field that is no length.
-std::optional<UnitChoice> ShownLengthUnit(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
-{
-    switch (UnitOf(input)) {
-    case UnitKind::PanelLength:
-        return panelDiagonalUnit;
-    case UnitKind::Length:
-        return unit;
-    case UnitKind::Aspect:
-    case UnitKind::Pixels:
-    case UnitKind::Plain:
-    case UnitKind::Percent:
-    case UnitKind::Lumens:
-    case UnitKind::CandelaPerSquareMetre:
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 // The unit a field's lengths are written in; none for a field that is no length.
 std::optional<LengthUnit> LengthUnitOfField(Field field, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
@@ -133,12 +170,92 @@ double ShownValue(double stored, double factor)
 
 } // namespace
 
+std::optional<UnitChoice> ShownLengthUnit(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
+{
+    switch (UnitOf(input)) {
+    case UnitKind::PanelLength:
+        return panelDiagonalUnit;
+    case UnitKind::Length:
+        return unit;
+    case UnitKind::Aspect:
+    case UnitKind::Pixels:
+    case UnitKind::Plain:
+    case UnitKind::Percent:
+    case UnitKind::Lumens:
+    case UnitKind::CandelaPerSquareMetre:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+QString ShownText(const FormState& state, Field input, const QLocale& locale)
+{
+    const QString& text = state[input];
+    const std::optional<UnitChoice> shown = ShownLengthUnit(input, state.unit, state.panelDiagonalUnit);
+    if (!shown || state.textUnits[IndexOf(input)] == *shown)
+        return text;
+    const Read<LengthIn> read = ReadLengthIn(state, input);
+    if (!read.value || read.value->withUnit)
+        return text;
+    const double value = read.value->number * RowOf(read.value->unit).centimetres / RowOf(*shown).centimetres;
+    const int decimals = RowOf(*shown).decimals;
+    // A computed figure keeps the look of one; a given one reads as typed,
+    // without zeros at the end.
+    if (IsGeometric(input) && !state.givens.IsGiven(input))
+        return WriteFixed(locale, value, decimals);
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return WriteGiven(locale, std::isfinite(rounded) ? rounded : value);
+}
+
+bool HasOwnUnit(const FormState& state, Field input)
+{
+    if (!IsLength(state, input))
+        return false;
+    const Read<LengthIn> read = ReadLengthIn(state, input);
+    return read.value && read.value->withUnit;
+}
+
 double FactorOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
 {
     if (const auto shown = ShownLengthUnit(input, unit, panelDiagonalUnit))
         return RowOf(*shown).centimetres;
     return UnitOf(input) == UnitKind::Percent ? 0.01 : 1.0;
 }
+
+namespace {
+
+// The light engine's fields; the lamp's kind and the mirrors are words and
+// lists rather than numbers.
+void ReadLightEngine(Reader& reader, const FormState& state, LightEngineInput& light)
+{
+    light.lampSize = reader.Optional(Field::LampSize);
+    if (!state[Field::LampKind].trimmed().isEmpty()) {
+        const Read<LampKind> kind = ReadLampKind(state[Field::LampKind].toStdString());
+        if (kind.value)
+            light.lampKind = *kind.value;
+        else
+            reader.Fail(Field::LampKind, QCoreApplication::translate("Planner", "use arc or led"));
+    }
+    light.lampWatts = reader.Optional(Field::LampWatts);
+    light.collimatorFresnel = reader.Optional(Field::CollimatorFresnel);
+    light.fieldFresnel = reader.Optional(Field::FieldFresnel);
+    light.condenserFresnel = reader.Optional(Field::CondenserFresnel);
+    light.fresnelGap = reader.Optional(Field::FresnelGap);
+    light.fresnelDiagonal = reader.Optional(Field::FresnelDiagonal);
+    light.lampFresnel = reader.Optional(Field::LampFresnel);
+    light.lensPupil = reader.Optional(Field::LensPupil);
+    const Read<std::vector<Mirror>> mirrors = ReadMirrors(state[Field::Mirrors].toStdString());
+    if (mirrors.value)
+        light.mirrors = *mirrors.value;
+    else
+        reader.Fail(Field::Mirrors, TextErrorText(mirrors.error));
+    light.temperatureRise = reader.Optional(Field::TemperatureRise);
+    light.ambientLux = reader.Optional(Field::AmbientLux);
+    light.panelContrast = reader.Optional(Field::PanelContrast);
+}
+
+} // namespace
 
 PlanReading ReadPlan(const FormState& state)
 {
@@ -174,6 +291,7 @@ PlanReading ReadPlan(const FormState& state)
     input.lightPath.lens = reader.Required(Field::LensTransmission).value_or(DefaultLensTransmission);
     input.lightPath.screenGain = reader.Required(Field::ScreenGain).value_or(DefaultScreenGain);
     input.targetLuminance = reader.Optional(Field::TargetLuminance);
+    ReadLightEngine(reader, state, input.lightEngine);
     reading.problems = reader.TakeProblems();
     return reading;
 }
@@ -211,7 +329,7 @@ FormState InitialState()
     return state;
 }
 
-PlanDocument DocumentOf(const FormState& state, int solution)
+PlanDocument DocumentOf(const FormState& state, int solution, double workshopStep)
 {
     PlanDocument document;
     document.givens = state.givens;
@@ -219,10 +337,25 @@ PlanDocument DocumentOf(const FormState& state, int solution)
     document.panelDiagonalUnit = state.panelDiagonalUnit;
     document.solution = solution;
     document.prescription = state.prescription;
+    document.workshopStep = workshopStep;
     for (const InputRow& row : InputRows) {
         const QString& text = state[row.field];
         if ((IsGeometric(row.field) && !state.givens.IsGiven(row.field)) || text.trimmed().isEmpty())
             continue;
+        if (IsLength(state, row.field)) {
+            const Read<LengthIn> length = ReadLengthIn(state, row.field);
+            // A length beyond a double's range in centimetres is kept as its text.
+            const double centimetres =
+                length.value ? length.value->number * RowOf(length.value->unit).centimetres : 0.0;
+            if (length.value && std::isfinite(centimetres)) {
+                document[row.field] = centimetres;
+                document.typed[IndexOf(row.field)] =
+                    TypedNumber{length.value->number, length.value->unit, length.value->withUnit};
+            } else {
+                document[row.field] = text.toStdString();
+            }
+            continue;
+        }
         const Read<double> read = ReadTyped(text);
         if (UnitOf(row.field) != UnitKind::Aspect && read.value)
             document[row.field] = *read.value * FactorOf(row.field, state.unit, state.panelDiagonalUnit);
@@ -240,6 +373,19 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
     state.panelDiagonalUnit = document.panelDiagonalUnit;
     state.prescription = document.prescription;
     for (const InputRow& row : InputRows) {
+        const std::optional<UnitChoice> shown =
+            ShownLengthUnit(row.field, document.unit, document.panelDiagonalUnit);
+        if (shown)
+            state.textUnits[IndexOf(row.field)] = *shown;
+        const std::optional<TypedNumber>& typed = document.typed[IndexOf(row.field)];
+        if (shown && typed) {
+            state[row.field] = WriteGiven(locale, typed->number);
+            if (typed->withUnit)
+                state[row.field] += QLatin1Char(' ') + UnitSymbol(typed->unit);
+            else
+                state.textUnits[IndexOf(row.field)] = typed->unit;
+            continue;
+        }
         const FieldValue& value = document[row.field];
         if (const double* number = std::get_if<double>(&value))
             state[row.field] = WriteGiven(

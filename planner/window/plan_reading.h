@@ -18,8 +18,20 @@
 // is wrong with them in words, and the texts of a saved plan.
 namespace skarvel::planner {
 
+// Every field in the unit it was typed or written in.
+inline constexpr std::array<UnitChoice, QuantityCount> TextsInCentimetres = [] {
+    std::array<UnitChoice, QuantityCount> units{};
+    units.fill(UnitChoice::Centimetre);
+    return units;
+}();
+
+// The form's texts as typed or computed. A length's text without a unit after
+// its number is in its text unit, the unit the field showed when it was typed
+// or written; it is shown converted while the window shows another unit, and
+// as it was typed once the window is back in that unit.
 struct FormState {
     std::array<QString, QuantityCount> texts;
+    std::array<UnitChoice, QuantityCount> textUnits = TextsInCentimetres;
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
@@ -46,6 +58,16 @@ struct PlanReading {
 
 PlanReading ReadPlan(const FormState& state);
 
+// The unit a field shows its length in; none for a field that is no length.
+std::optional<UnitChoice> ShownLengthUnit(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit);
+
+// The text the field shows: as it is, or converted to the unit shown with
+// that unit's decimals.
+QString ShownText(const FormState& state, Field input, const QLocale& locale);
+
+// Whether the field's text is a length with its own unit ("3.5 m").
+bool HasOwnUnit(const FormState& state, Field input);
+
 // The model's problems at the fields they concern, in the user's words, with
 // lengths in the units the fields show.
 std::vector<FieldMessage> DescribeProblems(std::span<const Problem> problems, UnitChoice unit,
@@ -65,7 +87,7 @@ FormState InitialState();
 
 // What a file keeps of the form: every field the user gave, never the
 // computed ones.
-PlanDocument DocumentOf(const FormState& state, int solution);
+PlanDocument DocumentOf(const FormState& state, int solution, double workshopStep);
 FormState StateOf(const PlanDocument& document, const QLocale& locale);
 
 } // namespace skarvel::planner

@@ -1,6 +1,6 @@
 #include "planner/window/plan_session.h"
 
-#include "planner/window/number_format.h"
+#include <cmath>
 
 namespace skarvel::planner {
 
@@ -14,6 +14,7 @@ void PlanSession::Reset()
     state_ = InitialState();
     typed_.fill(false);
     chosen_ = 0;
+    workshopStep_ = DefaultWorkshopStep;
     answerCount_ = 0;
     keepChoice_ = false;
     path_.clear();
@@ -29,6 +30,7 @@ void PlanSession::Load(const PlanDocument& document, const QString& path)
     Reset();
     state_ = StateOf(document, locale_);
     chosen_ = document.solution == 1 ? 1 : 0;
+    workshopStep_ = document.workshopStep;
     keepChoice_ = true;
     path_ = path;
     saved_ = Document();
@@ -36,7 +38,7 @@ void PlanSession::Load(const PlanDocument& document, const QString& path)
 
 PlanDocument PlanSession::Document() const
 {
-    return DocumentOf(state_, chosen_);
+    return DocumentOf(state_, chosen_, workshopStep_);
 }
 
 void PlanSession::MarkSaved(const QString& path)
@@ -50,6 +52,7 @@ void PlanSession::Restore(const PlanDocument& document)
 {
     state_ = StateOf(document, locale_);
     chosen_ = document.solution == 1 ? 1 : 0;
+    workshopStep_ = document.workshopStep;
     keepChoice_ = true;
     modified_ = !(document == saved_);
 }
@@ -57,6 +60,9 @@ void PlanSession::Restore(const PlanDocument& document)
 void PlanSession::Type(Field input, const QString& text)
 {
     state_[input] = text;
+    // A length without a unit is in the unit the field shows.
+    if (const auto unit = ShownLengthUnit(input, state_.unit, state_.panelDiagonalUnit))
+        state_.textUnits[IndexOf(input)] = *unit;
     typed_[IndexOf(input)] = true;
     state_.givens.Touch(input);
     modified_ = true;
@@ -70,12 +76,30 @@ void PlanSession::Give(Field input)
 
 bool PlanSession::SetUnit(UnitChoice unit)
 {
-    return ChangeUnit(UnitKind::Length, state_.unit, unit);
+    return ChangeUnit(state_.unit, unit);
 }
 
 bool PlanSession::SetPanelDiagonalUnit(UnitChoice unit)
 {
-    return ChangeUnit(UnitKind::PanelLength, state_.panelDiagonalUnit, unit);
+    return ChangeUnit(state_.panelDiagonalUnit, unit);
+}
+
+bool PlanSession::Pin(bool pinned)
+{
+    if (pinned == state_.givens.Pinned())
+        return false;
+    state_.givens.Pin(pinned);
+    modified_ = true;
+    return true;
+}
+
+bool PlanSession::SetWorkshopStep(double centimetres)
+{
+    if (centimetres == workshopStep_ || !(centimetres > 0.0) || !std::isfinite(centimetres))
+        return false;
+    workshopStep_ = centimetres;
+    modified_ = true;
+    return true;
 }
 
 bool PlanSession::Choose(int solution)
@@ -127,24 +151,12 @@ std::optional<DrawnPlan> PlanSession::Drawing() const
     return DrawnPlan{*solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
 }
 
-// Converts the numbers of the fields of that kind of length to a new unit.
-bool PlanSession::ChangeUnit(UnitKind kind, UnitChoice& current, UnitChoice to)
+// The texts stay as they are: ShownText shows them in the new unit, and a
+// solution writes the computed ones in it.
+bool PlanSession::ChangeUnit(UnitChoice& current, UnitChoice to)
 {
     if (to == current)
         return false;
-    const UnitChoice from = current;
-    for (const InputRow& row : InputRows) {
-        if (UnitOf(row.field) != kind)
-            continue;
-        const Read<double> read = ReadTyped(state_[row.field]);
-        if (!read.value)
-            continue;
-        const double value = *read.value * RowOf(from).centimetres / RowOf(to).centimetres;
-        // Computed figures, even stale ones, keep the look of computed figures.
-        const bool computed = IsGeometric(row.field) && !state_.givens.IsGiven(row.field);
-        state_[row.field] =
-            computed ? WriteFixed(locale_, value, RowOf(to).decimals) : WriteGiven(locale_, value);
-    }
     current = to;
     modified_ = true;
     return true;
@@ -160,6 +172,7 @@ void PlanSession::WriteComputedFields()
             continue;
         const std::optional<double> value = ValueOf(solution, row.field);
         state_[row.field] = value ? ComputedText(row.field, *value, state_.unit, locale_) : QString();
+        state_.textUnits[IndexOf(row.field)] = state_.unit;
     }
 }
 

@@ -28,7 +28,7 @@ class PlanSession {
     void Reset();
     // The plan of a file, unchanged, with the answer it was saved on.
     void Load(const PlanDocument& document, const QString& path);
-    // What a file keeps of the plan.
+    // What a file keeps of the plan: everything the session remembers of it.
     PlanDocument Document() const;
     // The plan now is in its file.
     void MarkSaved(const QString& path);
@@ -40,20 +40,29 @@ class PlanSession {
     // modified. Typing into a field makes it given (see GivenPair).
     void Type(Field input, const QString& text);
     void Give(Field input);
-    // Converts every length to the new unit; false when it is the unit already.
+    // Shows every length in the new unit; false when it is the unit already.
+    // Lengths keep the number and unit they were typed in.
     bool SetUnit(UnitChoice unit);
     bool SetPanelDiagonalUnit(UnitChoice unit);
     // 0 for the enlarging answer, 1 for the reducing one; false when chosen already.
     bool Choose(int solution);
+    // Keeps the focal length given whatever is typed; false when pinned already.
+    bool Pin(bool pinned);
+    // The screen's step in the workshop table, in centimetres; false when unchanged.
+    bool SetWorkshopStep(double centimetres);
 
     void Solve();
 
     const QLocale& Locale() const { return locale_; }
     const FormState& State() const { return state_; }
-    const QString& Text(Field input) const { return state_[input]; }
+    // The text the field shows: as typed, or converted to the unit shown.
+    QString Text(Field input) const { return ShownText(state_, input, locale_); }
+    // Whether the field holds a length typed with its own unit ("3.5 m").
+    bool TypedWithUnit(Field input) const { return HasOwnUnit(state_, input); }
     const GivenPair& Givens() const { return state_.givens; }
     UnitChoice Unit() const { return state_.unit; }
     UnitChoice PanelDiagonalUnit() const { return state_.panelDiagonalUnit; }
+    double WorkshopStep() const { return workshopStep_; }
     // Whether the user has typed into the field since the plan was made or opened.
     bool Typed(Field input) const { return typed_[IndexOf(input)]; }
 
@@ -76,13 +85,14 @@ class PlanSession {
     bool Modified() const { return modified_; }
 
   private:
-    bool ChangeUnit(UnitKind kind, UnitChoice& current, UnitChoice to);
+    bool ChangeUnit(UnitChoice& current, UnitChoice to);
     void WriteComputedFields();
 
     QLocale locale_;
     FormState state_;
     std::array<bool, QuantityCount> typed_{};
     int chosen_ = 0;
+    double workshopStep_ = DefaultWorkshopStep;
     std::size_t answerCount_ = 0;
     // An opened plan keeps its saved choice when its two answers appear.
     bool keepChoice_ = false;

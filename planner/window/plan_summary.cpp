@@ -28,10 +28,13 @@ QList<ReportRow> InputLines(const PlanSession& session)
 {
     QList<ReportRow> lines;
     for (const Field field : FormOrder) {
-        const QString& text = session.Text(field);
+        const QString text = session.Text(field);
         if (text.trimmed().isEmpty())
             continue;
-        const QString unit = UnitTextOf(field, session.Unit(), session.PanelDiagonalUnit());
+        // A length typed with its own unit shows that unit.
+        const QString unit = session.TypedWithUnit(field)
+                                 ? QString()
+                                 : UnitTextOf(field, session.Unit(), session.PanelDiagonalUnit());
         lines.append({InputName(field), unit.isEmpty() ? text : text + QChar(0x00A0) + unit,
                       !IsGeometric(field)               ? ValueOrigin::Typed
                       : session.Givens().IsGiven(field) ? ValueOrigin::Given
@@ -51,6 +54,7 @@ ReportContent ReportOf(const PlanSession& session, const QString& title)
     content.plan = session.Drawing();
     content.unit = LengthUnitOf(session.Unit());
     content.locale = session.Locale();
+    content.workshopStep = session.WorkshopStep();
     return content;
 }
 

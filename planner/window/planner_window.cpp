@@ -17,6 +17,7 @@
 #include "planner/window/room_table.h"
 #include "planner/window/side_view.h"
 #include "planner/window/whole_file.h"
+#include "planner/window/workshop_step_menu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,19 +31,32 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace skarvel::planner {
 namespace {
 
 const QString PlanSuffix = QStringLiteral("skarvelplan");
 // A new window shows the whole form on a laptop's 1366 × 768 screen, less a
-// panel and the window's frame; it may be made larger or smaller.
+// panel and the window's frame; on a smaller screen it takes the screen's
+// free area less the frame. It may be made larger or smaller.
 constexpr QSize DefaultSize(1280, 680);
-constexpr int FrameAllowance = 40;
+constexpr QSize FrameAllowance(16, 40);
+// The drawings' least width beside a form of two fields to a line; narrower,
+// the form takes one field to a line.
+constexpr int DrawingsWidth = 560;
+// The side view and the chart share the drawings' height 2 : 3, the chart
+// never lower than its axes and legend need.
+constexpr int SideViewShare = 2;
+constexpr int ChartShare = 3;
+constexpr int ChartLeastHeight = 180;
 
 QString PlanFilter()
 {
@@ -62,55 +76,95 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
 {
     setObjectName(QStringLiteral("plannerWindow"));
     form_ = new PlanForm(locale_, this);
-    auto* const formScroll = new QScrollArea(this);
-    formScroll->setWidget(form_);
-    formScroll->setWidgetResizable(true);
-    formScroll->setFrameShape(QFrame::NoFrame);
-    formScroll->setObjectName(QStringLiteral("formScroll"));
-    formScroll->setAccessibleName(tr("Plan"));
-    formScroll->setAccessibleDescription(tr("The values of the plan, in groups"));
-    formScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    formScroll->setMinimumWidth(form_->sizeHint().width() + 24);
-
-    auto* const views = new QWidget(this);
-    auto* const viewsLayout = new QVBoxLayout(views);
-    viewsLayout->setContentsMargins(0, 0, 0, 0);
-    auto* const drawings = new QSplitter(Qt::Vertical, views);
-    sideView_ = new SideView(drawing_, drawings);
-    sideView_->setObjectName(QStringLiteral("sideView"));
-    sideView_->setLocale(locale_);
-    chart_ = new PlanChart(drawing_, drawings);
-    chart_->setObjectName(QStringLiteral("planChart"));
-    chart_->setLocale(locale_);
-    drawings->addWidget(sideView_);
-    drawings->addWidget(chart_);
-    drawings->setStretchFactor(0, 2);
-    drawings->setStretchFactor(1, 3);
-    chart_->setMinimumHeight(220);
-    // The drawings take the height the results leave; the results' long
-    // figures wrap, so they take the height their width needs.
-    auto* const resultsBox = new QGroupBox(tr("Results"), views);
-    resultsBox->setObjectName(QStringLiteral("resultsBox"));
-    auto* const resultsLayout = new QVBoxLayout(resultsBox);
-    results_ = new ResultsView(resultsBox);
-    resultsLayout->addWidget(results_);
-    viewsLayout->addWidget(drawings, 1);
-    viewsLayout->addWidget(resultsBox);
-
-    auto* const split = new QSplitter(Qt::Horizontal, this);
-    split->addWidget(formScroll);
-    split->addWidget(views);
-    split->setStretchFactor(1, 1);
-    setCentralWidget(split);
-
+    formScroll_ = new QScrollArea(this);
+    formScroll_->setWidget(form_);
+    formScroll_->setWidgetResizable(true);
+    formScroll_->setFrameShape(QFrame::NoFrame);
+    formScroll_->setObjectName(QStringLiteral("formScroll"));
+    formScroll_->setAccessibleName(tr("Plan"));
+    formScroll_->setAccessibleDescription(tr("The values of the plan, in groups"));
+    // The scroll area itself takes no Tab stop: Tab goes from field to field.
+    formScroll_->setFocusPolicy(Qt::NoFocus);
+    LayOutViews();
     BuildMenus();
-    resize(DefaultSize.boundedTo(screen()->availableGeometry().size() - QSize(0, FrameAllowance)));
+    resize(DefaultSize.boundedTo(screen()->availableGeometry().size() - FrameAllowance));
+    FitForm();
     UseFieldFrameStyle();
     ConnectForm();
     StartAfresh();
 }
 
 PlannerWindow::~PlannerWindow() = default;
+
+// The form on the left scrolls when the window is too low for it; on the
+// right the drawings take what height the results leave, the chart the
+// larger share, and the results, wrapped in their columns, take the height
+// they need or scroll in a low window.
+void PlannerWindow::LayOutViews()
+{
+    auto* const views = new QWidget(this);
+    views->setObjectName(QStringLiteral("views"));
+    auto* const viewsLayout = new QVBoxLayout(views);
+    viewsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* const drawings = new QSplitter(Qt::Vertical, views);
+    drawings->setObjectName(QStringLiteral("drawings"));
+    drawings_ = drawings;
+    drawings->setChildrenCollapsible(false);
+    drawings->installEventFilter(this);
+    connect(drawings, &QSplitter::splitterMoved, this, [this] { drawingsShared_ = false; });
+    sideView_ = new SideView(drawing_, drawings);
+    sideView_->setObjectName(QStringLiteral("sideView"));
+    sideView_->setLocale(locale_);
+    chart_ = new PlanChart(drawing_, drawings);
+    chart_->setObjectName(QStringLiteral("planChart"));
+    chart_->setLocale(locale_);
+    chart_->setFocusPolicy(Qt::NoFocus);
+    drawings->addWidget(sideView_);
+    drawings->addWidget(chart_);
+    drawings->setStretchFactor(0, SideViewShare);
+    drawings->setStretchFactor(1, ChartShare);
+    chart_->setMinimumHeight(ChartLeastHeight);
+    auto* const resultsBox = new QGroupBox(tr("Results"), views);
+    resultsBox->setObjectName(QStringLiteral("resultsBox"));
+    resultsBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    auto* const resultsLayout = new QVBoxLayout(resultsBox);
+    results_ = new ResultsView;
+    resultsArea_ = new ResultsArea(results_, resultsBox);
+    resultsArea_->setObjectName(QStringLiteral("resultsArea"));
+    resultsLayout->addWidget(resultsArea_);
+    viewsLayout->addWidget(drawings, 1);
+    viewsLayout->addWidget(resultsBox);
+
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->setChildrenCollapsible(false);
+    split_->addWidget(formScroll_);
+    split_->addWidget(views);
+    split_->setStretchFactor(1, 1);
+    setCentralWidget(split_);
+
+    const int scrollBar = formScroll_->verticalScrollBar()->sizeHint().width();
+    for (const int fields : {1, 2}) {
+        form_->SetFieldsPerLine(fields);
+        formWidths_[static_cast<std::size_t>(fields - 1)] = form_->NeededWidth() + scrollBar;
+    }
+    formScroll_->setMinimumWidth(formWidths_[0]);
+}
+
+void PlannerWindow::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FitForm();
+}
+
+void PlannerWindow::FitForm()
+{
+    const int fields = width() - formWidths_[1] >= DrawingsWidth ? 2 : 1;
+    if (fields == form_->FieldsPerLine() && split_->sizes().constFirst() >= formWidths_[0])
+        return;
+    form_->SetFieldsPerLine(fields);
+    const int formWidth = formWidths_[static_cast<std::size_t>(fields - 1)];
+    split_->setSizes({formWidth, std::max(0, split_->width() - formWidth - split_->handleWidth())});
+}
 
 // The style is made after every widget, so that the window deletes it after
 // the fields that use it. A combo box draws its own field's frame.
@@ -146,6 +200,14 @@ void PlannerWindow::BuildMenus()
     printAction_->setObjectName(QStringLiteral("printAction"));
     exportCsvAction_ = AddAction(file, tr("Export &Table as CSV…"), {}, &PlannerWindow::OnExportCsv);
     exportCsvAction_->setObjectName(QStringLiteral("exportCsvAction"));
+    workshopStepMenu_ = new WorkshopStepMenu(locale_, file);
+    file->addMenu(workshopStepMenu_);
+    connect(workshopStepMenu_, &WorkshopStepMenu::StepChosen, this, [this](double step) {
+        session_.SetWorkshopStep(step);
+        Recompute();
+        history_.Record(session_.Document(), std::nullopt);
+        ShowHistory();
+    });
     file->addSeparator();
     AddAction(file, tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), &PlannerWindow::OnQuit);
 
@@ -172,7 +234,7 @@ void PlannerWindow::BuildMenus()
     chart_->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // No letter: Alt+H belongs to a field of the form.
-    QMenu* const help = menuBar()->addMenu(tr("Help"));
+    QMenu* const help = menuBar()->addMenu(tr("&Help"));
     AddAction(help, tr("Planner &Help"), QKeySequence(Qt::Key_F1), &PlannerWindow::OnHelp)
         ->setObjectName(QStringLiteral("helpAction"));
     AddAction(help, tr("&About Skarvel Planer"), {}, &PlannerWindow::OnAbout)
@@ -200,6 +262,8 @@ void PlannerWindow::ConnectForm()
             [this, edit](UnitChoice unit) { edit([&] { session_.SetPanelDiagonalUnit(unit); }); });
     connect(form_, &PlanForm::SolutionChosen, this,
             [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
+    connect(form_, &PlanForm::FocalLengthPinned, this,
+            [this, edit](bool pinned) { edit([&] { session_.Pin(pinned); }); });
     for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
         field->installEventFilter(this);
 }
@@ -209,6 +273,13 @@ void PlannerWindow::ConnectForm()
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The side view and the chart share the drawings' height in their shares
+    // until the user moves the line between them.
+    if (watched == drawings_) {
+        if (type == QEvent::Resize && drawingsShared_)
+            drawings_->setSizes({SideViewShare * drawings_->height(), ChartShare * drawings_->height()});
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
         const auto* const key = static_cast<QKeyEvent*>(event);
         const QKeySequence pressed(key->keyCombination());
@@ -466,6 +537,7 @@ void PlannerWindow::Recompute()
 {
     session_.Solve();
     form_->Show(session_);
+    workshopStepMenu_->Show(session_.WorkshopStep(), session_.Unit());
     if (const std::optional<DrawnPlan> plan = session_.Drawing()) {
         results_->Show(plan->solution, ResultFormat{locale_, session_.Unit()});
         drawing_->SetUnit(LengthUnitOf(session_.Unit()));
@@ -474,6 +546,7 @@ void PlannerWindow::Recompute()
         results_->MarkStale();
         drawing_->MarkStale(UnsolvedOf(session_.Input()));
     }
+    resultsArea_->Refit();
     ShowExports();
     ShowTitle();
 }

@@ -8,18 +8,23 @@
 #include <QLocale>
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
 class QAction;
 class QMenu;
+class QScrollArea;
+class QSplitter;
 
 namespace skarvel::planner {
 
 class DrawingState;
 class PlanChart;
 class PlanForm;
+class ResultsArea;
 class ResultsView;
 class SideView;
+class WorkshopStepMenu;
 
 // The planner's window: the form on the left; the side view, the chart and
 // the results on the right; every change solved at once. The File menu keeps
@@ -45,8 +50,12 @@ class PlannerWindow : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void LayOutViews();
+    // Two fields to a line where the drawings keep their width beside them.
+    void FitForm();
     void UseFieldFrameStyle();
     void BuildMenus();
     QAction* AddAction(QMenu* menu, const QString& text, const QKeySequence& shortcut,
@@ -93,12 +102,20 @@ class PlannerWindow : public QMainWindow {
     std::unique_ptr<Prompts> prompts_;
     PlanForm* form_ = nullptr;
     ResultsView* results_ = nullptr;
+    ResultsArea* resultsArea_ = nullptr;
+    QScrollArea* formScroll_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QSplitter* drawings_ = nullptr;
+    bool drawingsShared_ = true;
+    // The form's width with one and with two fields to a line.
+    std::array<int, 2> formWidths_{};
     SideView* sideView_ = nullptr;
     PlanChart* chart_ = nullptr;
     std::shared_ptr<DrawingState> drawing_;
     PlanSession session_;
     PlanHistory history_;
     QMenu* recentMenu_ = nullptr;
+    WorkshopStepMenu* workshopStepMenu_ = nullptr;
     QAction* exportCsvAction_ = nullptr;
     QAction* exportPdfAction_ = nullptr;
     QAction* printAction_ = nullptr;

@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace skarvel::planner {
 namespace {
@@ -17,6 +21,8 @@ const QString Dash = QStringLiteral("—");
 // The figures in two columns, so that the drawings keep their height.
 constexpr std::size_t RowsPerColumn = (ResultCount + 1) / 2;
 constexpr int ColumnGap = 16;
+// A low window keeps this many lines of the list in view, the rest scrolls.
+constexpr int LeastLines = 3;
 
 } // namespace
 
@@ -29,6 +35,7 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
     for (std::size_t index = 0; index < ResultRows.size(); ++index) {
         const ResultRow& row = ResultRows[index];
         labels_[index] = new QLabel(FigureText(row.figure), this);
+        labels_[index]->setWordWrap(true);
         values_[index] = new QLabel(Dash, this);
         values_[index]->setObjectName(QString::fromLatin1(row.objectName));
         values_[index]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -69,6 +76,47 @@ void ResultsView::Clear()
         values_[index]->setAccessibleDescription(ResultText(ResultRows[index].needs));
         values_[index]->setToolTip(ResultText(ResultRows[index].needs));
     }
+}
+
+ResultsArea::ResultsArea(ResultsView* results, QWidget* parent) : QScrollArea(parent)
+{
+    setWidget(results);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
+
+int ResultsArea::NeededHeight() const
+{
+    const int width = viewport()->width() > 0 ? viewport()->width() : widget()->sizeHint().width();
+    return widget()->heightForWidth(width);
+}
+
+QSize ResultsArea::sizeHint() const
+{
+    return {widget()->sizeHint().width(), NeededHeight() + 2 * frameWidth()};
+}
+
+QSize ResultsArea::minimumSizeHint() const
+{
+    const int lines = LeastLines * fontMetrics().lineSpacing();
+    return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(),
+            std::min(NeededHeight(), lines) + 2 * frameWidth()};
+}
+
+void ResultsArea::Refit()
+{
+    updateGeometry();
+}
+
+// The list's height follows its width, as its texts wrap.
+void ResultsArea::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 } // namespace skarvel::planner

@@ -3,6 +3,7 @@
 #include "planner/model/plan.h"
 #include "planner/window/result_table.h"
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +29,27 @@ class ResultsView : public QWidget {
   private:
     std::array<QLabel*, ResultCount> labels_{};
     std::array<QLabel*, ResultCount> values_{};
+};
+
+// The results list in a scroll area as high as the list needs at its width,
+// which may shrink to a few lines in a low window and then scrolls.
+class ResultsArea : public QScrollArea {
+    Q_OBJECT
+
+  public:
+    explicit ResultsArea(ResultsView* results, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // Asks for the height the list now needs, after its texts changed.
+    void Refit();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    int NeededHeight() const;
 };
 
 } // namespace skarvel::planner

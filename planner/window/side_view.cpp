@@ -55,12 +55,18 @@ QPen ThinPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidL
     return pen;
 }
 
+// The box a text written with its baseline's start at the point covers.
+QRectF TextBox(const QFontMetricsF& metrics, const QPointF& at, const QString& text)
+{
+    return {at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()};
+}
+
 // A horizontal dimension line from x1 to x2 at y with end ticks; its label
 // goes below it when it fits between the ends, otherwise beside the right
 // end, kept inside the area.
-void DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, double tick,
-                             const QPen& linePen, const QPen& textPen, const QString& label,
-                             const QRectF& area)
+QRectF DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, double tick,
+                               const QPen& linePen, const QPen& textPen, const QString& label,
+                               const QRectF& area)
 {
     painter.setPen(linePen);
     painter.drawLine(QPointF(x1, y), QPointF(x2, y));
@@ -73,8 +79,21 @@ void DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, 
     const double baseline =
         inside ? y + tick + metrics.ascent() : y + (metrics.ascent() - metrics.descent()) / 2.0;
     painter.setPen(textPen);
-    painter.drawText(
-        QPointF(std::clamp(left, area.left(), std::max(area.left(), area.right() - width)), baseline), label);
+    const QPointF at(std::clamp(left, area.left(), std::max(area.left(), area.right() - width)), baseline);
+    painter.drawText(at, label);
+    return TextBox(metrics, at, label);
+}
+
+// The lens is drawn as a biconvex outline, its half width in drawn units.
+double LensHalfWidth(const SideViewLayout& layout, double lineWidth)
+{
+    return std::max(MinimumLensHalfWidth * lineWidth, layout.lensHalfHeight * LensWidthPerHeight);
+}
+
+// Where the lens's name starts: just beside its outline.
+double LensNameX(const SideViewLayout& layout, double lineWidth)
+{
+    return layout.lensX + LensHalfWidth(layout, lineWidth);
 }
 
 } // namespace
@@ -117,7 +136,7 @@ QString SideView::FiguresText() const
     return text;
 }
 
-QMarginsF SideView::Margins() const
+QMarginsF SideView::Margins(bool namesStacked) const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
@@ -131,7 +150,8 @@ QMarginsF SideView::Margins() const
     // Above: the parts' names; below: the g and b dimension lines with their
     // labels and the Fresnel guide's text.
     const double below = Plan() && Plan()->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
-    return {left + edge, line * 1.2 + overhang + edge, right + edge, below + overhang + edge};
+    const double above = line * (namesStacked ? 2.2 : 1.2);
+    return {left + edge, above + overhang + edge, right + edge, below + overhang + edge};
 }
 
 QString SideView::Hint() const
@@ -154,7 +174,27 @@ QString SideView::HeightLabel() const
 
 SideViewLayout SideView::LayoutFor(const QRectF& area) const
 {
-    return Plan() ? LayOutSideView(*Plan(), area, Margins()) : SideViewLayout{};
+    if (!Plan())
+        return {};
+    const SideViewLayout sideBySide = LayoutFor(area, false);
+    return NamesOverlap(sideBySide, area) ? LayoutFor(area, true) : sideBySide;
+}
+
+SideViewLayout SideView::LayoutFor(const QRectF& area, bool namesStacked) const
+{
+    return LayOutSideView(*Plan(), area, Margins(namesStacked));
+}
+
+// The lens's name starts at the lens and the screen's ends at the screen: in
+// a small drawing of a short throw they meet.
+bool SideView::NamesOverlap(const SideViewLayout& layout, const QRectF& area) const
+{
+    const QFontMetricsF metrics(font());
+    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
+    const double lensEnd = LensNameX(layout, 1.0) + metrics.horizontalAdvance(tr("lens"));
+    const double screenStart = std::max(area.left() + EdgeLines * metrics.height(),
+                                        layout.screenX - metrics.horizontalAdvance(tr("screen")));
+    return lensEnd + gap > screenStart;
 }
 
 void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) const
@@ -171,6 +211,11 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     // Cosmetic pens are as wide as said in the device's pixels: on a device
     // with more pixels to the logical one they are widened as much.
     const double penWidth = lineWidth * (painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
+    paintedLabels_.clear();
+    const auto writeLabel = [&](const QPointF& at, const QString& text) {
+        painter.drawText(at, text);
+        paintedLabels_.push_back(TextBox(metrics, at, text));
+    };
 
     if (!Plan()) {
         painter.setPen(ThinPen(colours.dimension, penWidth));
@@ -211,8 +256,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.drawLine(QPointF(layout.screenX, axis - layout.screenHalfHeight),
                      QPointF(layout.screenX, axis + layout.screenHalfHeight));
 
-    const double lensHalfWidth =
-        std::max(MinimumLensHalfWidth * lineWidth, layout.lensHalfHeight * LensWidthPerHeight);
+    const double lensHalfWidth = LensHalfWidth(layout, lineWidth);
     QPainterPath lens;
     lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
     lens.quadTo(layout.lensX + 2.0 * lensHalfWidth, axis, layout.lensX, axis + layout.lensHalfHeight);
@@ -223,18 +267,21 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.setBrush(Qt::NoBrush);
 
     // The parts' names above them: the panel's ends at the panel, the lens's
-    // starts at the lens, so that close parts do not overlap.
+    // starts at the lens, so that close parts do not overlap, and the
+    // screen's ends at the screen; where the lens's would meet the screen's
+    // it goes a line higher.
     painter.setPen(ThinPen(colours.text, penWidth));
     const double top =
         std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight}) -
         metrics.descent() - line * 0.2;
     const QString panelName = tr("panel");
     const QString screenName = tr("screen");
-    painter.drawText(
-        QPointF(std::max(inside.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top),
-        panelName);
-    painter.drawText(QPointF(layout.lensX + lensHalfWidth, top), tr("lens"));
-    painter.drawText(QPointF(layout.screenX - metrics.horizontalAdvance(screenName), top), screenName);
+    const double lensTop = NamesOverlap(layout, area) ? top - line : top;
+    writeLabel(QPointF(std::max(inside.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top),
+               panelName);
+    writeLabel(QPointF(layout.lensX + lensHalfWidth, lensTop), tr("lens"));
+    writeLabel(QPointF(std::max(inside.left(), layout.screenX - metrics.horizontalAdvance(screenName)), top),
+               screenName);
 
     const double panelBottom = axis + fresnelHalf;
     const double lensBottom = axis + layout.lensHalfHeight;
@@ -249,10 +296,12 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.drawLine(QPointF(layout.panelX, panelBottom + tick), QPointF(layout.panelX, gRow + tick));
     painter.drawLine(QPointF(layout.lensX, lensBottom + tick), QPointF(layout.lensX, bRow + tick));
     painter.drawLine(QPointF(layout.screenX, screenBottom + tick), QPointF(layout.screenX, bRow + tick));
-    DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
-                            tr("g = %1").arg(LengthText(solution.panelLens, unit, locale())), inside);
-    DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
-                            tr("b = %1").arg(LengthText(solution.lensScreen, unit, locale())), inside);
+    paintedLabels_.push_back(
+        DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
+                                tr("g = %1").arg(LengthText(solution.panelLens, unit, locale())), inside));
+    paintedLabels_.push_back(
+        DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
+                                tr("b = %1").arg(LengthText(solution.lensScreen, unit, locale())), inside));
 
     if (solution.picture) {
         const double x = layout.screenX + line * 0.5;
@@ -263,7 +312,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.drawLine(QPointF(x - tick, y1), QPointF(x + tick, y1));
         painter.drawLine(QPointF(x - tick, y2), QPointF(x + tick, y2));
         painter.setPen(textPen);
-        painter.drawText(QPointF(x + tick * 2.0, axis + metrics.ascent() / 2.0), HeightLabel());
+        writeLabel(QPointF(x + tick * 2.0, axis + metrics.ascent() / 2.0), HeightLabel());
     }
 
     if (solution.fieldFresnelFocalLength > 0.0) {
@@ -273,7 +322,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.setPen(textPen);
         // Cut short rather than run over the edge in a narrow view.
         const double textX = fresnelX + line * 0.4;
-        painter.drawText(
+        writeLabel(
             QPointF(textX, y),
             metrics.elidedText(tr("field Fresnel at the panel: f ≈ %1")
                                    .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, locale())),

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace skarvel::planner {
 
@@ -35,6 +36,9 @@ class SideView : public QWidget, public DrawingView {
     void Paint(QPainter& painter, const QRectF& area, double lineWidth = 1.0) const;
     // Where Paint puts the parts for an area, with the margins its labels need.
     SideViewLayout LayoutFor(const QRectF& area) const;
+    // The boxes of the texts Paint wrote last, for checking that none
+    // overprints another.
+    const std::vector<QRectF>& PaintedLabels() const { return paintedLabels_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,9 +49,15 @@ class SideView : public QWidget, public DrawingView {
 
   private:
     void Describe();
-    QMarginsF Margins() const;
+    // Lifting the lens's name a line above the screen's, when the two do not
+    // fit side by side, takes a line more above the drawing.
+    QMarginsF Margins(bool namesStacked = false) const;
+    bool NamesOverlap(const SideViewLayout& layout, const QRectF& area) const;
+    SideViewLayout LayoutFor(const QRectF& area, bool namesStacked) const;
     QString HeightLabel() const;
     QString Hint() const;
+
+    mutable std::vector<QRectF> paintedLabels_;
 };
 
 } // namespace skarvel::planner

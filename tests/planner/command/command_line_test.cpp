@@ -54,6 +54,11 @@ TEST(PlannerCommandLine, EveryOptionSetsTheQuantitiesItNames)
             return {"3m..450", {300.0, 450.0}};
         case planner::OptionForm::Measurement:
             return {"3m:45,5", {300.0, 45.5}};
+        // Kept in typed places, which the next test reads.
+        case planner::OptionForm::Choice:
+            return {"led", {}};
+        case planner::OptionForm::MirrorList:
+            return {"1m", {}};
         case planner::OptionForm::Single:
             break;
         }
@@ -80,6 +85,40 @@ TEST(PlannerCommandLine, EveryOptionSetsTheQuantitiesItNames)
                 << option << " " << other.key;
         }
     }
+}
+
+// The lamp's kind by name, and the mirror option once for each mirror, its
+// angle and reflectance optional; a fifth mirror is left to the plan to
+// refuse with the count.
+TEST(PlannerCommandLine, ReadsTheLampKindAndEveryMirror)
+{
+    const auto parsed = Parse({"--lamp-kind", "LED", "--mirror", "1m", "--mirror=80:30:90%", "--mirror",
+                               "2,5:60:0,8", "--mirror", "90", "--mirror", "95"});
+    ASSERT_TRUE(parsed.request);
+    const planner::LightEngineInput& light = parsed.request->input.lightEngine;
+    EXPECT_EQ(light.lampKind, planner::LampKind::FlatLed);
+    ASSERT_EQ(light.mirrors.size(), 5u);
+    const auto expectMirror = [&](std::size_t index, double z, double angle, double reflectance) {
+        EXPECT_EQ(light.mirrors[index].lensMirror, z) << index;
+        EXPECT_EQ(light.mirrors[index].angleDegrees, angle) << index;
+        EXPECT_EQ(light.mirrors[index].reflectance, reflectance) << index;
+    };
+    expectMirror(0, 100.0, 45.0, 0.97);
+    expectMirror(1, 80.0, 30.0, 0.9);
+    expectMirror(2, 2.5, 60.0, 0.8);
+
+    for (const auto& [option, value, kind] :
+         {std::tuple{"--lamp-kind", "halogen", planner::UsageErrorKind::BadLampKind},
+          std::tuple{"--mirror", "1:2:3:4", planner::UsageErrorKind::BadMirror},
+          std::tuple{"--mirror", "1m:steep", planner::UsageErrorKind::BadMirror},
+          std::tuple{"--mirror", "", planner::UsageErrorKind::BadMirror}}) {
+        const auto bad = Parse({option, value});
+        EXPECT_FALSE(bad.request) << value;
+        EXPECT_EQ(bad.error.kind, kind) << value;
+    }
+    // Other options stay once only.
+    EXPECT_EQ(Parse({"--lamp-kind", "arc", "--lamp-kind", "led"}).error.kind,
+              planner::UsageErrorKind::RepeatedOption);
 }
 
 TEST(PlannerCommandLine, SweepGivesItsValueAndCountsItsRows)

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,18 +31,13 @@ planner::PartsFileRead ReadShipped(const planner::CheckOption& check = [](std::s
     return planner::ReadPartsFile(text, check);
 }
 
-// The light engine's options, which the command learns beside this file:
-// until then its lamps and Fresnels name them as keys the command does not
-// know. Once the command knows them, this list is to go.
-const std::set<std::string> LightEngineOptions = {"lamp-kind", "lamp-watts", "lamp-size",
-                                                  "collimator-fresnel", "fresnel-diagonal"};
-
 TEST(PlannerShippedParts, ReadWholeAndApplyOneByOne)
 {
     const planner::PartsFileRead read = ReadShipped(planner::CheckPartOption);
     ASSERT_EQ(read.fault, planner::PartsFault::None) << "line " << read.line;
+    // Every key is an option the command knows, the light engine's too.
     for (const planner::UnknownKey& key : read.unknownKeys)
-        EXPECT_EQ(LightEngineOptions.count(key.key), 1U) << key.key << " on line " << key.line;
+        ADD_FAILURE() << key.key << " on line " << key.line;
     planner::PartsLibrary library;
     library.parts = read.parts;
     for (const planner::Part& part : read.parts) {

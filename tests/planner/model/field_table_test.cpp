@@ -48,7 +48,10 @@ TEST(PlannerFieldTable, NamesFollowTheRule)
         const bool pair = row.form == planner::OptionForm::Resolution ||
                           row.form == planner::OptionForm::Range ||
                           row.form == planner::OptionForm::Measurement;
-        if (pair) {
+        if (row.form == planner::OptionForm::MirrorList) {
+            // A list's option names one of its items, once for each.
+            EXPECT_EQ(option, std::string(row.option) + "s");
+        } else if (pair) {
             // A pair is two adjacent rows of one option.
             const bool first = !planner::SharesOption(row.field);
             const Field other = static_cast<Field>(planner::IndexOf(row.field) + (first ? 1 : -1));
@@ -73,8 +76,15 @@ TEST(PlannerFieldTable, EveryQuantityHasAPlaceOfItsOwn)
     planner::PlanInput input;
     for (const planner::FieldRow& row : FieldRows)
         planner::SetValue(input, row.field, valueFor(row));
-    for (const planner::FieldRow& row : FieldRows)
-        EXPECT_EQ(planner::ValueOf(input, row.field), valueFor(row)) << row.key;
+    for (const planner::FieldRow& row : FieldRows) {
+        if (planner::IsNumeric(row.kind)) {
+            EXPECT_EQ(planner::ValueOf(input, row.field), valueFor(row)) << row.key;
+        }
+    }
+    // The lamp's kind and the mirrors keep typed places, which a number does
+    // not reach.
+    EXPECT_EQ(input.lightEngine.lampKind, planner::LampKind::Arc);
+    EXPECT_TRUE(input.lightEngine.mirrors.empty());
 }
 
 // A new input holds the documented defaults and nothing else.

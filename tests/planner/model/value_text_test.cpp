@@ -90,6 +90,33 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"ZeroStaysZero", "0.000", 0, TextError::None}),
     [](const testing::TestParamInfo<LengthCase>& row) { return row.param.name; });
 
+// A length as typed keeps its number and names its unit, so that the window
+// can show it as typed: each spelling of a unit, none, and none it knows.
+TEST(TypedLengths, KeepTheNumberAndTheUnitTyped)
+{
+    using planner::TypedUnit;
+    struct Case {
+        const char* text;
+        double number;
+        std::optional<TypedUnit> unit;
+    };
+    const Case cases[] = {
+        {"3,5 m", 3.5, TypedUnit::Metre},   {"350mm", 350.0, TypedUnit::Millimetre},
+        {"12 in", 12.0, TypedUnit::Inch},   {"12\"", 12.0, TypedUnit::Inch},
+        {"12 Zoll", 12.0, TypedUnit::Inch}, {" 31.5 CM ", 31.5, TypedUnit::Centimetre},
+        {"31.5", 31.5, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const planner::Read<planner::TypedLength> read = planner::ReadTypedLength(c.text);
+        ASSERT_TRUE(read.value) << c.text;
+        EXPECT_EQ(read.value->number, c.number) << c.text;
+        EXPECT_EQ(read.value->unit, c.unit) << c.text;
+    }
+    EXPECT_EQ(planner::ReadTypedLength("12 ft").error, TextError::UnknownUnit);
+    EXPECT_EQ(planner::ReadTypedLength("m").error, TextError::NotANumber);
+    EXPECT_EQ(planner::ReadTypedLength(" ").error, TextError::Empty);
+}
+
 TEST(PlannerValueText, NumbersTakeNoUnit)
 {
     EXPECT_EQ(planner::ReadNumber("4,0").value, 4.0);

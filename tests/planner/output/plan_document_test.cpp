@@ -139,6 +139,67 @@ PlanDocument EveryFieldDocument()
     return document;
 }
 
+// The worked case as this version writes it, typed in inches: the focal
+// length 12.4 in (whose centimetres, 31.496, are not what was typed) and the
+// distance typed with its own unit, the focal length pinned, and the
+// workshop table's step.
+constexpr std::string_view FormatFour = R"({
+    "focal_length_pinned": true,
+    "format": "skarvel-plan",
+    "givens": [
+        "focal_length_cm",
+        "lens_screen_cm"
+    ],
+    "panel_diagonal_unit": "cm",
+    "solution": 0,
+    "typed": {
+        "focal_length_cm": {
+            "number": 12.4,
+            "unit": "in",
+            "with_unit": false
+        },
+        "lens_screen_cm": {
+            "number": 3.35,
+            "unit": "m",
+            "with_unit": true
+        }
+    },
+    "unit": "in",
+    "values": {
+        "focal_length_cm": 31.496,
+        "lens_screen_cm": 335,
+        "panel_diagonal_cm": 25.4
+    },
+    "version": 4,
+    "workshop_step_cm": 25
+}
+)";
+
+PlanDocument FormatFourDocument()
+{
+    PlanDocument document;
+    document.givens = planner::GivenPair(Field::FocalLength, Field::LensScreen);
+    document.givens.Pin(true);
+    document.unit = UnitChoice::Inch;
+    document[Field::FocalLength] = 31.496;
+    document[Field::LensScreen] = 335.0;
+    document[Field::PanelDiagonal] = 25.4;
+    document.typed[planner::IndexOf(Field::FocalLength)] =
+        planner::TypedNumber{12.4, UnitChoice::Inch, false};
+    document.typed[planner::IndexOf(Field::LensScreen)] = planner::TypedNumber{3.35, UnitChoice::Metre, true};
+    document.workshopStep = 25.0;
+    return document;
+}
+
+// The text of this version's worked case with one piece replaced.
+std::string FormatFourWith(std::string_view from, std::string_view to)
+{
+    std::string text(FormatFour);
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
 // The worked case with one piece of its text replaced.
 std::string WorkedCaseWith(std::string_view from, std::string_view to)
 {
@@ -252,7 +313,26 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"VersionBeyondAnInt", WorkedCaseWith("\"version\": 4", "\"version\": 2147483648"),
                 DocumentError::UnreadableVersion},
         Refused{"VersionHuge", WorkedCaseWith("\"version\": 4", "\"version\": 1e300"),
-                DocumentError::UnreadableVersion}),
+                DocumentError::UnreadableVersion},
+        Refused{"TypedInAnUnknownUnit", FormatFourWith("\"unit\": \"in\"", "\"unit\": \"ft\""),
+                DocumentError::Damaged},
+        Refused{"TypedWithoutItsNumber", FormatFourWith("\"number\": 12.4,", ""), DocumentError::Damaged},
+        Refused{"TypedNumberAsText", FormatFourWith("\"number\": 12.4", "\"number\": \"12.4\""),
+                DocumentError::Damaged},
+        Refused{"TypedWithUnitNotTrueOrFalse", FormatFourWith("\"with_unit\": false", "\"with_unit\": 0"),
+                DocumentError::Damaged},
+        Refused{"TypedNotAnObject", FormatFourWith("\"typed\": {", "\"typed\": [{"), DocumentError::Damaged},
+        Refused{"PinnedAsText", FormatFourWith("\"focal_length_pinned\": true", "\"focal_length_pinned\": 1"),
+                DocumentError::Damaged},
+        // The focal length can only be pinned as one of the givens.
+        Refused{"PinnedButNotGiven", FormatFourWith("\"focal_length_cm\",\n", "\"picture_width_cm\",\n"),
+                DocumentError::Damaged},
+        Refused{"StepZero", FormatFourWith("\"workshop_step_cm\": 25", "\"workshop_step_cm\": 0"),
+                DocumentError::Damaged},
+        Refused{"StepBelowZero", FormatFourWith("\"workshop_step_cm\": 25", "\"workshop_step_cm\": -5"),
+                DocumentError::Damaged},
+        Refused{"StepAsText", FormatFourWith("\"workshop_step_cm\": 25", "\"workshop_step_cm\": \"25\""),
+                DocumentError::Damaged}),
     [](const testing::TestParamInfo<Refused>& row) { return std::string(row.param.name); });
 
 struct Accepted {
@@ -294,6 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
     Planner, AcceptedPlans,
     testing::Values(
         Accepted{"WorkedCase", std::string(WorkedCase), WorkedCaseDocument()},
+        Accepted{"FormatFour", std::string(FormatFour), FormatFourDocument()},
         Accepted{"EveryField", std::string(EveryField), EveryFieldDocument()},
         Accepted{"FormatOne", WorkedCaseWith("\"version\": 4", "\"version\": 1"), WorkedCaseDocument()},
         Accepted{"FormatTwo", WorkedCaseWith("\"version\": 4", "\"version\": 2"), WorkedCaseDocument()},
@@ -327,16 +408,27 @@ INSTANTIATE_TEST_SUITE_P(
 // their plain form ("1920", not "1920.0").
 TEST(PlannerPlanDocument, WritesWhatReadsBackAndWhatThePreviousWriterWrote)
 {
-    const std::pair<PlanDocument, std::string_view> cases[] = {
-        {WorkedCaseDocument(), WorkedCase},
-        {EveryFieldDocument(), EveryField},
+    // The previous writer's plans gain the keys of this version, at their
+    // defaults.
+    const auto withNewKeys = [](std::string_view previous) {
+        nlohmann::json json = nlohmann::json::parse(previous);
+        json["version"] = 4;
+        json["typed"] = nlohmann::json::object();
+        json["focal_length_pinned"] = false;
+        json["workshop_step_cm"] = 10;
+        return json;
     };
-    for (const auto& [document, previous] : cases) {
+    const std::pair<PlanDocument, nlohmann::json> cases[] = {
+        {WorkedCaseDocument(), withNewKeys(WorkedCase)},
+        {EveryFieldDocument(), withNewKeys(EveryField)},
+        {FormatFourDocument(), nlohmann::json::parse(FormatFour)},
+    };
+    for (const auto& [document, expected] : cases) {
         const std::string written = planner::WritePlanDocument(document);
         const planner::DocumentRead read = planner::ReadPlanDocument(written);
         ASSERT_TRUE(read.document) << written;
         EXPECT_TRUE(*read.document == document) << written;
-        EXPECT_EQ(nlohmann::json::parse(written), nlohmann::json::parse(previous)) << written;
+        EXPECT_EQ(nlohmann::json::parse(written), expected) << written;
     }
     EXPECT_NE(planner::WritePlanDocument(EveryFieldDocument()).find("\"panel_columns\": 1920,"),
               std::string::npos);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The planner's manual pages read without a groff warning and name the
 # program for lexgrog; the bash completion completes options (each once) and
-# the values of --format, --panel-aspect and --sweep, and the names of parts.
+# the values of --format, --panel-aspect, --lamp-kind and --sweep, and the
+# names of parts; --mirror is offered again, once for each mirror.
 # Usage: manual_and_completion.sh PACKAGING_PLANNER_DIR
 set -euo pipefail
 dir=$1
@@ -29,10 +30,12 @@ expect() {
   got=$(complete_line "${@:2}")
   [[ $got == "$1" ]] || fail "completing '${*:2}' gave '$got', expected '$1'"
 }
-expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel" \
+expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
   skarvel-plan --panel
-expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel" \
+expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
   skarvel-plan --panel-diagonal 25,4 --panel
+expect "--mirror" skarvel-plan --mirror 100 --mir
+expect "led" skarvel-plan --lamp-kind l
 expect "json" skarvel-plan --format j
 expect "16:10 16:9" skarvel-plan --panel-aspect 16
 expect "lens-screen=" skarvel-plan --sweep lens-s

@@ -58,6 +58,9 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
         QTest::keyClick(focus, Qt::Key_Tab);
     }
     for (const planner::InputRow& row : planner::InputRows) {
+        // The light engine's group starts folded; the next test opens it.
+        if (planner::FieldRowOf(row.field).group == planner::FieldGroup::LightEngine)
+            continue;
         EXPECT_TRUE(visited.contains(QString::fromLatin1(row.objectName))) << row.objectName;
         if (planner::IsGeometric(row.field)) {
             const QString lock =
@@ -66,6 +69,28 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
                 << row.objectName;
         }
     }
+}
+
+// The light engine's group opens from the keyboard, and Tab then goes from
+// its title through its fields in the table's order.
+TEST_F(KeyboardTest, TheLightEngineGroupOpensWithTheKeyboard)
+{
+    auto* const box = Find<QGroupBox>("lightEngineGroup");
+    EXPECT_FALSE(Find<QWidget>("lampSizeEdit")->isVisible());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    EXPECT_TRUE(box->isChecked());
+    QStringList visited;
+    for (int step = 0; step < 14; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QStringList expected;
+    for (const planner::InputRow& row : planner::InputRows) {
+        if (planner::FieldRowOf(row.field).group == planner::FieldGroup::LightEngine)
+            expected << QString::fromLatin1(row.objectName);
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(KeyboardTest, EveryControlHasANameForScreenReaders)
@@ -90,8 +115,8 @@ TEST_F(KeyboardTest, EveryControlHasANameForScreenReaders)
 
 TEST_F(KeyboardTest, EachMnemonicFocusesItsField)
 {
-    // The menus take Alt+F and Alt+E.
-    std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e')};
+    // The menus take Alt+F, Alt+E and Alt+H.
+    std::set<QChar> letters{QLatin1Char('f'), QLatin1Char('e'), QLatin1Char('h')};
     for (QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)
@@ -267,8 +292,9 @@ TEST_F(GermanWindowTest, ReadsBothDecimalMarksAndWritesGermanNumbersAndTexts)
         titles << box->title();
     titles.sort();
     EXPECT_EQ(titles,
-              (QStringList{QStringLiteral("Aufbau"), QStringLiteral("Ergebnisse"), QStringLiteral("Licht"),
-                           QStringLiteral("Objektiv"), QStringLiteral("Panel"), QStringLiteral("Raum")}));
+              (QStringList{QStringLiteral("Aufbau"), QStringLiteral("Beleuchtungseinheit"),
+                           QStringLiteral("Ergebnisse"), QStringLiteral("Licht"), QStringLiteral("Objektiv"),
+                           QStringLiteral("Panel"), QStringLiteral("Raum")}));
 }
 
 // Installed after the German translation, so asked first: notes every planner
@@ -333,8 +359,8 @@ TEST_F(GermanLookupsTest, EveryTextTheWindowLooksUpHasItsGerman)
 
 TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
 {
-    // The menus take Alt+D and Alt+B.
-    std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b')};
+    // The menus take Alt+D, Alt+B and Alt+H.
+    std::set<QChar> letters{QLatin1Char('d'), QLatin1Char('b'), QLatin1Char('h')};
     for (const QLabel* label : window_->findChildren<QLabel*>()) {
         const qsizetype amp = label->text().indexOf(QLatin1Char('&'));
         if (!label->buddy() || amp < 0)
@@ -342,7 +368,9 @@ TEST_F(GermanWindowTest, EachMnemonicIsUsedOnce)
         EXPECT_TRUE(letters.insert(label->text().at(amp + 1).toLower()).second)
             << label->text().toStdString();
     }
-    EXPECT_EQ(letters.size(), 19U);
+    // German has four letters more to give: the lens's length and focus, the
+    // optics' transmission and the target luminance take ä, u, k and z.
+    EXPECT_EQ(letters.size(), 23U);
 }
 
 // Locales with digits of their own: the window writes its numbers in them,

@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace skarvel::test {
 namespace {
@@ -307,6 +309,38 @@ TEST(ChartPaint, PaintsAtTheAreaSizeAndKeepsItsOwn)
         EXPECT_GT(CountPixels(half, [&](QColor p) { return p == highlight; }), 50);
     EXPECT_EQ(CountPixels(image.copy(0, 0, 900, 50), [](QColor p) { return p != Qt::white; }), 0);
     EXPECT_EQ(CountPixels(image.copy(0, 450, 900, 50), [](QColor p) { return p != Qt::white; }), 0);
+}
+
+// At a device pixel ratio of 2 the chart has twice the pixels each way: its
+// two curves, twice as long and as wide in pixels, cover about four times the
+// pixels they cover at 1, not twice as lines of a fixed device width do.
+TEST(ChartPaint, CurvesKeepTheirWeightAtDeviceScaleTwo)
+{
+    planner::PlanChart chart;
+    chart.setPalette(DistinctPalette(Qt::white, Qt::black));
+    chart.resize(560, 300);
+    chart.SetPlan(Solved(WorkedCase()));
+    chart.show();
+    const auto covered = [&](double ratio, const std::function<bool(QColor)>& wanted) {
+        QImage image(QSize(560, 300) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        chart.Paint(painter, QRectF(0, 0, 560, 300));
+        painter.end();
+        return static_cast<double>(CountPixels(image, wanted));
+    };
+    // The picture size's curve in the highlight's green, the panel distance's
+    // in the link's blue; the room's pale shade is neither.
+    const auto green = [](QColor p) { return p.green() > 120 && p.red() < 100 && p.blue() < 100; };
+    const auto blue = [](QColor p) { return p.blue() > 120 && p.red() < 100 && p.green() < 100; };
+    for (const auto& [name, wanted] :
+         std::initializer_list<std::pair<const char*, std::function<bool(QColor)>>>{
+             {"picture size", green}, {"panel distance", blue}}) {
+        const double once = covered(1.0, wanted);
+        ASSERT_GT(once, 100.0) << name;
+        EXPECT_GT(covered(2.0, wanted) / once, 2.8) << name;
+    }
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace skarvel::test {
 namespace {
@@ -39,11 +41,6 @@ void TypeTwoAnswers(PlanSession& session)
     session.Type(Field::FocalLength, QStringLiteral("31.5"));
     session.Type(Field::PanelScreen, planner::WriteGiven(English, PanelScreen));
     session.Solve();
-}
-
-double Centimetres(const PlanSession& session, Field input, UnitChoice unit)
-{
-    return *planner::ReadTyped(session.Text(input)).value * planner::RowOf(unit).centimetres;
 }
 
 TEST(PlanSession, TypingTwoValuesGivesThemAndComputesTheOthers)
@@ -88,8 +85,8 @@ struct UnitCase {
 
 class SessionUnits : public testing::TestWithParam<UnitCase> {};
 
-// Every length is converted: the given ones to the same length, the computed
-// ones with the unit's decimals; the panel diagonal keeps its own unit.
+// Every length is shown in the new unit with its decimals, the given ones
+// solved as typed; the panel diagonal keeps its own unit.
 TEST_P(SessionUnits, ConvertEveryLengthToTheNewUnit)
 {
     PlanSession session(English);
@@ -100,8 +97,9 @@ TEST_P(SessionUnits, ConvertEveryLengthToTheNewUnit)
     EXPECT_EQ(session.Text(Field::PanelLens), QString::fromLatin1(GetParam().panelLens));
     session.Solve();
     EXPECT_EQ(session.Text(Field::PanelLens), QString::fromLatin1(GetParam().panelLens));
-    EXPECT_DOUBLE_EQ(Centimetres(session, Field::FocalLength, GetParam().unit), FocalLength);
-    EXPECT_DOUBLE_EQ(Centimetres(session, Field::LensScreen, GetParam().unit), LensScreen);
+    ASSERT_NE(session.ShownSolution(), nullptr);
+    EXPECT_EQ(session.ShownSolution()->focalLength, FocalLength);
+    EXPECT_EQ(session.ShownSolution()->lensScreen, LensScreen);
     EXPECT_EQ(session.Text(Field::PanelDiagonal), QStringLiteral("25.4"));
     EXPECT_EQ(session.Unit(), GetParam().unit);
 
@@ -118,6 +116,162 @@ INSTANTIATE_TEST_SUITE_P(Units, SessionUnits,
                          [](const testing::TestParamInfo<UnitCase>& row) {
                              return std::string(row.param.name);
                          });
+
+struct ShownInUnit {
+    UnitChoice unit;
+    // The focal length typed as 31.5 cm, shown in the unit.
+    const char* focalLength;
+};
+
+// What was typed stays typed through any round of units: a length without a
+// unit follows the window's unit at its decimals and reads as typed again in
+// the unit it was typed in; one typed with its own unit keeps it; the plan is
+// solved with the typed values all along.
+TEST(PlanSession, TypedLengthsStayAsTypedThroughEveryUnit)
+{
+    PlanSession session(English);
+    session.Type(Field::PanelDiagonal, QStringLiteral("25.4"));
+    session.Type(Field::FocalLength, QStringLiteral("31.5"));
+    session.Type(Field::LensScreen, QStringLiteral("3.35 m"));
+    const ShownInUnit round[] = {
+        {UnitChoice::Inch, "12.4"},
+        {UnitChoice::Millimetre, "315"},
+        {UnitChoice::Metre, "0.315"},
+        {UnitChoice::Centimetre, "31.5"},
+    };
+    for (const ShownInUnit& step : round) {
+        session.SetUnit(step.unit);
+        session.Solve();
+        SCOPED_TRACE(planner::RowOf(step.unit).fileKey.data());
+        EXPECT_EQ(session.Text(Field::FocalLength), QString::fromLatin1(step.focalLength));
+        EXPECT_EQ(session.Text(Field::LensScreen), QStringLiteral("3.35 m"));
+        EXPECT_TRUE(session.TypedWithUnit(Field::LensScreen));
+        ASSERT_NE(session.ShownSolution(), nullptr);
+        EXPECT_EQ(session.ShownSolution()->focalLength, FocalLength);
+        EXPECT_DOUBLE_EQ(session.ShownSolution()->lensScreen, LensScreen);
+    }
+}
+
+// A length typed in inches is kept in inches: saved and opened, it reads as
+// typed, never as the inches of its centimetres.
+TEST(PlanSession, ALengthTypedInInchesIsSavedInInches)
+{
+    PlanSession session(English);
+    session.SetUnit(UnitChoice::Inch);
+    session.Type(Field::FocalLength, QStringLiteral("12.4015748"));
+    session.Type(Field::LensScreen, QStringLiteral("350mm"));
+    const planner::PlanDocument document = session.Document();
+    EXPECT_EQ(document.typed[planner::IndexOf(Field::FocalLength)],
+              (planner::TypedNumber{12.4015748, UnitChoice::Inch, false}));
+    EXPECT_EQ(document.typed[planner::IndexOf(Field::LensScreen)],
+              (planner::TypedNumber{350.0, UnitChoice::Millimetre, true}));
+    EXPECT_EQ(std::get<double>(document[Field::FocalLength]), 12.4015748 * 2.54);
+
+    PlanSession opened(English);
+    opened.Load(document, QStringLiteral("/plans/a.skarvelplan"));
+    EXPECT_EQ(opened.Text(Field::FocalLength), QStringLiteral("12.4015748"));
+    EXPECT_EQ(opened.Text(Field::LensScreen), QStringLiteral("350 mm"));
+    opened.SetUnit(UnitChoice::Centimetre);
+    EXPECT_EQ(opened.Text(Field::FocalLength), QStringLiteral("31.5"));
+}
+
+// A length whose centimetres leave a double's range is saved as its text,
+// so that the file still reads.
+TEST(PlanSession, ALengthTooLargeInCentimetresIsSavedAsItsText)
+{
+    PlanSession session(English);
+    const QString huge = QString(308, QLatin1Char('9')) + QStringLiteral(" m");
+    session.Type(Field::LensScreen, huge);
+    const planner::DocumentRead read =
+        planner::ReadPlanDocument(planner::WritePlanDocument(session.Document()));
+    ASSERT_TRUE(read.document);
+    EXPECT_EQ((*read.document)[Field::LensScreen], planner::FieldValue(huge.toStdString()));
+}
+
+// A plan given back by Restore is the plan Document gave, pin, step and all,
+// in the same file, unchanged since it was saved, and the next value typed
+// replaces the same given.
+TEST(PlanSession, RestoreGivesBackTheWholePlan)
+{
+    PlanSession session(English);
+    TypeWorkedCase(session);
+    session.Type(Field::PictureWidth, QStringLiteral("2 m"));
+    EXPECT_TRUE(session.Pin(true));
+    EXPECT_TRUE(session.SetWorkshopStep(25.0));
+    session.SetUnit(UnitChoice::Inch);
+    session.MarkSaved(QStringLiteral("/plans/a.skarvelplan"));
+    const planner::PlanDocument before = session.Document();
+
+    session.Type(Field::FocalLength, QStringLiteral("50"));
+    session.Pin(false);
+    session.SetWorkshopStep(5.0);
+    session.SetUnit(UnitChoice::Centimetre);
+    session.Restore(before);
+    EXPECT_EQ(session.Document(), before);
+    EXPECT_EQ(session.Path(), QStringLiteral("/plans/a.skarvelplan"));
+    EXPECT_FALSE(session.Modified());
+    EXPECT_TRUE(session.Givens().Pinned());
+    EXPECT_EQ(session.WorkshopStep(), 25.0);
+    EXPECT_EQ(session.Text(Field::PictureWidth), QStringLiteral("2 m"));
+    session.Type(Field::PanelLens, QStringLiteral("14"));
+    EXPECT_EQ(session.Givens().Order(), (std::array{Field::FocalLength, Field::PanelLens}));
+}
+
+struct PinCase {
+    const char* name;
+    bool pinned;
+    // Typed one after another after the worked case (f, then b).
+    std::vector<Field> typed;
+    std::array<Field, 2> givens;
+};
+
+class SessionPin : public testing::TestWithParam<PinCase> {};
+
+// A pinned focal length stays given: every value typed replaces the other
+// given. Without the pin the given typed longest ago gives way.
+TEST_P(SessionPin, DecidesWhichGivenGivesWay)
+{
+    PlanSession session(English);
+    TypeWorkedCase(session);
+    session.Pin(GetParam().pinned);
+    for (const Field field : GetParam().typed)
+        session.Type(field, QStringLiteral("100"));
+    EXPECT_EQ(session.Givens().Order(), GetParam().givens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pins, SessionPin,
+                         testing::Values(PinCase{"Unpinned",
+                                                 false,
+                                                 {Field::PictureWidth, Field::PanelLens},
+                                                 {Field::PictureWidth, Field::PanelLens}},
+                                         PinCase{"Pinned",
+                                                 true,
+                                                 {Field::PictureWidth, Field::PanelLens},
+                                                 {Field::FocalLength, Field::PanelLens}},
+                                         PinCase{"PinnedTypingTheFocalLength",
+                                                 true,
+                                                 {Field::PictureWidth, Field::FocalLength},
+                                                 {Field::FocalLength, Field::PictureWidth}},
+                                         // The picture's height replaces its width, the focal length stays.
+                                         PinCase{"PinnedPictureSizes",
+                                                 true,
+                                                 {Field::PictureWidth, Field::PictureHeight},
+                                                 {Field::FocalLength, Field::PictureHeight}}),
+                         [](const testing::TestParamInfo<PinCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+// Pinning a focal length that is computed makes it given.
+TEST(PlanSession, PinningGivesTheFocalLength)
+{
+    PlanSession session(English);
+    session.Type(Field::PanelLens, QStringLiteral("35"));
+    session.Type(Field::LensScreen, QStringLiteral("335"));
+    ASSERT_FALSE(session.Givens().IsGiven(Field::FocalLength));
+    EXPECT_TRUE(session.Pin(true));
+    EXPECT_EQ(session.Givens().Order(), (std::array{Field::LensScreen, Field::FocalLength}));
+    EXPECT_FALSE(session.Pin(true));
+}
 
 TEST(PlanSession, ThePanelDiagonalHasAUnitOfItsOwn)
 {

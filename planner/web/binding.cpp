@@ -1,0 +1,42 @@
+#include "planner/web/page_plan.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+// The page's entry points: JSON text in, JSON text out. Each answer stays
+// valid until the next call, which the page makes only after reading it.
+namespace {
+
+const char* Kept(std::string text)
+{
+    static std::string answer;
+    answer = std::move(text);
+    return answer.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_field_table()
+{
+    return Kept(skarvel::planner::web::FieldTableJson());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_solve(const char* state)
+{
+    return Kept(skarvel::planner::web::SolveJson(state));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_plan_file(const char* state)
+{
+    return Kept(skarvel::planner::web::PlanFileOf(state));
+}
+
+// The file's bytes come with their length: a file may hold a zero byte.
+EMSCRIPTEN_KEEPALIVE const char* skarvel_open_plan(const char* bytes, int length)
+{
+    return Kept(skarvel::planner::web::StateOfPlanFile({bytes, static_cast<std::size_t>(length)}));
+}
+}

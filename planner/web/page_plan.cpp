@@ -1,0 +1,441 @@
+#include "planner/web/page_plan.h"
+
+#include "planner/model/field_table.h"
+#include "planner/model/given_pair.h"
+#include "planner/model/plan.h"
+#include "planner/model/value_text.h"
+#include "planner/output/output_keys.h"
+#include "planner/output/plan_document.h"
+#include "planner/output/unit_choice.h"
+#include "planner/web/web_words.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace skarvel::planner::web {
+namespace {
+
+using Json = nlohmann::json;
+
+// How a figure of the results is shown.
+enum class Shown : unsigned char { Length, Percent, Ratio };
+
+struct FigureRow {
+    Group group;
+    std::string_view key;
+    // The figure's name, in the "Planner" context.
+    const char* label;
+    Shown shown;
+};
+
+// The results the page lists beside the set-up's fields, by the keys of the
+// command's JSON output.
+constexpr std::array FigureRows = {
+    FigureRow{Group::Solution, "corner_falloff", "Corner brightness", Shown::Percent},
+    FigureRow{Group::Solution, "field_fresnel_focal_length_cm", "Field Fresnel focal length", Shown::Length},
+    FigureRow{Group::Seating, "width_fills_30_degrees_cm", "Seat for 30° of view", Shown::Length},
+    FigureRow{Group::Seating, "width_fills_40_degrees_cm", "Seat for 40° of view", Shown::Length},
+    FigureRow{Group::Room, "near_panel_lens_cm", "Panel to lens, screen nearest", Shown::Length},
+    FigureRow{Group::Room, "far_panel_lens_cm", "Panel to lens, screen farthest", Shown::Length},
+    FigureRow{Group::Room, "focus_travel_cm", "Focus travel over the room", Shown::Length},
+};
+
+constexpr std::string_view KindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Length:
+        return "length";
+    case Kind::Number:
+        return "number";
+    case Kind::Fraction:
+        return "fraction";
+    case Kind::Count:
+        return "count";
+    case Kind::Aspect:
+        return "aspect";
+    case Kind::Lumens:
+        return "lumens";
+    case Kind::Luminance:
+        return "luminance";
+    case Kind::Choice:
+        return "choice";
+    case Kind::MirrorList:
+        return "mirrors";
+    }
+    return "";
+}
+
+constexpr std::string_view FormName(OptionForm form)
+{
+    switch (form) {
+    case OptionForm::Single:
+        return "single";
+    case OptionForm::Aspect:
+        return "aspect";
+    case OptionForm::Resolution:
+        return "resolution";
+    case OptionForm::Range:
+        return "range";
+    case OptionForm::Choice:
+        return "choice";
+    case OptionForm::MirrorList:
+        return "mirrors";
+    }
+    return "";
+}
+
+constexpr std::string_view GroupKey(FieldGroup group)
+{
+    switch (group) {
+    case FieldGroup::Panel:
+        return "panel";
+    case FieldGroup::Lens:
+        return "lens";
+    case FieldGroup::SetUp:
+        return "set-up";
+    case FieldGroup::Room:
+        return "room";
+    case FieldGroup::Light:
+        return "light";
+    case FieldGroup::LightEngine:
+        return "light-engine";
+    }
+    return "";
+}
+
+UnitChoice UnitNamed(const Json& name, UnitChoice otherwise)
+{
+    for (const UnitRow& row : UnitRows) {
+        if (name.is_string() && name.get<std::string>() == row.fileKey)
+            return row.choice;
+    }
+    return otherwise;
+}
+
+std::optional<Field> FieldKeyed(const Json& key)
+{
+    return key.is_string() ? FieldOfKey(key.get<std::string>()) : std::nullopt;
+}
+
+Json MessageJson(const Message& message)
+{
+    Json arguments = Json::array();
+    for (const Message::Argument& argument : message.arguments)
+        arguments.push_back({{"text", argument.text}, {"translated", argument.translated}});
+    return {{"context", message.context}, {"source", message.source}, {"arguments", arguments}};
+}
+
+// A page state read: the givens, the units, and each field's text.
+struct PageState {
+    std::array<std::string, QuantityCount> texts;
+    GivenPair givens;
+    UnitChoice unit = UnitChoice::Centimetre;
+    UnitChoice panelUnit = UnitChoice::Centimetre;
+    int solution = 0;
+};
+
+PageState StateOf(const Json& json)
+{
+    PageState state;
+    const Json& texts = json.contains("texts") ? json["texts"] : Json::object();
+    for (const FieldRow& row : FieldRows) {
+        const auto found = texts.find(row.key);
+        if (found != texts.end() && found->is_string())
+            state.texts[IndexOf(row.field)] = found->get<std::string>();
+    }
+    const Json& givens = json.contains("givens") ? json["givens"] : Json::array();
+    if (givens.is_array() && givens.size() == 2) {
+        const auto older = FieldKeyed(givens[0]);
+        const auto newer = FieldKeyed(givens[1]);
+        if (older && newer && IsGeometric(*older) && IsGeometric(*newer) && *older != *newer)
+            state.givens = GivenPair(*older, *newer);
+    }
+    state.unit = UnitNamed(json.value("unit", Json()), UnitChoice::Centimetre);
+    state.panelUnit = UnitNamed(json.value("panel_unit", Json()), UnitChoice::Centimetre);
+    const Json& solution = json.value("solution", Json());
+    state.solution = solution.is_number_integer() && solution.get<int>() == 1 ? 1 : 0;
+    return state;
+}
+
+UnitChoice LengthUnitOf(const PageState& state, Field field)
+{
+    return field == Field::PanelDiagonal ? state.panelUnit : state.unit;
+}
+
+// What the field's plain number is multiplied by inside: the length unit's
+// centimetres, or 1/100 for a share typed in per cent.
+double FactorOf(const PageState& state, Field field)
+{
+    switch (FieldRowOf(field).kind) {
+    case Kind::Length:
+        return RowOf(LengthUnitOf(state, field)).centimetres;
+    case Kind::Fraction:
+        return 0.01;
+    case Kind::Number:
+    case Kind::Count:
+    case Kind::Aspect:
+    case Kind::Lumens:
+    case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
+        return 1.0;
+    }
+    return 1.0;
+}
+
+// A field's text as its value inside: a plain number in the field's unit, or
+// the text as the command takes it (a length with its unit, "50 %").
+Read<double> ReadField(const PageState& state, Field field, const std::string& text)
+{
+    if (FieldRowOf(field).kind == Kind::Aspect) {
+        const Read<Aspect> read = ReadAspect(text);
+        if (!read.value)
+            return {std::nullopt, read.error};
+        return {read.value->width / read.value->height};
+    }
+    const Read<double> number = ReadNumber(text);
+    if (number.value || number.error != TextError::NotANumber)
+        return number.value ? Read<double>{*number.value * FactorOf(state, field)} : number;
+    switch (FieldRowOf(field).kind) {
+    case Kind::Length:
+        return ReadLength(text);
+    case Kind::Fraction:
+        return ReadFraction(text);
+    case Kind::Number:
+    case Kind::Count:
+    case Kind::Aspect:
+    case Kind::Lumens:
+    case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
+        return number;
+    }
+    return number;
+}
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The field counts: a number the page offers, not a geometric one that is
+// not given, and not empty.
+bool Counts(const PageState& state, Field field)
+{
+    return IsNumeric(FieldRowOf(field).kind) && (!IsGeometric(field) || state.givens.IsGiven(field)) &&
+           !IsBlank(state.texts[IndexOf(field)]);
+}
+
+std::string ComputedText(const PageState& state, Field field, double value)
+{
+    if (FieldRowOf(field).kind == Kind::Length) {
+        const UnitRow& unit = RowOf(LengthUnitOf(state, field));
+        return PlainText(value / unit.centimetres, unit.decimals);
+    }
+    return PlainText(value, 2);
+}
+
+std::string FigureText(const PageState& state, Shown shown, double value)
+{
+    switch (shown) {
+    case Shown::Length: {
+        const UnitRow& unit = RowOf(state.unit);
+        return PlainText(value / unit.centimetres, unit.decimals);
+    }
+    case Shown::Percent:
+        return PlainText(value * 100.0, 0);
+    case Shown::Ratio:
+        return PlainText(value, 2);
+    }
+    return {};
+}
+
+Json SolutionJson(const PageState& state, const Solution& solution)
+{
+    Json values = Json::object();
+    for (const FieldRow& row : FieldRows) {
+        if (!IsGeometric(row.field))
+            continue;
+        if (const auto value = ValueOf(solution, row.field))
+            values[row.key] = {{"value", *value}, {"text", ComputedText(state, row.field, *value)}};
+    }
+    Json figures = Json::array();
+    for (const FigureRow& figure : FigureRows) {
+        for (const OutputKey& key : OutputKeys()) {
+            if (key.group != figure.group || key.key != figure.key)
+                continue;
+            if (const auto value = key.value(solution))
+                figures.push_back({{"key", figure.key},
+                                   {"label", figure.label},
+                                   {"shown", figure.shown == Shown::Length    ? "length"
+                                             : figure.shown == Shown::Percent ? "percent"
+                                                                              : "ratio"},
+                                   {"value", *value},
+                                   {"text", FigureText(state, figure.shown, *value)}});
+        }
+    }
+    return {{"values", values}, {"figures", figures}};
+}
+
+Json Parsed(std::string_view text)
+{
+    Json json = Json::parse(text, nullptr, false);
+    return json.is_object() ? json : Json::object();
+}
+
+// The number a field shows for a stored value: one that the field's factor
+// turns back into exactly the stored value when there is one near the
+// quotient, as the window does.
+double ShownValue(double stored, double factor)
+{
+    const double quotient = stored / factor;
+    double below = quotient;
+    double above = quotient;
+    for (int step = 0; step < 4; ++step) {
+        if (below * factor == stored)
+            return below;
+        if (above * factor == stored)
+            return above;
+        below = std::nextafter(below, -HUGE_VAL);
+        above = std::nextafter(above, HUGE_VAL);
+    }
+    return quotient;
+}
+
+} // namespace
+
+std::string FieldTableJson()
+{
+    Json fields = Json::array();
+    for (const FieldRow& row : FieldRows) {
+        // The lamp's kind and the mirror list have no place on the page yet.
+        if (!IsNumeric(row.kind))
+            continue;
+        const FieldWords& words = FieldWordRows[IndexOf(row.field)];
+        fields.push_back({{"key", row.key},
+                          {"option", row.option},
+                          {"file_key", row.fileKey},
+                          {"kind", KindName(row.kind)},
+                          {"group", GroupKey(row.group)},
+                          {"form", FormName(row.form)},
+                          {"geometric", IsGeometric(row.field)},
+                          {"picture_size", IsPictureSize(row.field)},
+                          {"label", words.label},
+                          {"description", words.description},
+                          {"initial", words.initialText},
+                          {"name", FieldName(row.field)}});
+    }
+    Json groups = Json::array();
+    for (std::size_t group = 0; group < FieldGroupCount; ++group)
+        groups.push_back({{"key", GroupKey(static_cast<FieldGroup>(group))}, {"title", GroupTitles[group]}});
+    Json units = Json::array();
+    for (const UnitRow& unit : UnitRows)
+        units.push_back(
+            {{"key", unit.fileKey}, {"centimetres", unit.centimetres}, {"decimals", unit.decimals}});
+    Json words = Json::object();
+    for (const PageWord& word : PageWords)
+        words[word.name] = word.source;
+    const GivenPair initial;
+    return Json{{"fields", fields},
+                {"groups", groups},
+                {"units", units},
+                {"words", words},
+                {"givens", {FieldRowOf(initial.Order()[0]).key, FieldRowOf(initial.Order()[1]).key}}}
+        .dump();
+}
+
+std::string SolveJson(std::string_view stateText)
+{
+    const Json json = Parsed(stateText);
+    PageState state = StateOf(json);
+    if (const auto touched = FieldKeyed(json.value("touched", Json())); touched && IsGeometric(*touched))
+        state.givens.Touch(*touched);
+
+    Json problems = Json::array();
+    PlanInput input;
+    for (const FieldRow& row : FieldRows) {
+        if (!Counts(state, row.field))
+            continue;
+        const Read<double> read = ReadField(state, row.field, state.texts[IndexOf(row.field)]);
+        if (read.value)
+            SetValue(input, row.field, *read.value);
+        else
+            problems.push_back({{"field", row.key}, {"message", MessageJson(TextErrorMessage(read.error))}});
+    }
+    Json solutions = Json::array();
+    if (problems.empty()) {
+        const PlanResult result = Solve(input);
+        for (const Problem& problem : result.problems) {
+            std::optional<MessageUnit> unit;
+            if (problem.field != Field::Givens && FieldRowOf(problem.field).kind == Kind::Length) {
+                const UnitRow& row = RowOf(LengthUnitOf(state, problem.field));
+                unit = MessageUnit{row.centimetres, row.decimals, std::string(row.fileKey)};
+            }
+            problems.push_back(
+                {{"field", problem.field == Field::Givens ? "givens" : FieldRowOf(problem.field).key},
+                 {"message", MessageJson(ProblemMessage(problem, unit))}});
+        }
+        for (const Solution& solution : result.Solutions())
+            solutions.push_back(SolutionJson(state, solution));
+    }
+    const auto& order = state.givens.Order();
+    return Json{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"problems", problems},
+                {"solutions", solutions}}
+        .dump();
+}
+
+std::string PlanFileOf(std::string_view stateText)
+{
+    const PageState state = StateOf(Parsed(stateText));
+    PlanDocument document;
+    document.givens = state.givens;
+    document.unit = state.unit;
+    document.panelDiagonalUnit = state.panelUnit;
+    document.solution = state.solution;
+    for (const FieldRow& row : FieldRows) {
+        if (!Counts(state, row.field))
+            continue;
+        const std::string& text = state.texts[IndexOf(row.field)];
+        const Read<double> read = ReadField(state, row.field, text);
+        // The window keeps the aspect as typed ("16:9").
+        if (row.kind != Kind::Aspect && read.value)
+            document[row.field] = *read.value;
+        else
+            document[row.field] = text;
+    }
+    return WritePlanDocument(document);
+}
+
+std::string StateOfPlanFile(std::string_view bytes)
+{
+    const DocumentRead read = ReadPlanDocument(bytes);
+    if (!read.document)
+        return Json{{"error", MessageJson(DocumentErrorMessage(read))}}.dump();
+    const PlanDocument& document = *read.document;
+    PageState state;
+    state.unit = document.unit;
+    state.panelUnit = document.panelDiagonalUnit;
+    Json texts = Json::object();
+    for (const FieldRow& row : FieldRows) {
+        const FieldValue& value = document[row.field];
+        if (const double* number = std::get_if<double>(&value))
+            texts[row.key] = PlainText(ShownValue(*number, FactorOf(state, row.field)));
+        else if (const std::string* text = std::get_if<std::string>(&value))
+            texts[row.key] = *text;
+        else
+            texts[row.key] = "";
+    }
+    const auto& order = document.givens.Order();
+    return Json{{"texts", texts},
+                {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"unit", RowOf(document.unit).fileKey},
+                {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},
+                {"solution", document.solution}}
+        .dump();
+}
+
+} // namespace skarvel::planner::web

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// What the web page asks of the planner, as JSON in and out, so that the page
+// holds no optics, no number reading and no plan format of its own.
+//
+// A page state is {"texts": {key: text}, "givens": [key, key], "unit": "cm",
+// "panel_unit": "cm", "solution": 0}: the fields' texts as typed, by the
+// field table's keys; lengths without a unit are in "unit" ("panel_unit" for
+// the panel diagonal), shares in per cent, as the window shows them.
+namespace skarvel::planner::web {
+
+// The field table: every quantity with its key, option, kind, group, whether
+// it is geometric, its words and its first text; the groups, the units and
+// the figures of the results.
+std::string FieldTableJson();
+
+// Solves a page state; "touched" names a field just typed into, which then
+// becomes given as in the window. Answers the givens, every problem with its
+// field and message, and the solutions with each geometric value and figure
+// as a number and as the text the window shows.
+std::string SolveJson(std::string_view state);
+
+// The page state as a plan file, and a plan file as a page state (or, for a
+// file that cannot be read, {"error": message}).
+std::string PlanFileOf(std::string_view state);
+std::string StateOfPlanFile(std::string_view bytes);
+
+} // namespace skarvel::planner::web

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the planner as one web page, skarvel-planer.html in the folder given
+# (build/web unless told): the
+# model, the number reading and writing and the plan-file format compiled to
+# WebAssembly with Debian's emscripten, the page's script and style, and the
+# German words from planner/translations/planner_de.ts, all inside the one
+# file, which works opened from disk without a network.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+out=${1:-build/web}
+mkdir -p "$out/include" "$out/objects"
+# nlohmann-json from Debian, without the rest of the host's headers.
+ln -sfn /usr/include/nlohmann "$out/include/nlohmann"
+# The optimizer runs on node and needs Debian's acorn.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+sources=(
+  planner/model/*.cpp
+  planner/output/output_keys.cpp planner/output/plan_document.cpp planner/output/unit_choice.cpp
+  planner/web/page_plan.cpp planner/web/web_words.cpp planner/web/binding.cpp
+)
+# Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
+# parser's.
+flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
+
+# Each object is compiled again only when its source or a header is newer.
+objects=()
+stale=()
+for source in "${sources[@]}"; do
+  object=$out/objects/$(echo "${source%.cpp}" | tr / _).o
+  objects+=("$object")
+  if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object ||
+    -n $(find planner -name '*.h' -newer "$object" -print -quit) ]]; then
+    stale+=(-c "$source" -o "$object")
+  fi
+done
+# Two at a time, as the machine has two cores; xargs fails if one fails.
+if ((${#stale[@]})); then
+  printf '%s\n' "${stale[@]}" | xargs -P 2 -n 4 em++ "${flags[@]}"
+fi
+
+em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
+  -s SINGLE_FILE=1 -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
+  -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
+  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_plan_file,_skarvel_open_plan,_malloc,_free \
+  -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
+
+python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"
+python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js \
+  "$out/planner.js" "$out/catalogue.json" >"$out/skarvel-planer.html"
+echo "$out/skarvel-planer.html: $(stat -c %s "$out/skarvel-planer.html") bytes"

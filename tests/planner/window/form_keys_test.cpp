@@ -1,0 +1,148 @@
+// The form from the keyboard, in English and German: Tab visits exactly the
+// visible inputs in reading order and comes back to the first, each saying
+// what its value is in a tooltip; a label's mnemonic is the only one of its
+// key in the window, menus included, and takes the keyboard to its field.
+
+#include "planner/window/input_table.h"
+#include "tests/planner/window/window_fixture.h"
+
+#include <QMenuBar>
+#include <QTranslator>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace skarvel::test {
+namespace {
+
+struct KeysCase {
+    std::string name;
+    QLocale locale;
+    // The planner's translation, empty for English.
+    QString translation;
+};
+
+void PrintTo(const KeysCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+// The widget that has the keyboard, an editable combo box's for its line edit.
+QWidget* FocusedInput()
+{
+    QWidget* const focused = QApplication::focusWidget();
+    if (focused && qobject_cast<QComboBox*>(focused->parentWidget()))
+        return focused->parentWidget();
+    return focused;
+}
+
+QString NameOf(const QWidget* widget)
+{
+    return widget ? widget->objectName() : QStringLiteral("(nothing)");
+}
+
+class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<KeysCase> {
+  protected:
+    void SetUp() override
+    {
+        if (!GetParam().translation.isEmpty()) {
+            ASSERT_TRUE(translator_.load(GetParam().translation));
+            QCoreApplication::installTranslator(&translator_);
+        }
+        Open(GetParam().locale);
+    }
+    void TearDown() override
+    {
+        PlannerWindowTest::TearDown();
+        QCoreApplication::removeTranslator(&translator_);
+    }
+
+    // The form's inputs in reading order, from the table of fields: the
+    // unit, then group by group each field's lock and field, the panel
+    // diagonal's unit and the focal length's pin after their fields, and the
+    // light engine's switch before its folded fields.
+    std::vector<QWidget*> InputsInReadingOrder() const
+    {
+        std::vector<QWidget*> inputs{Find<QComboBox>("unitCombo")};
+        for (const planner::Field field : planner::FormOrder) {
+            const planner::InputRow& row = planner::RowOf(field);
+            if (planner::FieldRowOf(field).group == planner::FieldGroup::LightEngine) {
+                QWidget* const lightEngine = Find<QWidget>("lightEngineGroup");
+                if (inputs.back() != lightEngine)
+                    inputs.push_back(lightEngine);
+                if (!Find<QWidget>(row.objectName)->isVisible())
+                    continue;
+            }
+            QString lockName = QString::fromLatin1(row.objectName);
+            lockName.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
+            if (auto* const lock = window_->findChild<QAbstractButton*>(lockName))
+                inputs.push_back(lock);
+            inputs.push_back(Find<QWidget>(row.objectName));
+            if (field == planner::Field::PanelDiagonal)
+                inputs.push_back(Find<QComboBox>("panelDiagonalUnitCombo"));
+            if (field == planner::Field::FocalLength)
+                inputs.push_back(Find<QWidget>("focalLengthPin"));
+        }
+        return inputs;
+    }
+
+    void ExpectTabChainInReadingOrder() const
+    {
+        const std::vector<QWidget*> inputs = InputsInReadingOrder();
+        inputs.front()->setFocus(Qt::TabFocusReason);
+        for (std::size_t step = 1; step <= inputs.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* const expected = inputs[step % inputs.size()];
+            ASSERT_EQ(FocusedInput(), expected)
+                << "Tab " << step << " reached " << NameOf(FocusedInput()).toStdString() << ", not "
+                << NameOf(expected).toStdString();
+            EXPECT_FALSE(expected->toolTip().isEmpty()) << NameOf(expected).toStdString();
+        }
+    }
+
+    QTranslator translator_;
+};
+
+TEST_P(FormKeys, TabVisitsEveryInputInReadingOrderWithItsTooltip)
+{
+    // One field to a line and two.
+    for (const int width : {1000, 1800}) {
+        SCOPED_TRACE(width);
+        window_->resize(width, 900);
+        QApplication::processEvents();
+        ExpectTabChainInReadingOrder();
+    }
+}
+
+// In both languages: no key opens two menus, no label takes a menu's key or
+// another label's, and each label's key takes the keyboard to its field.
+TEST_P(FormKeys, EachMnemonicIsTheOnlyOneOfItsKeyAndReachesItsField)
+{
+    std::set<QString> keys;
+    for (const QAction* const menu : window_->menuBar()->actions()) {
+        const QString key = QKeySequence::mnemonic(menu->text()).toString();
+        EXPECT_FALSE(key.isEmpty()) << menu->text().toStdString();
+        EXPECT_TRUE(keys.insert(key).second) << key.toStdString() << " opens two menus";
+    }
+    for (QLabel* const label : window_->findChild<planner::PlanForm*>()->findChildren<QLabel*>()) {
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (!label->buddy() || key.isEmpty())
+            continue;
+        EXPECT_TRUE(keys.insert(key.toString()).second)
+            << label->text().toStdString() << " shares " << key.toString().toStdString();
+        Find<QComboBox>("unitCombo")->setFocus();
+        QTest::keySequence(QApplication::focusWidget(), key);
+        EXPECT_EQ(FocusedInput(), label->buddy()) << label->text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, FormKeys,
+    testing::Values(KeysCase{"english", QLocale(QLocale::English, QLocale::UnitedStates), {}},
+                    KeysCase{"german", QLocale(QLocale::German, QLocale::Germany),
+                             QStringLiteral(":/i18n/planner_de.qm")}),
+    [](const testing::TestParamInfo<KeysCase>& row) { return row.param.name; });
+
+} // namespace
+} // namespace skarvel::test
