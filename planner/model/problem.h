@@ -122,9 +122,9 @@ struct Problem {
     double value = 0.0;
     double limit = 0.0;
     Field other = Field::Givens;
-    PrescriptionError prescriptionError = PrescriptionError::None;
     // The mirror at fault, counted from 1; 0 for every other value.
     std::size_t item = 0;
+    PrescriptionError prescriptionError = PrescriptionError::None;
 
     bool operator==(const Problem&) const = default;
 };

@@ -79,6 +79,8 @@ constexpr std::string_view FormName(OptionForm form)
         return "resolution";
     case OptionForm::Range:
         return "range";
+    case OptionForm::Measurement:
+        return "measurement";
     case OptionForm::Choice:
         return "choice";
     case OptionForm::MirrorList:

@@ -47,6 +47,12 @@ const std::array<FieldWords, QuantityCount> FieldWordRows = {{
      "From the panel-side glass to the panel-side focal point (back focal distance), optional", ""},
     {"Screen-side focus", // LensScreenFocus
      "From the screen-side glass to the screen-side focal point (front focal distance), optional", ""},
+    {"Measuring lamp", // LensLampDistance
+     "From a small lamp to the screen-side glass, measuring the lens without data; optional", ""},
+    {"Lamp's picture", // LensLampPicture
+     "From the panel-side glass to the lamp's sharp picture; with the lamp and both focus distances it gives "
+     "the focal length",
+     ""},
     {"Screen fr&om", // RoomNear
      "Nearest distance from the lens at which the screen may stand, optional", ""},
     {"&to", // RoomFar
@@ -134,6 +140,8 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     "lens length",
     "panel-side focal distance",
     "screen-side focal distance",
+    "measuring lamp's distance",
+    "measuring lamp's picture distance",
     "nearest screen distance",
     "farthest screen distance",
     "lamp lumens",
@@ -237,6 +245,44 @@ Message Said(const char* source, std::vector<Message::Argument> arguments = {})
     return {"Planner", source, std::move(arguments)};
 }
 
+// The words of a prescription's fault, translated as an argument.
+const char* PrescriptionErrorSource(PrescriptionError error)
+{
+    switch (error) {
+    case PrescriptionError::None:
+        return "";
+    case PrescriptionError::TooLarge:
+        return "too large for a prescription (at most 1 MiB)";
+    case PrescriptionError::NotText:
+        return "not a text: a prescription is one surface per line";
+    case PrescriptionError::UnreadableNumber:
+        return "a number cannot be read";
+    case PrescriptionError::TooManyNumbers:
+        return "more than radius, thickness and index";
+    case PrescriptionError::MissingNumbers:
+        return "the thickness or the index is missing";
+    case PrescriptionError::IndexNotPositive:
+        return "the refractive index must be greater than zero";
+    case PrescriptionError::ThicknessNegative:
+        return "the thickness must not be below zero";
+    case PrescriptionError::LastIndexNotAir:
+        return "after the last surface comes air: its index must be 1";
+    case PrescriptionError::NotFinite:
+        return "a number is not finite";
+    case PrescriptionError::TooFewSurfaces:
+        return "a lens has at least two surfaces";
+    case PrescriptionError::TooManySurfaces:
+        return "more than 200 surfaces";
+    case PrescriptionError::Afocal:
+        return "the lens has no focusing power (afocal)";
+    case PrescriptionError::Diverging:
+        return "this lens forms no real picture of the panel";
+    case PrescriptionError::OutOfRange:
+        return "the lens's figures are too large or too small to compute";
+    }
+    return "";
+}
+
 } // namespace
 
 const char* FieldName(Field field)
@@ -323,6 +369,46 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
                 : "puts the screen inside the lens: it must stand beyond the screen-side glass (at: %1 "
                   "%2)",
             {Number(value), symbol});
+    case Reason::FocalLengthFromLens:
+        if (!(problem.limit > 0.0))
+            return Said(
+                problem.other == Field::LensLampDistance
+                    ? "is given twice: the measured lens gives its own focal length; leave this one out"
+                    : "is given twice: the lens's prescription gives its own focal length; leave this "
+                      "one out");
+        return Said(
+            problem.other == Field::LensLampDistance
+                ? "is given twice: the measured lens gives its own focal length (%1 %3, given: %2 %3); "
+                  "leave this one out"
+                : "is given twice: the lens's prescription gives its own focal length (%1 %3, given: "
+                  "%2 %3); leave this one out",
+            {Number(limit), Number(value), symbol});
+    case Reason::NotOneBesideLens:
+        if (problem.field == Field::Givens)
+            return Said(
+                "the lens gives the focal length: give one of panel to lens, lens to screen, panel to "
+                "screen, picture size, throw ratio, panel to glass and glass to screen beside it");
+        return Said("is one value too many: the lens gives the focal length, and the %1 given completes the "
+                    "plan; give only one of them",
+                    {Name(problem.other)});
+    case Reason::MeasurementNeedsFocus:
+        return Said("is needed to measure the lens: measure both focal distances with the sun beside the "
+                    "lamp's sharp picture");
+    case Reason::NotBeyondMeasuredFocus:
+        return Said(problem.field == Field::LensLampDistance
+                        ? "cannot be right: the lamp must stand farther from the screen-side glass than its "
+                          "focal distance (%1 %3, given: %2 %3)"
+                        : "cannot be right: the lamp's sharp picture lies farther from the panel-side glass "
+                          "than its focal distance (%1 %3, given: %2 %3)",
+                    {Number(limit), Number(value), symbol});
+    case Reason::GivenByPrescription:
+        return Said("is given by the lens's prescription: leave it out");
+    case Reason::PrescriptionUnusable:
+        return problem.value > 0.0 ? Said("the lens's prescription cannot be used: surface %1: %2",
+                                          {Number(std::to_string(static_cast<int>(problem.value))),
+                                           {PrescriptionErrorSource(problem.prescriptionError), true}})
+                                   : Said("the lens's prescription cannot be used: %1",
+                                          {{PrescriptionErrorSource(problem.prescriptionError), true}});
     case Reason::NotTwoGiven:
         return Said(
             "give exactly two of focal length, panel to lens, lens to screen, panel to screen, picture "

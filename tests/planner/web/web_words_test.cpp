@@ -80,6 +80,18 @@ std::vector<Problem> EveryProblem()
         {Field::Mirrors, Reason::EdgeMissesMirror, 80.0, 0.0, Field::Givens, 4},
         {Field::CollimatorFresnel, Reason::WithoutOther, 0.0, 0.0, Field::FieldFresnel},
         {Field::CondenserFresnel, Reason::BesideOther, 0.0, 0.0, Field::CollimatorFresnel},
+        {Field::FocalLength, Reason::FocalLengthFromLens, 48.0, 50.0, Field::LensLampDistance},
+        {Field::FocalLength, Reason::FocalLengthFromLens, 48.0, 0.0, Field::Givens},
+        {Field::PanelScreen, Reason::NotOneBesideLens, 0.0, 0.0, Field::LensScreen},
+        {Field::Givens, Reason::NotOneBesideLens},
+        {Field::LensPanelFocus, Reason::MeasurementNeedsFocus},
+        {Field::LensLampDistance, Reason::NotBeyondMeasuredFocus, 20.0, 24.5, Field::LensScreenFocus},
+        {Field::LensLampPicture, Reason::NotBeyondMeasuredFocus, 20.0, 27.25, Field::LensPanelFocus},
+        {Field::LensLength, Reason::GivenByPrescription},
+        {Field::Givens, Reason::PrescriptionUnusable, 3.0, 0.0, Field::Givens, 0,
+         planner::PrescriptionError::IndexNotPositive},
+        {Field::Givens, Reason::PrescriptionUnusable, 0.0, 0.0, Field::Givens, 0,
+         planner::PrescriptionError::Diverging},
     };
 }
 
