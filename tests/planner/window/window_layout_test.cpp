@@ -1,6 +1,7 @@
 // The window's layout at the size a new window takes on a 1366 × 768 laptop
-// screen: the whole form in view without scrolling, in English and in German
-// (longer labels), with room left for the drawings.
+// screen: every control of the form comes whole into view (the form scrolls
+// once the lens is measured as well), in English and in German (longer
+// labels), with room left for the drawings.
 
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
@@ -48,18 +49,19 @@ class WindowLayout : public PlannerWindowTest, public testing::WithParamInterfac
     QTranslator translator_;
 };
 
-TEST_P(WindowLayout, TheWholeFormShowsWithoutScrollingBesideTheDrawings)
+TEST_P(WindowLayout, EveryControlComesWholeIntoViewBesideTheDrawings)
 {
     window_->resize(LaptopWindow);
     QApplication::processEvents();
 
     auto* const scroll = Find<QScrollArea>("formScroll");
     QWidget* const viewport = scroll->viewport();
-    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     int controls = 0;
     for (QWidget* const control : scroll->widget()->findChildren<QWidget*>()) {
         if (!control->isVisible() || control->metaObject()->className() == QStringLiteral("QWidget"))
             continue;
+        scroll->ensureWidgetVisible(control, 0, 0);
         const QRect inView(control->mapTo(viewport, QPoint(0, 0)), control->size());
         EXPECT_TRUE(viewport->rect().contains(inView))
             << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
