@@ -33,11 +33,19 @@ bool Near(double a, double b)
     return std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
+// The lens's principal planes may stand outside its barrel: their places
+// from the glass are the only figures that may be below zero.
+bool MayBeNegative(const OutputKey& key)
+{
+    return key.key == "panel_principal_plane_cm" || key.key == "screen_principal_plane_cm";
+}
+
 void CheckSolution(const Solution& s)
 {
     for (const OutputKey& key : OutputKeys()) {
         if (const auto value = key.value(s))
-            Require(std::isfinite(*value) && *value >= 0.0, "a value is negative, NaN or infinite");
+            Require(std::isfinite(*value) && (*value >= 0.0 || MayBeNegative(key)),
+                    "a value is negative, NaN or infinite");
     }
     Require(s.focalLength > 0.0 && s.panelLens >= s.focalLength && s.lensScreen >= s.focalLength,
             "g and b lie beyond f (or at it after rounding)");
