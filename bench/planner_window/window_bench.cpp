@@ -24,7 +24,7 @@
 namespace {
 
 struct NoPrompts final : skarvel::planner::Prompts {
-    QString FileToOpen(QWidget*, const QString&) override { return {}; }
+    QString FileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
     QString FileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     skarvel::planner::UnsavedChoice AskAboutUnsavedChanges(QWidget*, const QString&) override
     {

@@ -1,8 +1,8 @@
 #include "planner/command/command_line.h"
 
-#include "planner/command/prescription_file.h"
 #include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
+#include "planner/output/prescription_file.h"
 #include "planner/output/sweep.h"
 
 #include <algorithm>

@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 namespace skarvel::planner {
 namespace {
@@ -204,6 +206,26 @@ bool ReadPrescription(const Json& value, PlanDocument& document)
     return true;
 }
 
+// The descriptions' names in a plan file, in the order of LensDescription.
+constexpr std::array<std::string_view, 4> DescriptionNames = {"thin", "data_sheet", "measured",
+                                                              "prescription"};
+static_assert(DescriptionNames.size() == static_cast<std::size_t>(LensDescription::Prescription) + 1,
+              "DescriptionNames holds one name per lens description");
+
+bool ReadDescription(const Json& value, PlanDocument& document)
+{
+    if (value.is_null())
+        return true;
+    if (!value.is_string())
+        return false;
+    const auto named =
+        std::find(DescriptionNames.begin(), DescriptionNames.end(), value.get_ref<const std::string&>());
+    if (named == DescriptionNames.end())
+        return false;
+    document.lensDescription = static_cast<LensDescription>(named - DescriptionNames.begin());
+    return true;
+}
+
 // A whole number is written without a decimal point ("1000", not "1000.0"),
 // as plans always were; below 2^53 it is exact as an integer too. Minus zero
 // keeps its sign as a decimal.
@@ -271,6 +293,8 @@ std::string WritePlanDocument(const PlanDocument& document)
                 {NumberValue(surface.radius), NumberValue(surface.thickness), NumberValue(surface.index)});
         root["prescription"] = surfaces;
     }
+    if (document.lensDescription)
+        root["lens_description"] = DescriptionNames[static_cast<std::size_t>(*document.lensDescription)];
     // A text that is not UTF-8 is written with replacement characters rather
     // than refused: a plan is always saved.
     return root.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -309,7 +333,8 @@ DocumentRead ReadPlanDocument(std::string_view bytes)
         (solution.get<double>() != 0.0 && solution.get<double>() != 1.0) ||
         !ReadTyped(Member(root, "typed"), document) ||
         !ReadPinned(Member(root, "focal_length_pinned"), document) ||
-        !ReadWorkshopStep(Member(root, "workshop_step_cm"), document))
+        !ReadWorkshopStep(Member(root, "workshop_step_cm"), document) ||
+        !ReadDescription(Member(root, "lens_description"), document))
         return Failed(DocumentError::Damaged);
     document.unit = *unit;
     document.panelDiagonalUnit = *panelUnit;

@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/given_pair.h"
+#include "planner/model/plan.h"
 #include "planner/model/prescription.h"
 #include "planner/output/unit_choice.h"
 
@@ -29,7 +30,9 @@ namespace skarvel::planner {
 // files of versions 1 to 3 open as they are, with the lengths in the plan's
 // unit and no pin. Also in 4: a measured lens's lamp distances, and a
 // prescribed lens's surfaces ("prescription": [[radius, thickness, index],
-// ...] in millimetres).
+// ...] in millimetres), and which of the four descriptions of the lens the
+// plan uses ("lens_description"); without it the lens is the one the values
+// describe (planner/model/plan.h, PlanInput::Description).
 inline constexpr int PlanFormatVersion = 4;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
@@ -65,6 +68,9 @@ struct PlanDocument {
     // fault when the plan is solved); none for any other lens.
     std::optional<std::vector<Surface>> prescription;
     double workshopStep = DefaultWorkshopStep;
+    // The description the plan was made with; the values of the others may
+    // be kept beside it, unused.
+    std::optional<LensDescription> lensDescription;
 
     FieldValue& operator[](Field input) { return values[IndexOf(input)]; }
     const FieldValue& operator[](Field input) const { return values[IndexOf(input)]; }

@@ -1,20 +1,29 @@
 #include "planner/window/plan_form.h"
 
 #include "common/delivery.h"
+#include "planner/model/prescription.h"
+#include "planner/texts/number_text.h"
 #include "planner/window/field_unit_text.h"
 #include "planner/window/given_lock_icon.h"
+#include "planner/window/lens_rows.h"
+#include "planner/window/measuring_guide.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,7 +111,7 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             tr("Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling"));
         lightEngineBox_ = box;
     }
-    GroupGrid grid{new QGridLayout(holder), 0, {}};
+    GroupGrid grid{new QGridLayout(holder), 0, {}, {}};
     if (holder != box)
         grid.grid->setContentsMargins(0, 0, 0, 0);
     grid.grid->setVerticalSpacing(RowSpacing);
@@ -114,6 +123,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
                  metrics.horizontalAdvance(tr("required"))) +
         metrics.height();
     QHBoxLayout* resolutionLine = nullptr;
+    if (group == FieldGroup::Lens)
+        AddLensChoice(grid, box);
     for (const InputRow& row : InputRows) {
         if (FieldRowOf(row.field).group != group)
             continue;
@@ -158,8 +169,10 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             continue;
         }
         const int place = grid.places++;
+        grid.placeFields.push_back(input);
         auto* const labelWidget = new QLabel(label, box);
         labelWidget->setBuddy(field);
+        labels_[IndexOf(input)] = labelWidget;
         grid.items.push_back({labelWidget, nullptr, place, 0, 1, false, {}});
         if (IsGeometric(input)) {
             QToolButton* const lock = MakeLock(input, row.objectName, box);
@@ -203,6 +216,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
         grid.items.push_back({givensMessage_, nullptr, grid.places, 0, ColumnsPerField - 1, false, {}});
         AddSolutionChoice(grid);
     }
+    if (group == FieldGroup::Lens)
+        AddLensExtras(grid, box);
     groups_.push_back(std::move(grid));
     PlaceGroup(groups_.back(), MostFieldsPerLine);
     layout->addWidget(box);
@@ -241,16 +256,28 @@ void PlanForm::PlaceGroup(GroupGrid& group, int fields)
         else
             grid->removeItem(item.layout);
     }
-    const int fieldLines = (group.places + fields - 1) / fields;
+    // A hidden row leaves no gap: the rows after it move up into its place.
+    std::vector<int> shownPlace(static_cast<std::size_t>(group.places), -1);
+    int shown = 0;
+    for (std::size_t place = 0; place < shownPlace.size(); ++place) {
+        const std::optional<Field> field = group.placeFields[place];
+        if (!field || !rowHidden_[IndexOf(*field)])
+            shownPlace[place] = shown++;
+    }
+    const int fieldLines = (shown + fields - 1) / fields;
     for (const GridItem& item : group.items) {
         const bool trailing = item.place >= group.places;
+        const int place = trailing ? item.place : shownPlace[static_cast<std::size_t>(item.place)];
+        if (place < 0)
+            continue;
         const int row = trailing ? 2 * fieldLines + item.place - group.places
-                                 : 2 * (item.place / fields) + (item.below ? 1 : 0);
-        const int column = item.part + (trailing ? 0 : ColumnsPerField * (item.place % fields));
+                                 : 2 * (place / fields) + (item.below ? 1 : 0);
+        const int column = item.part + (trailing ? 0 : ColumnsPerField * (place % fields));
+        const int span = item.span == WholeLine ? ColumnsPerField * fields - 1 : item.span;
         if (item.widget)
-            grid->addWidget(item.widget, row, column, 1, item.span, item.alignment);
+            grid->addWidget(item.widget, row, column, 1, span, item.alignment);
         else
-            grid->addLayout(item.layout, row, column, 1, item.span);
+            grid->addLayout(item.layout, row, column, 1, span);
     }
     for (int column = 0; column <= ColumnsPerField * MostFieldsPerLine; ++column) {
         grid->setColumnStretch(column, column == ColumnsPerField * fields ? 1 : 0);
@@ -324,6 +351,192 @@ void PlanForm::AddSolutionChoice(GroupGrid& grid)
     grid.items.push_back({solutionChoice_, nullptr, grid.places + 1, 0, ColumnsPerField - 1, false, {}});
 }
 
+// The choice of description takes the group's first place: its label, and
+// the combo box over the lock's, the field's and the unit's columns.
+void PlanForm::AddLensChoice(GroupGrid& grid, QWidget* box)
+{
+    const int place = grid.places++;
+    grid.placeFields.push_back(std::nullopt);
+    auto* const label = new QLabel(tr("Described by"), box);
+    descriptionCombo_ = new QComboBox(box);
+    descriptionCombo_->setObjectName(QStringLiteral("lensDescriptionCombo"));
+    for (const LensDescriptionRow& row : LensDescriptionRows) {
+        descriptionCombo_->addItem(FormText(row.name));
+        descriptionCombo_->setItemData(descriptionCombo_->count() - 1, FormText(row.toolTip),
+                                       Qt::ToolTipRole);
+    }
+    descriptionCombo_->setAccessibleName(tr("Lens described by"));
+    descriptionCombo_->setAccessibleDescription(
+        tr("How you know the lens: its focal length alone, its data sheet, your own measurements or its "
+           "prescription; only that way's fields are used"));
+    descriptionCombo_->setToolTip(descriptionCombo_->accessibleDescription());
+    label->setBuddy(descriptionCombo_);
+    grid.items.push_back({label, nullptr, place, 0, 1, false, {}});
+    grid.items.push_back({descriptionCombo_, nullptr, place, 1, 3, false, Qt::AlignLeft});
+    connect(descriptionCombo_, &QComboBox::activated, this, [this](int index) {
+        Deliver([this, index] {
+            ShowPrescriptionFault({});
+            emit LensDescribed(static_cast<LensDescription>(index));
+        });
+    });
+}
+
+// Below the lens's fields: the guide to measuring it, and the prescription
+// with its buttons, its surfaces and what the trace gives.
+void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
+{
+    guideButton_ = new QPushButton(tr("How to measure…"), box);
+    guideButton_->setObjectName(QStringLiteral("measuringGuideButton"));
+    guideButton_->setToolTip(tr("Shows how to measure the lens with the sun, a small lamp and a ruler, with "
+                                "fields that fill the lens's fields"));
+    guideButton_->setAccessibleName(tr("How to measure the lens"));
+    connect(guideButton_, &QPushButton::clicked, this, [this] { Deliver([this] { OpenMeasuringGuide(); }); });
+    grid.items.push_back({guideButton_, nullptr, grid.places, 0, WholeLine, false, Qt::AlignLeft});
+
+    prescriptionPanel_ = new QWidget(box);
+    prescriptionPanel_->setObjectName(QStringLiteral("prescriptionPanel"));
+    auto* const panel = new QVBoxLayout(prescriptionPanel_);
+    panel->setContentsMargins(0, 0, 0, 0);
+    auto* const buttons = new QHBoxLayout;
+    auto* const open = new QPushButton(tr("Open prescription…"), prescriptionPanel_);
+    open->setObjectName(QStringLiteral("openPrescriptionButton"));
+    open->setToolTip(tr("Reads the lens's surfaces from a text file: one surface a line, as radius, "
+                        "thickness and index in mm"));
+    open->setAccessibleName(tr("Open prescription"));
+    auto* const paste = new QPushButton(tr("Paste prescription"), prescriptionPanel_);
+    paste->setObjectName(QStringLiteral("pastePrescriptionButton"));
+    paste->setToolTip(tr("Reads the lens's surfaces from the text on the clipboard"));
+    paste->setAccessibleName(tr("Paste prescription"));
+    buttons->addWidget(open);
+    buttons->addWidget(paste);
+    buttons->addStretch(1);
+    panel->addLayout(buttons);
+    connect(open, &QPushButton::clicked, this, [this] { Deliver([this] { emit PrescriptionOpenAsked(); }); });
+    connect(paste, &QPushButton::clicked, this,
+            [this] { Deliver([this] { emit PrescriptionPasted(QGuiApplication::clipboard()->text()); }); });
+
+    prescriptionFault_ = new QLabel(prescriptionPanel_);
+    prescriptionFault_->setObjectName(QStringLiteral("prescriptionFault"));
+    prescriptionFault_->setWordWrap(true);
+    QPalette palette = prescriptionFault_->palette();
+    palette.setColor(QPalette::WindowText, MessageColour);
+    prescriptionFault_->setPalette(palette);
+    prescriptionFault_->hide();
+    panel->addWidget(prescriptionFault_);
+
+    surfaceTable_ = new QTableWidget(0, 4, prescriptionPanel_);
+    surfaceTable_->setObjectName(QStringLiteral("surfaceTable"));
+    surfaceTable_->setHorizontalHeaderLabels(
+        {tr("Surface"), tr("Radius (mm)"), tr("Thickness (mm)"), tr("Index")});
+    surfaceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    surfaceTable_->verticalHeader()->hide();
+    surfaceTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    surfaceTable_->setAccessibleName(tr("Surfaces of the prescription"));
+    surfaceTable_->setToolTip(
+        tr("The lens's surfaces in the order light from the panel meets them; read only"));
+    surfaceTable_->setMaximumHeight(6 * surfaceTable_->fontMetrics().height());
+    panel->addWidget(surfaceTable_);
+
+    prescriptionFigures_ = new QLabel(prescriptionPanel_);
+    prescriptionFigures_->setObjectName(QStringLiteral("prescriptionFigures"));
+    prescriptionFigures_->setWordWrap(true);
+    prescriptionFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    panel->addWidget(prescriptionFigures_);
+    grid.items.push_back({prescriptionPanel_, nullptr, grid.places + 1, 0, WholeLine, false, {}});
+}
+
+void PlanForm::OpenMeasuringGuide()
+{
+    if (!guide_) {
+        guide_ = new MeasuringGuide(this);
+        connect(guide_, &MeasuringGuide::Measured, this,
+                [this](Field field, const QString& text) { edits_[IndexOf(field)]->setText(text); });
+    }
+    guide_->show();
+    guide_->raise();
+    guide_->activateWindow();
+}
+
+void PlanForm::ShowPrescriptionFault(const QString& text)
+{
+    prescriptionFault_->setText(text);
+    prescriptionFault_->setVisible(!text.isEmpty());
+    surfaceTable_->setAccessibleDescription(text);
+}
+
+// Only the chosen description's rows show; the focal length it gives itself
+// shows computed, without its lock and pin.
+void PlanForm::ShowDescription(const PlanSession& session)
+{
+    const LensDescription description = session.Description();
+    if (shownDescription_ == description)
+        return;
+    shownDescription_ = description;
+    descriptionCombo_->setCurrentIndex(static_cast<int>(description));
+    for (const InputRow& row : InputRows) {
+        if (!IsDescribingRow(row.field))
+            continue;
+        const bool shown = Describes(description, row.field);
+        rowHidden_[IndexOf(row.field)] = !shown;
+        labels_[IndexOf(row.field)]->setVisible(shown);
+        edits_[IndexOf(row.field)]->setVisible(shown);
+        unitLabels_[IndexOf(row.field)]->setVisible(shown);
+        messages_[IndexOf(row.field)]->setVisible(shown && !shownMessages_[IndexOf(row.field)].isEmpty());
+    }
+    const bool givesFocalLength = RowOf(description).givesFocalLength;
+    locks_[IndexOf(Field::FocalLength)]->setVisible(!givesFocalLength);
+    pin_->setVisible(!givesFocalLength);
+    edits_[IndexOf(Field::FocalLength)]->setReadOnly(givesFocalLength);
+    guideButton_->setVisible(description == LensDescription::Measured);
+    prescriptionPanel_->setVisible(description == LensDescription::Prescription);
+    for (GroupGrid& group : groups_) {
+        if (std::ranges::find(group.placeFields, std::optional(Field::FocalLength)) !=
+            group.placeFields.end())
+            PlaceGroup(group, fieldsPerLine_);
+    }
+    layout()->invalidate();
+    updateGeometry();
+}
+
+// The surfaces in millimetres as the file gives them, and the lens the trace
+// makes of them in the window's unit.
+void PlanForm::ShowPrescription(const PlanSession& session)
+{
+    const std::optional<std::vector<Surface>>& surfaces = session.Surfaces();
+    surfaceTable_->setVisible(surfaces.has_value());
+    if (!surfaces) {
+        prescriptionFigures_->setText(tr("Open a prescription's file or paste its text."));
+        return;
+    }
+    surfaceTable_->setRowCount(static_cast<int>(surfaces->size()));
+    const auto cell = [this](int row, int column, const QString& text) {
+        auto* const item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        surfaceTable_->setItem(row, column, item);
+    };
+    for (std::size_t index = 0; index < surfaces->size(); ++index) {
+        const Surface& surface = (*surfaces)[index];
+        const int row = static_cast<int>(index);
+        cell(row, 0, locale_.toString(row + 1));
+        cell(row, 1, surface.radius == 0.0 ? tr("flat") : locale_.toString(surface.radius, 'g', 10));
+        cell(row, 2, locale_.toString(surface.thickness, 'g', 10));
+        cell(row, 3, locale_.toString(surface.index, 'g', 10));
+    }
+    const TracedLens traced = TraceSurfaces(*surfaces);
+    if (!traced.lens) {
+        prescriptionFigures_->clear();
+        return;
+    }
+    const LengthUnit unit = LengthUnitOf(session.Unit());
+    const auto length = [&](double centimetres) {
+        return LengthNumber(locale_, centimetres, unit) + QLatin1Char(' ') + UnitSymbol(session.Unit());
+    };
+    prescriptionFigures_->setText(tr("Focal length %1, length %2, panel-side focus %3, screen-side focus %4")
+                                      .arg(length(traced.lens->focalLength), length(traced.lens->length),
+                                           length(traced.lens->panelFocus),
+                                           length(traced.lens->screenFocus)));
+}
+
 QWidget* PlanForm::MakeUnitWidget(Field input)
 {
     switch (UnitOf(input)) {
@@ -358,6 +571,8 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
 
 void PlanForm::Show(const PlanSession& session)
 {
+    ShowDescription(session);
+    ShowPrescription(session);
     ShowUnits(session);
     for (const InputRow& row : InputRows) {
         SetText(row.field, session.Text(row.field));
@@ -499,7 +714,7 @@ void PlanForm::SetMessage(Field input, const QString& text)
     shown = text;
     QLabel* const message = messages_[IndexOf(input)];
     message->setText(text);
-    message->setVisible(!text.isEmpty());
+    message->setVisible(!text.isEmpty() && !rowHidden_[IndexOf(input)]);
     const InputRow& row = RowOf(input);
     QString description = FormText(row.description);
     if (!text.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/given_pair.h"
+#include "planner/model/plan.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -17,12 +19,15 @@ class QGridLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
+class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
 
 namespace skarvel::planner {
 
+class MeasuringGuide;
 class PlanSession;
 
 // The form of the plan, built from the table of inputs: panel, lens, set-up
@@ -56,6 +61,16 @@ class PlanForm : public QWidget {
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
     void FocalLengthPinned(bool pinned);
+    // The user chose another description of the lens.
+    void LensDescribed(LensDescription description);
+    // The user asked to open a prescription's file, or pasted its text.
+    void PrescriptionOpenAsked();
+    void PrescriptionPasted(const QString& text);
+
+  public:
+    // Why the prescription just opened or pasted cannot be used; empty
+    // clears it. The plan keeps the lens it had.
+    void ShowPrescriptionFault(const QString& text);
 
   private:
     // A widget or a layout of a group's grid, placed by the field it belongs
@@ -71,10 +86,15 @@ class PlanForm : public QWidget {
         bool below = false;
         Qt::Alignment alignment;
     };
+    // A span below zero reaches to the end of the line, however many
+    // fields it holds.
+    static constexpr int WholeLine = -1;
     struct GroupGrid {
         QGridLayout* grid = nullptr;
         int places = 0;
         std::vector<GridItem> items;
+        // The field of each place; none for the lens's choice of description.
+        std::vector<std::optional<Field>> placeFields;
     };
 
     enum class Look : unsigned char { Given, Computed, Stale };
@@ -82,6 +102,11 @@ class PlanForm : public QWidget {
     void AddUnitChoice(QVBoxLayout* layout);
     void AddGroup(QVBoxLayout* layout, FieldGroup group);
     void AddSolutionChoice(GroupGrid& grid);
+    void AddLensChoice(GroupGrid& grid, QWidget* box);
+    void AddLensExtras(GroupGrid& grid, QWidget* box);
+    void ShowDescription(const PlanSession& session);
+    void ShowPrescription(const PlanSession& session);
+    void OpenMeasuringGuide();
     void PlaceGroup(GroupGrid& group, int fields);
     QWidget* MakeUnitWidget(Field input);
     QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
@@ -116,6 +141,17 @@ class PlanForm : public QWidget {
     std::array<Look, QuantityCount> looks_{};
     std::array<QString, QuantityCount> shownMessages_{};
     std::array<bool, QuantityCount> hinted_{};
+    std::array<QLabel*, QuantityCount> labels_{};
+    // Rows the lens's description leaves out: they keep their texts, hidden.
+    std::array<bool, QuantityCount> rowHidden_{};
+    std::optional<LensDescription> shownDescription_;
+    QComboBox* descriptionCombo_ = nullptr;
+    QWidget* prescriptionPanel_ = nullptr;
+    QTableWidget* surfaceTable_ = nullptr;
+    QLabel* prescriptionFigures_ = nullptr;
+    QLabel* prescriptionFault_ = nullptr;
+    QPushButton* guideButton_ = nullptr;
+    MeasuringGuide* guide_ = nullptr;
     QToolButton* pin_ = nullptr;
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;

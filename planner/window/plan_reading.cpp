@@ -2,6 +2,7 @@
 
 #include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
+#include "planner/window/lens_rows.h"
 #include "planner/window/number_format.h"
 
 #include <QCoreApplication>
@@ -255,6 +256,22 @@ void ReadLightEngine(Reader& reader, const FormState& state, LightEngineInput& l
     light.panelContrast = reader.Optional(Field::PanelContrast);
 }
 
+// The description a file without one holds: the one its values make, as the
+// command reads them.
+LensDescription DescriptionOf(const PlanDocument& document)
+{
+    const auto held = [&document](Field field) {
+        return !std::holds_alternative<std::monostate>(document[field]);
+    };
+    if (document.prescription)
+        return LensDescription::Prescription;
+    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
+        return LensDescription::Measured;
+    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
+        return LensDescription::DataSheet;
+    return LensDescription::Thin;
+}
+
 } // namespace
 
 PlanReading ReadPlan(const FormState& state)
@@ -267,15 +284,32 @@ PlanReading ReadPlan(const FormState& state)
         input.aspect = *aspect;
     if (const auto resolution = reader.Both(Field::PanelColumns, Field::PanelRows))
         input.resolution = Resolution{resolution->first, resolution->second};
-    input.prescription = state.prescription;
+    const LensDescription description = state.lensDescription;
+    if (description == LensDescription::Prescription) {
+        // A plan that holds none yet asks for one at the choice.
+        if (state.prescription)
+            input.prescription = state.prescription;
+        else
+            reader.FailEmpty(Field::FocalLength);
+    }
     input.fNumber = reader.Optional(Field::FNumber);
-    input.lensData = {reader.Optional(Field::LensLength), reader.Optional(Field::LensPanelFocus),
-                      reader.Optional(Field::LensScreenFocus)};
-    if (const auto sighting = reader.Both(Field::LensLampDistance, Field::LensLampPicture))
-        input.lampSighting = LampSighting{sighting->first, sighting->second};
+    const auto described = [&](Field field) {
+        return Describes(description, field) ? reader.Optional(field) : std::nullopt;
+    };
+    input.lensData = {described(Field::LensLength), described(Field::LensPanelFocus),
+                      described(Field::LensScreenFocus)};
+    if (description == LensDescription::Measured) {
+        if (const auto sighting = reader.Both(Field::LensLampDistance, Field::LensLampPicture))
+            input.lampSighting = LampSighting{sighting->first, sighting->second};
+        else if (state[Field::LensLampDistance].trimmed().isEmpty() &&
+                 state[Field::LensLampPicture].trimmed().isEmpty()) {
+            reader.FailEmpty(Field::LensLampDistance);
+            reader.FailEmpty(Field::LensLampPicture);
+        }
+    }
     // A measured or prescribed lens gives the focal length: given, its field
     // stands for the lens's own, which the plan computes and shows.
-    const bool lensGivesFocalLength = input.LensGivesFocalLength();
+    const bool lensGivesFocalLength = RowOf(description).givesFocalLength;
     for (const InputRow& row : InputRows) {
         if (IsGeometric(row.field) && state.givens.IsGiven(row.field) &&
             !(lensGivesFocalLength && row.field == Field::FocalLength)) {
@@ -338,6 +372,7 @@ PlanDocument DocumentOf(const FormState& state, int solution, double workshopSte
     document.solution = solution;
     document.prescription = state.prescription;
     document.workshopStep = workshopStep;
+    document.lensDescription = state.lensDescription;
     for (const InputRow& row : InputRows) {
         const QString& text = state[row.field];
         if ((IsGeometric(row.field) && !state.givens.IsGiven(row.field)) || text.trimmed().isEmpty())
@@ -365,6 +400,20 @@ PlanDocument DocumentOf(const FormState& state, int solution, double workshopSte
     return document;
 }
 
+PlanDocument WithoutUnusedLens(PlanDocument document)
+{
+    const LensDescription description = document.lensDescription.value_or(DescriptionOf(document));
+    for (const InputRow& row : InputRows) {
+        if (!Describes(description, row.field)) {
+            document[row.field] = std::monostate{};
+            document.typed[IndexOf(row.field)].reset();
+        }
+    }
+    if (description != LensDescription::Prescription)
+        document.prescription.reset();
+    return document;
+}
+
 FormState StateOf(const PlanDocument& document, const QLocale& locale)
 {
     FormState state;
@@ -372,6 +421,7 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
     state.unit = document.unit;
     state.panelDiagonalUnit = document.panelDiagonalUnit;
     state.prescription = document.prescription;
+    state.lensDescription = document.lensDescription.value_or(DescriptionOf(document));
     for (const InputRow& row : InputRows) {
         const std::optional<UnitChoice> shown =
             ShownLengthUnit(row.field, document.unit, document.panelDiagonalUnit);

@@ -37,6 +37,9 @@ struct FormState {
     UnitChoice panelDiagonalUnit = UnitChoice::Centimetre;
     // A lens by its surfaces, as its plan file keeps them.
     std::optional<std::vector<Surface>> prescription;
+    // How the lens is described: only its rows go into the plan, the others
+    // keep what was typed in them.
+    LensDescription lensDescription = LensDescription::Thin;
 
     QString& operator[](Field input) { return texts[IndexOf(input)]; }
     const QString& operator[](Field input) const { return texts[IndexOf(input)]; }
@@ -88,6 +91,9 @@ FormState InitialState();
 // What a file keeps of the form: every field the user gave, never the
 // computed ones.
 PlanDocument DocumentOf(const FormState& state, int solution, double workshopStep);
+// The document without the values of the descriptions it does not use, as a
+// file keeps it for every reader.
+PlanDocument WithoutUnusedLens(PlanDocument document);
 FormState StateOf(const PlanDocument& document, const QLocale& locale);
 
 } // namespace skarvel::planner

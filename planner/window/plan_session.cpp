@@ -1,6 +1,9 @@
 #include "planner/window/plan_session.h"
 
+#include "planner/window/lens_rows.h"
+
 #include <cmath>
+#include <utility>
 
 namespace skarvel::planner {
 
@@ -65,6 +68,23 @@ void PlanSession::Type(Field input, const QString& text)
         state_.textUnits[IndexOf(input)] = *unit;
     typed_[IndexOf(input)] = true;
     state_.givens.Touch(input);
+    modified_ = true;
+}
+
+bool PlanSession::Describe(LensDescription description)
+{
+    if (description == state_.lensDescription)
+        return false;
+    state_.lensDescription = description;
+    if (RowOf(description).givesFocalLength && !state_.givens.IsGiven(Field::FocalLength))
+        state_.givens.Touch(Field::FocalLength);
+    modified_ = true;
+    return true;
+}
+
+void PlanSession::SetPrescription(std::vector<Surface> surfaces)
+{
+    state_.prescription = std::move(surfaces);
     modified_ = true;
 }
 
@@ -167,8 +187,9 @@ void PlanSession::WriteComputedFields()
     const Solution& solution = *ShownSolution();
     for (const InputRow& row : InputRows) {
         // A measured or prescribed lens's focal length is computed, given or not.
-        if (!IsGeometric(row.field) || (state_.givens.IsGiven(row.field) &&
-                                        !(row.field == Field::FocalLength && input_.LensGivesFocalLength())))
+        if (!IsGeometric(row.field) ||
+            (state_.givens.IsGiven(row.field) &&
+             !(row.field == Field::FocalLength && RowOf(state_.lensDescription).givesFocalLength)))
             continue;
         const std::optional<double> value = ValueOf(solution, row.field);
         state_[row.field] = value ? ComputedText(row.field, *value, state_.unit, locale_) : QString();

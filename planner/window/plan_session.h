@@ -28,8 +28,12 @@ class PlanSession {
     void Reset();
     // The plan of a file, unchanged, with the answer it was saved on.
     void Load(const PlanDocument& document, const QString& path);
-    // What a file keeps of the plan: everything the session remembers of it.
+    // Everything the session remembers of the plan, the other descriptions'
+    // rows too, as undo keeps it.
     PlanDocument Document() const;
+    // What a file keeps of the plan: the document without the rows of the
+    // descriptions the lens does not use.
+    PlanDocument FileDocument() const { return WithoutUnusedLens(Document()); }
     // The plan now is in its file.
     void MarkSaved(const QString& path);
     // Puts back a plan the session held before (an undone change), keeping
@@ -50,6 +54,12 @@ class PlanSession {
     bool Pin(bool pinned);
     // The screen's step in the workshop table, in centimetres; false when unchanged.
     bool SetWorkshopStep(double centimetres);
+    // Describes the lens another way; the other ways' rows keep their texts.
+    // A way that gives the focal length makes it one of the givens. False
+    // when the lens is described so already.
+    bool Describe(LensDescription description);
+    // The lens's surfaces, read from a file or pasted.
+    void SetPrescription(std::vector<Surface> surfaces);
 
     void Solve();
 
@@ -60,6 +70,8 @@ class PlanSession {
     // Whether the field holds a length typed with its own unit ("3.5 m").
     bool TypedWithUnit(Field input) const { return HasOwnUnit(state_, input); }
     const GivenPair& Givens() const { return state_.givens; }
+    LensDescription Description() const { return state_.lensDescription; }
+    const std::optional<std::vector<Surface>>& Surfaces() const { return state_.prescription; }
     UnitChoice Unit() const { return state_.unit; }
     UnitChoice PanelDiagonalUnit() const { return state_.panelDiagonalUnit; }
     double WorkshopStep() const { return workshopStep_; }

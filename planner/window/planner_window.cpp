@@ -11,6 +11,7 @@
 #include "planner/window/plan_file.h"
 #include "planner/window/plan_form.h"
 #include "planner/window/plan_summary.h"
+#include "planner/window/prescription_load.h"
 #include "planner/window/recent_plans.h"
 #include "planner/window/report.h"
 #include "planner/window/results_view.h"
@@ -264,8 +265,31 @@ void PlannerWindow::ConnectForm()
             [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
     connect(form_, &PlanForm::FocalLengthPinned, this,
             [this, edit](bool pinned) { edit([&] { session_.Pin(pinned); }); });
+    connect(form_, &PlanForm::LensDescribed, this,
+            [this, edit](LensDescription description) { edit([&] { session_.Describe(description); }); });
+    connect(form_, &PlanForm::PrescriptionOpenAsked, this, [this] {
+        const QString path = prompts_->FileToOpen(this, tr("Open Prescription"),
+                                                  tr("Prescriptions (*.txt *.rx);;All files (*)"));
+        if (!path.isEmpty())
+            TakePrescription(LoadPrescriptionFile(path));
+    });
+    connect(form_, &PlanForm::PrescriptionPasted, this,
+            [this](const QString& text) { TakePrescription(LoadPrescriptionText(text)); });
     for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
         field->installEventFilter(this);
+}
+
+// A prescription that can be read becomes the plan's lens; one that cannot
+// says why at the form and leaves the plan as it was.
+void PlannerWindow::TakePrescription(const PrescriptionLoad& load)
+{
+    form_->ShowPrescriptionFault(load.fault);
+    if (!load.surfaces)
+        return;
+    session_.SetPrescription(*load.surfaces);
+    Recompute();
+    history_.Record(session_.Document(), std::nullopt);
+    ShowHistory();
 }
 
 // The window's undo takes Ctrl+Z in a field too, before the field's own undo,
@@ -337,7 +361,7 @@ bool PlannerWindow::SaveAs()
 
 bool PlannerWindow::SaveTo(const QString& path)
 {
-    const QString error = WritePlanFile(path, session_.Document());
+    const QString error = WritePlanFile(path, session_.FileDocument());
     if (!error.isEmpty()) {
         prompts_->ShowError(this,
                             tr("The plan could not be saved as “%1”: %2. Any file there before is unchanged.")
@@ -414,7 +438,8 @@ void PlannerWindow::OnOpen()
 {
     if (!MaySetAside())
         return;
-    const QString path = prompts_->FileToOpen(this, PlanFilter());
+    const QString path =
+        prompts_->FileToOpen(this, QCoreApplication::translate("PlannerPrompts", "Open Plan"), PlanFilter());
     if (!path.isEmpty())
         OpenPath(path);
 }

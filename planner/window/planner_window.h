@@ -25,6 +25,7 @@ class ResultsArea;
 class ResultsView;
 class SideView;
 class WorkshopStepMenu;
+struct PrescriptionLoad;
 
 // The planner's window: the form on the left; the side view, the chart and
 // the results on the right; every change solved at once. The File menu keeps
@@ -64,6 +65,7 @@ class PlannerWindow : public QMainWindow {
     // Passes the form's report of what the user did on to the session, and
     // keeps each change for undo.
     void ConnectForm();
+    void TakePrescription(const PrescriptionLoad& load);
     // A field left, or moved about in, ends a run of typing for undo.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnNew();

@@ -6,10 +6,9 @@
 #include <QPrintDialog>
 
 namespace skarvel::planner {
-QString DialogPrompts::FileToOpen(QWidget* parent, const QString& filter)
+QString DialogPrompts::FileToOpen(QWidget* parent, const QString& caption, const QString& filter)
 {
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("PlannerPrompts", "Open Plan"),
-                                        QString(), filter);
+    return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
 }
 
 QString DialogPrompts::FileToSave(QWidget* parent, const QString& caption, const QString& suggested,

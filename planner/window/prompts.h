@@ -16,7 +16,7 @@ class Prompts {
     virtual ~Prompts() = default;
 
     // Empty when the user cancels.
-    virtual QString FileToOpen(QWidget* parent, const QString& filter) = 0;
+    virtual QString FileToOpen(QWidget* parent, const QString& caption, const QString& filter) = 0;
     virtual QString FileToSave(QWidget* parent, const QString& caption, const QString& suggested,
                                const QString& filter) = 0;
     virtual UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) = 0;
@@ -28,7 +28,7 @@ class Prompts {
 // The boxes and file dialogs of Qt.
 class DialogPrompts final : public Prompts {
   public:
-    QString FileToOpen(QWidget* parent, const QString& filter) override;
+    QString FileToOpen(QWidget* parent, const QString& caption, const QString& filter) override;
     QString FileToSave(QWidget* parent, const QString& caption, const QString& suggested,
                        const QString& filter) override;
     UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) override;

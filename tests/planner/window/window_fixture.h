@@ -41,7 +41,7 @@ struct ScriptedPrompts final : planner::Prompts {
     // Each print goes to a PDF file of this queue.
     std::deque<QString> printFiles;
 
-    QString FileToOpen(QWidget*, const QString&) override { return Next(filesToOpen, "file to open"); }
+    QString FileToOpen(QWidget*, const QString&, const QString&) override { return Next(filesToOpen, "file to open"); }
     QString FileToSave(QWidget*, const QString&, const QString&, const QString&) override
     {
         return Next(filesToSave, "file to save");

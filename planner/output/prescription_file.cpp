@@ -1,4 +1,4 @@
-#include "planner/command/prescription_file.h"
+#include "planner/output/prescription_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,0 +1,189 @@
+#include "planner/window/measuring_guide.h"
+
+#include "common/delivery.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace skarvel::planner {
+namespace {
+
+// One step's picture in a band of the drawing, in units of the band's
+// height h: the lens a short barrel at the middle, its glasses at ±Half.
+constexpr double Half = 0.12;
+constexpr int Steps = 3;
+
+void DrawLens(QPainter& painter, double middle, double height)
+{
+    const QRectF barrel(middle - Half * height, 0.2 * height, 2 * Half * height, 0.6 * height);
+    painter.drawRoundedRect(barrel, 0.05 * height, 0.05 * height);
+}
+
+// Rays from one side meeting at a point on the other, with a card there.
+void DrawRays(QPainter& painter, const QPointF& from, double spread, const QPointF& glass, const QPointF& to)
+{
+    for (const double offset : {-spread, 0.0, spread}) {
+        QPainterPath ray(QPointF(from.x(), from.y() + offset));
+        ray.lineTo(QPointF(glass.x(), glass.y() + offset));
+        ray.lineTo(to);
+        painter.drawPath(ray);
+    }
+}
+
+void DrawDistance(QPainter& painter, double from, double to, double y, const QString& name)
+{
+    painter.drawLine(QPointF(from, y), QPointF(to, y));
+    const double tick = painter.fontMetrics().height() / 4.0;
+    painter.drawLine(QPointF(from, y - tick), QPointF(from, y + tick));
+    painter.drawLine(QPointF(to, y - tick), QPointF(to, y + tick));
+    const QRectF label(std::min(from, to), y, std::abs(to - from), painter.fontMetrics().height());
+    painter.drawText(label, Qt::AlignHCenter | Qt::AlignTop, name);
+}
+
+} // namespace
+
+MeasuringDrawing::MeasuringDrawing(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("measuringDrawing"));
+    setMinimumSize(240, 180);
+    setAccessibleName(tr("Measuring the lens"));
+    setAccessibleDescription(tr(
+        "Three sketches: the sun from the screen side focuses pf behind the panel-side glass; turned round, "
+        "sf behind the screen-side glass; a lamp X before the screen-side glass is sharp Y behind the "
+        "panel-side glass"));
+}
+
+QSize MeasuringDrawing::sizeHint() const
+{
+    return {Steps * 8 * fontMetrics().height(), 8 * fontMetrics().height()};
+}
+
+// Each step a band of its own from left to right; lengths in the band's
+// height, so that the drawing scales with the widget.
+void MeasuringDrawing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Base));
+    const double width = this->width() / double{Steps};
+    const double height = this->height() * 0.8;
+    const QPen lensPen(colours.color(QPalette::Text), 1.5);
+    const QPen rayPen(QColor(0xe0, 0x9b, 0x00), 1.0);
+    const QPen cardPen(colours.color(QPalette::Highlight), 2.0);
+    const std::array<QString, Steps> titles = {tr("1. Sun from the screen side"), tr("2. Turned round"),
+                                               tr("3. Lamp and its picture")};
+    for (int step = 0; step < Steps; ++step) {
+        painter.save();
+        painter.translate(step * width, 0.0);
+        painter.setPen(lensPen);
+        painter.drawText(QRectF(0, 0, width, painter.fontMetrics().height()), Qt::AlignHCenter, titles[step]);
+        painter.translate(0.0, this->height() * 0.15);
+        const double middle = width / 2.0;
+        const double axis = 0.5 * height;
+        const double panelGlass = middle - Half * height;
+        const double screenGlass = middle + Half * height;
+        const double focus = 0.22 * width;
+        DrawLens(painter, middle, height);
+        painter.setPen(rayPen);
+        const double spread = 0.15 * height;
+        // The sun's rays come in parallel; the lamp's fan out from a point.
+        double card = 0.0;
+        double glass = 0.0;
+        QString name;
+        if (step == 0) {
+            card = panelGlass - focus;
+            glass = screenGlass;
+            DrawRays(painter, QPointF(width - 2, axis), spread, QPointF(screenGlass, axis),
+                     QPointF(card, axis));
+            name = QStringLiteral("pf");
+            glass = panelGlass;
+        } else if (step == 1) {
+            card = screenGlass + focus;
+            DrawRays(painter, QPointF(2, axis), spread, QPointF(panelGlass, axis), QPointF(card, axis));
+            name = QStringLiteral("sf");
+            glass = screenGlass;
+        } else {
+            const double lamp = width - 4;
+            card = 4;
+            for (const double offset : {-spread, 0.0, spread}) {
+                QPainterPath ray(QPointF(lamp, axis));
+                ray.lineTo(QPointF(screenGlass, axis + offset));
+                ray.lineTo(QPointF(panelGlass, axis + offset));
+                ray.lineTo(QPointF(card, axis));
+                painter.drawPath(ray);
+            }
+            painter.setBrush(rayPen.color());
+            painter.drawEllipse(QPointF(lamp, axis), 3.0, 3.0);
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(lensPen);
+            DrawDistance(painter, screenGlass, lamp, 0.85 * height, QStringLiteral("X"));
+            DrawDistance(painter, card, panelGlass, 0.85 * height, QStringLiteral("Y"));
+        }
+        painter.setPen(cardPen);
+        painter.drawLine(QPointF(card, axis - spread), QPointF(card, axis + spread));
+        if (step < 2) {
+            painter.setPen(lensPen);
+            DrawDistance(painter, std::min(card, glass), std::max(card, glass), 0.85 * height, name);
+        }
+        painter.restore();
+    }
+}
+
+MeasuringGuide::MeasuringGuide(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("measuringGuide"));
+    setWindowTitle(tr("Measuring the Lens"));
+    auto* const layout = new QVBoxLayout(this);
+    layout->addWidget(new MeasuringDrawing(this), 1);
+    auto* const steps = new QLabel(
+        tr("Hold a card behind the lens in the sun and move it until the sun's picture is smallest.\n"
+           "1. With the sun on the screen side, measure from the panel-side glass to the card: pf.\n"
+           "2. Turn the lens round and measure from the screen-side glass to the card: sf.\n"
+           "3. Put a small lamp X before the screen-side glass, a few focal lengths away, and find its sharp "
+           "picture on the card: Y from the panel-side glass.\n"
+           "Measure the lens's length from glass to glass with a ruler."),
+        this);
+    steps->setWordWrap(true);
+    layout->addWidget(steps);
+    auto* const form = new QFormLayout;
+    const std::array<std::pair<Field, const char*>, 5> rows = {{
+        {Field::LensPanelFocus, QT_TR_NOOP("pf, panel-side focus")},
+        {Field::LensScreenFocus, QT_TR_NOOP("sf, screen-side focus")},
+        {Field::LensLampDistance, QT_TR_NOOP("X, lamp to screen-side glass")},
+        {Field::LensLampPicture, QT_TR_NOOP("Y, panel-side glass to the lamp's picture")},
+        {Field::LensLength, QT_TR_NOOP("Lens length, glass to glass")},
+    }};
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        auto* const edit = new QLineEdit(this);
+        const QString name = tr(rows[index].second);
+        edit->setAccessibleName(name);
+        edit->setToolTip(tr("In the window's unit, or with its own (\"35 mm\")"));
+        edit->setObjectName(QStringLiteral("guideEdit%1").arg(index));
+        form->addRow(name, edit);
+        fields_[index] = {rows[index].first, edit};
+    }
+    layout->addLayout(form);
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* const fill = buttons->addButton(tr("&Fill in the lens fields"), QDialogButtonBox::ApplyRole);
+    fill->setObjectName(QStringLiteral("guideFillButton"));
+    fill->setToolTip(tr("Writes the measurements into the lens's fields of the form"));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    connect(fill, &QPushButton::clicked, this, [this] {
+        Deliver([this] {
+            for (const auto& [field, edit] : fields_) {
+                if (!edit->text().trimmed().isEmpty())
+                    emit Measured(field, edit->text());
+            }
+        });
+    });
+}
+
+} // namespace skarvel::planner
