@@ -1532,6 +1532,46 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Light engine</source>
         <translation>Beleuchtungseinheit</translation>
     </message>
+    <message>
+        <source>Thin lens</source>
+        <translation>Dünne Linse</translation>
+    </message>
+    <message>
+        <source>The focal length alone: the lens as one thin lens</source>
+        <translation>Nur die Brennweite: das Objektiv als eine dünne Linse</translation>
+    </message>
+    <message>
+        <source>Data sheet</source>
+        <translation>Datenblatt</translation>
+    </message>
+    <message>
+        <source>The focal length, the lens&apos;s length and its two focus distances, as a data sheet gives them</source>
+        <translation>Die Brennweite, die Baulänge des Objektivs und seine beiden Brennpunktweiten, wie ein Datenblatt sie angibt</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Vermessen</translation>
+    </message>
+    <message>
+        <source>Measured with the sun, a small lamp and a ruler: the two focus distances, the length and the lamp&apos;s picture give the focal length</source>
+        <translation>Mit der Sonne, einer kleinen Lampe und einem Lineal vermessen: Die beiden Brennpunktweiten, die Baulänge und das Bild der Lampe ergeben die Brennweite</translation>
+    </message>
+    <message>
+        <source>Prescription</source>
+        <translation>Flächendaten</translation>
+    </message>
+    <message>
+        <source>The lens&apos;s surfaces from a prescription file: a trace gives the focal length and the rest</source>
+        <translation>Die Flächen des Objektivs aus einer Datei mit Flächendaten: Eine Strahlrechnung ergibt die Brennweite und den Rest</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlannerHelp</name>
@@ -1874,6 +1914,80 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>skarvel::planner::MeasuringDrawing</name>
+    <message>
+        <source>Measuring the lens</source>
+        <translation>Das Objektiv vermessen</translation>
+    </message>
+    <message>
+        <source>Three sketches: the sun from the screen side focuses pf behind the panel-side glass; turned round, sf behind the screen-side glass; a lamp X before the screen-side glass is sharp Y behind the panel-side glass</source>
+        <translation>Drei Skizzen: Die Sonne von der Leinwandseite bündelt sich pf hinter dem panelseitigen Glas; umgedreht sf hinter dem leinwandseitigen Glas; eine Lampe X vor dem leinwandseitigen Glas ist Y hinter dem panelseitigen Glas scharf</translation>
+    </message>
+    <message>
+        <source>1. Sun from the screen side</source>
+        <translation>1. Sonne von der Leinwandseite</translation>
+    </message>
+    <message>
+        <source>2. Turned round</source>
+        <translation>2. Umgedreht</translation>
+    </message>
+    <message>
+        <source>3. Lamp and its picture</source>
+        <translation>3. Lampe und ihr Bild</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::MeasuringGuide</name>
+    <message>
+        <source>Measuring the Lens</source>
+        <translation>Das Objektiv vermessen</translation>
+    </message>
+    <message>
+        <source>Hold a card behind the lens in the sun and move it until the sun&apos;s picture is smallest.
+1. With the sun on the screen side, measure from the panel-side glass to the card: pf.
+2. Turn the lens round and measure from the screen-side glass to the card: sf.
+3. Put a small lamp X before the screen-side glass, a few focal lengths away, and find its sharp picture on the card: Y from the panel-side glass.
+Measure the lens&apos;s length from glass to glass with a ruler.</source>
+        <translation>Halten Sie in der Sonne eine Karte hinter das Objektiv und verschieben Sie sie, bis das Bild der Sonne am kleinsten ist.
+1. Mit der Sonne auf der Leinwandseite messen Sie vom panelseitigen Glas bis zur Karte: pf.
+2. Drehen Sie das Objektiv um und messen Sie vom leinwandseitigen Glas bis zur Karte: sf.
+3. Stellen Sie eine kleine Lampe X vor das leinwandseitige Glas, einige Brennweiten entfernt, und suchen Sie ihr scharfes Bild auf der Karte: Y ab dem panelseitigen Glas.
+Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</translation>
+    </message>
+    <message>
+        <source>pf, panel-side focus</source>
+        <translation>pf, Panel-Brennpunkt</translation>
+    </message>
+    <message>
+        <source>sf, screen-side focus</source>
+        <translation>sf, Leinwand-Brennpunkt</translation>
+    </message>
+    <message>
+        <source>X, lamp to screen-side glass</source>
+        <translation>X, Lampe bis leinwandseitiges Glas</translation>
+    </message>
+    <message>
+        <source>Y, panel-side glass to the lamp&apos;s picture</source>
+        <translation>Y, panelseitiges Glas bis Bild der Lampe</translation>
+    </message>
+    <message>
+        <source>Lens length, glass to glass</source>
+        <translation>Baulänge, Glas bis Glas</translation>
+    </message>
+    <message>
+        <source>In the window&apos;s unit, or with its own (&quot;35 mm&quot;)</source>
+        <translation>In der Einheit des Fensters oder mit eigener („35 mm“)</translation>
+    </message>
+    <message>
+        <source>&amp;Fill in the lens fields</source>
+        <translation>In die Objektiv&amp;felder übernehmen</translation>
+    </message>
+    <message>
+        <source>Writes the measurements into the lens&apos;s fields of the form</source>
+        <translation>Schreibt die Messwerte in die Felder des Objektivs im Formular</translation>
+    </message>
+</context>
+<context>
     <name>skarvel::planner::PlanChart</name>
     <message>
         <source>Enter two set-up values to see the chart.</source>
@@ -2082,6 +2196,86 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Computed; click or type a value to make it given</source>
         <translation>Berechnet; klicken Sie oder geben Sie einen Wert ein, um ihn zum gegebenen Wert zu machen</translation>
     </message>
+    <message>
+        <source>Described by</source>
+        <translation>Beschrieben durch</translation>
+    </message>
+    <message>
+        <source>Lens described by</source>
+        <translation>Objektiv beschrieben durch</translation>
+    </message>
+    <message>
+        <source>How you know the lens: its focal length alone, its data sheet, your own measurements or its prescription; only that way&apos;s fields are used</source>
+        <translation>Wie Sie das Objektiv kennen: nur seine Brennweite, sein Datenblatt, Ihre eigenen Messungen oder seine Flächendaten; nur die Felder dieser Art zählen</translation>
+    </message>
+    <message>
+        <source>How to measure…</source>
+        <translation>So wird gemessen…</translation>
+    </message>
+    <message>
+        <source>Shows how to measure the lens with the sun, a small lamp and a ruler, with fields that fill the lens&apos;s fields</source>
+        <translation>Zeigt, wie man das Objektiv mit der Sonne, einer kleinen Lampe und einem Lineal vermisst, mit Feldern, die die Felder des Objektivs füllen</translation>
+    </message>
+    <message>
+        <source>How to measure the lens</source>
+        <translation>So wird das Objektiv vermessen</translation>
+    </message>
+    <message>
+        <source>Open prescription…</source>
+        <translation>Flächendaten öffnen…</translation>
+    </message>
+    <message>
+        <source>Reads the lens&apos;s surfaces from a text file: one surface a line, as radius, thickness and index in mm</source>
+        <translation>Liest die Flächen des Objektivs aus einer Textdatei: eine Fläche je Zeile, als Radius, Dicke und Brechzahl in mm</translation>
+    </message>
+    <message>
+        <source>Open prescription</source>
+        <translation>Flächendaten öffnen</translation>
+    </message>
+    <message>
+        <source>Paste prescription</source>
+        <translation>Flächendaten einfügen</translation>
+    </message>
+    <message>
+        <source>Reads the lens&apos;s surfaces from the text on the clipboard</source>
+        <translation>Liest die Flächen des Objektivs aus dem Text in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Radius (mm)</source>
+        <translation>Radius (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Dicke (mm)</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Brechzahl</translation>
+    </message>
+    <message>
+        <source>Surfaces of the prescription</source>
+        <translation>Flächen der Flächendaten</translation>
+    </message>
+    <message>
+        <source>The lens&apos;s surfaces in the order light from the panel meets them; read only</source>
+        <translation>Die Flächen des Objektivs in der Reihenfolge, in der Licht vom Panel sie trifft; nur zum Lesen</translation>
+    </message>
+    <message>
+        <source>Open a prescription&apos;s file or paste its text.</source>
+        <translation>Öffnen Sie eine Datei mit Flächendaten oder fügen Sie ihren Text ein.</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>plan</translation>
+    </message>
+    <message>
+        <source>Focal length %1, length %2, panel-side focus %3, screen-side focus %4</source>
+        <translation>Brennweite %1, Baulänge %2, Panel-Brennpunkt %3, Leinwand-Brennpunkt %4</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlannerWindow</name>
@@ -2276,6 +2470,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Prints the plan&apos;s report</source>
         <translation>Druckt den Bericht des Plans</translation>
+    </message>
+    <message>
+        <source>Open Prescription</source>
+        <translation>Flächendaten öffnen</translation>
+    </message>
+    <message>
+        <source>Prescriptions (*.txt *.rx);;All files (*)</source>
+        <translation>Flächendaten (*.txt *.rx);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

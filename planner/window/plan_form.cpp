@@ -429,6 +429,8 @@ void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
     surfaceTable_->setHorizontalHeaderLabels(
         {tr("Surface"), tr("Radius (mm)"), tr("Thickness (mm)"), tr("Index")});
     surfaceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the next control rather than from cell to cell.
+    surfaceTable_->setTabKeyNavigation(false);
     surfaceTable_->verticalHeader()->hide();
     surfaceTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     surfaceTable_->setAccessibleName(tr("Surfaces of the prescription"));

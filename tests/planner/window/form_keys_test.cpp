@@ -6,7 +6,9 @@
 #include "planner/window/input_table.h"
 #include "tests/planner/window/window_fixture.h"
 
+#include <QClipboard>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <set>
@@ -60,13 +62,29 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
 
     // The form's inputs in reading order, from the table of fields: the
     // unit, then group by group each field's lock and field, the panel
-    // diagonal's unit and the focal length's pin after their fields, and the
-    // light engine's switch before its folded fields.
+    // diagonal's unit and the focal length's pin after their fields, the
+    // lens's description before its shown fields and its buttons and
+    // surfaces after them, and the light engine's switch before its folded
+    // fields.
     std::vector<QWidget*> InputsInReadingOrder() const
     {
         std::vector<QWidget*> inputs{Find<QComboBox>("unitCombo")};
+        bool inLens = false;
         for (const planner::Field field : planner::FormOrder) {
             const planner::InputRow& row = planner::RowOf(field);
+            const bool lens = planner::FieldRowOf(field).group == planner::FieldGroup::Lens;
+            if (lens && !inLens)
+                inputs.push_back(Find<QComboBox>("lensDescriptionCombo"));
+            if (inLens && !lens) {
+                for (const char* extra : {"measuringGuideButton", "openPrescriptionButton",
+                                          "pastePrescriptionButton", "surfaceTable"}) {
+                    if (Find<QWidget>(extra)->isVisible())
+                        inputs.push_back(Find<QWidget>(extra));
+                }
+            }
+            inLens = lens;
+            if (lens && !Find<QWidget>(row.objectName)->isVisible())
+                continue;
             if (planner::FieldRowOf(field).group == planner::FieldGroup::LightEngine) {
                 QWidget* const lightEngine = Find<QWidget>("lightEngineGroup");
                 if (inputs.back() != lightEngine)
@@ -76,12 +94,12 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
             }
             QString lockName = QString::fromLatin1(row.objectName);
             lockName.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
-            if (auto* const lock = window_->findChild<QAbstractButton*>(lockName))
+            if (auto* const lock = window_->findChild<QAbstractButton*>(lockName); lock && lock->isVisible())
                 inputs.push_back(lock);
             inputs.push_back(Find<QWidget>(row.objectName));
             if (field == planner::Field::PanelDiagonal)
                 inputs.push_back(Find<QComboBox>("panelDiagonalUnitCombo"));
-            if (field == planner::Field::FocalLength)
+            if (field == planner::Field::FocalLength && Find<QWidget>("focalLengthPin")->isVisible())
                 inputs.push_back(Find<QWidget>("focalLengthPin"));
         }
         return inputs;
@@ -106,12 +124,22 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
 
 TEST_P(FormKeys, TabVisitsEveryInputInReadingOrderWithItsTooltip)
 {
-    // One field to a line and two.
-    for (const int width : {1000, 1800}) {
-        SCOPED_TRACE(width);
-        window_->resize(width, 900);
-        QApplication::processEvents();
-        ExpectTabChainInReadingOrder();
+    // One field to a line and two, with each description of the lens (the
+    // prescribed one with its surfaces shown).
+    QGuiApplication::clipboard()->setText(QStringLiteral("50 5 1.5\n-50\n"));
+    for (const planner::LensDescription description :
+         {planner::LensDescription::Thin, planner::LensDescription::DataSheet,
+          planner::LensDescription::Measured, planner::LensDescription::Prescription}) {
+        DescribeLens(description);
+        if (description == planner::LensDescription::Prescription)
+            QTest::mouseClick(Find<QPushButton>("pastePrescriptionButton"), Qt::LeftButton);
+        for (const int width : {1000, 1800}) {
+            SCOPED_TRACE(width);
+            SCOPED_TRACE(static_cast<int>(description));
+            window_->resize(width, 900);
+            QApplication::processEvents();
+            ExpectTabChainInReadingOrder();
+        }
     }
 }
 
@@ -131,6 +159,9 @@ TEST_P(FormKeys, EachMnemonicIsTheOnlyOneOfItsKeyAndReachesItsField)
             continue;
         EXPECT_TRUE(keys.insert(key.toString()).second)
             << label->text().toStdString() << " shares " << key.toString().toStdString();
+        // A hidden row's key belongs to it still, for its description.
+        if (!label->isVisible())
+            continue;
         Find<QComboBox>("unitCombo")->setFocus();
         QTest::keySequence(QApplication::focusWidget(), key);
         EXPECT_EQ(FocusedInput(), label->buddy()) << label->text().toStdString();

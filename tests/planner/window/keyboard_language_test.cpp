@@ -61,6 +61,9 @@ TEST_F(KeyboardTest, TabVisitsEveryFieldAndLockInReadingOrder)
         // The light engine's group starts folded; the next test opens it.
         if (planner::FieldRowOf(row.field).group == planner::FieldGroup::LightEngine)
             continue;
+        // So do the rows of the lens's other descriptions.
+        if (!Find<QWidget>(row.objectName)->isVisible())
+            continue;
         EXPECT_TRUE(visited.contains(QString::fromLatin1(row.objectName))) << row.objectName;
         if (planner::IsGeometric(row.field)) {
             const QString lock =

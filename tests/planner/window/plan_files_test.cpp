@@ -132,6 +132,7 @@ TEST_F(PlanFilesTest, APlanWithTheThrowRatioGivenOpensAsSaved)
 // the real lens and come back from the file as typed.
 TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
 {
+    DescribeLens(planner::LensDescription::DataSheet);
     Type("focalLengthEdit", QStringLiteral("33"));
     Type("lensLengthEdit", QStringLiteral("12.9459"));
     Type("lensPanelFocusEdit", QStringLiteral("27.217"));
@@ -161,6 +162,7 @@ TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
 TEST_F(PlanFilesTest, AMeasuredLensGivesTheFocalLengthAndOpensAsSaved)
 {
     Type("focalLengthEdit", QStringLiteral("31.5"));
+    DescribeLens(planner::LensDescription::Measured);
     Type("lensPanelFocusEdit", QStringLiteral("20"));
     Type("lensScreenFocusEdit", QStringLiteral("15"));
     Type("lensLampDistanceEdit", QStringLiteral("115"));

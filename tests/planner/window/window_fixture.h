@@ -41,7 +41,10 @@ struct ScriptedPrompts final : planner::Prompts {
     // Each print goes to a PDF file of this queue.
     std::deque<QString> printFiles;
 
-    QString FileToOpen(QWidget*, const QString&, const QString&) override { return Next(filesToOpen, "file to open"); }
+    QString FileToOpen(QWidget*, const QString&, const QString&) override
+    {
+        return Next(filesToOpen, "file to open");
+    }
     QString FileToSave(QWidget*, const QString&, const QString&, const QString&) override
     {
         return Next(filesToSave, "file to save");
@@ -135,6 +138,18 @@ class PlannerWindowTest : public testing::Test {
         const QString name = QString::fromLatin1(editName) + QStringLiteral("Message");
         auto* const label = window_->findChild<QLabel*>(name);
         return label && label->isVisible() ? label->text() : QString();
+    }
+
+    // Chooses how the lens is described the way a user does: the choice
+    // from the keyboard, Down or Up until it shows the description.
+    void DescribeLens(planner::LensDescription description) const
+    {
+        auto* const combo = Find<QComboBox>("lensDescriptionCombo");
+        combo->setFocus(Qt::TabFocusReason);
+        const int wanted = static_cast<int>(description);
+        while (combo->currentIndex() != wanted)
+            QTest::keyClick(combo, combo->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        QApplication::processEvents();
     }
 
     bool Locked(const char* editName) const
