@@ -20,6 +20,7 @@ void PlanSession::Reset()
     workshopStep_ = DefaultWorkshopStep;
     answerCount_ = 0;
     keepChoice_ = false;
+    typedFocalLength_.reset();
     path_.clear();
     modified_ = false;
     input_ = PlanInput{};
@@ -75,8 +76,18 @@ bool PlanSession::Describe(LensDescription description)
 {
     if (description == state_.lensDescription)
         return false;
+    const bool gave = RowOf(state_.lensDescription).givesFocalLength;
+    const bool gives = RowOf(description).givesFocalLength;
     state_.lensDescription = description;
-    if (RowOf(description).givesFocalLength && !state_.givens.IsGiven(Field::FocalLength))
+    constexpr std::size_t focalLength = IndexOf(Field::FocalLength);
+    if (gives && !gave)
+        typedFocalLength_ = std::pair{state_[Field::FocalLength], state_.textUnits[focalLength]};
+    if (gave && !gives && typedFocalLength_) {
+        state_[Field::FocalLength] = typedFocalLength_->first;
+        state_.textUnits[focalLength] = typedFocalLength_->second;
+        typedFocalLength_.reset();
+    }
+    if (gives && !state_.givens.IsGiven(Field::FocalLength))
         state_.givens.Touch(Field::FocalLength);
     modified_ = true;
     return true;

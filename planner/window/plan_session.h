@@ -10,6 +10,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace skarvel::planner {
@@ -106,6 +107,10 @@ class PlanSession {
     int chosen_ = 0;
     double workshopStep_ = DefaultWorkshopStep;
     std::size_t answerCount_ = 0;
+    // The focal length as typed, while a description that gives its own
+    // shows that one in its field; it comes back with a description that
+    // takes it typed.
+    std::optional<std::pair<QString, UnitChoice>> typedFocalLength_;
     // An opened plan keeps its saved choice when its two answers appear.
     bool keepChoice_ = false;
     QString path_;
