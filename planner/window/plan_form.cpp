@@ -674,7 +674,10 @@ void PlanForm::ShowGivens(const GivenPair& givens)
             continue;
         const bool given = givens.IsGiven(row.field);
         SetLockState(row.field, given);
-        SetLook(row.field, given ? Look::Given : stale_ ? Look::Stale : Look::Computed);
+        // A measured or prescribed lens's focal length is computed, given or not.
+        const bool typed = given && !(row.field == Field::FocalLength && shownDescription_ &&
+                                      RowOf(*shownDescription_).givesFocalLength);
+        SetLook(row.field, typed ? Look::Given : stale_ ? Look::Stale : Look::Computed);
     }
     writing_ = true;
     pin_->setChecked(givens.Pinned());

@@ -1,12 +1,15 @@
 // The window's layout at the size a new window takes on a 1366 × 768 laptop
-// screen: every control of the form comes whole into view (the form scrolls
-// once the lens is measured as well), in English and in German (longer
-// labels), with room left for the drawings.
+// screen, in English and in German (longer labels), with room left for the
+// drawings: the whole form shows without scrolling with a thin lens or a
+// data sheet; a measured lens's two more rows and a prescription's surfaces
+// scroll it, and every control comes whole into view.
 
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 
+#include <QClipboard>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTranslator>
@@ -49,27 +52,43 @@ class WindowLayout : public PlannerWindowTest, public testing::WithParamInterfac
     QTranslator translator_;
 };
 
-TEST_P(WindowLayout, EveryControlComesWholeIntoViewBesideTheDrawings)
+TEST_P(WindowLayout, TheFormFitsOrScrollsEachControlWholeIntoViewBesideTheDrawings)
 {
     window_->resize(LaptopWindow);
-    QApplication::processEvents();
+    QGuiApplication::clipboard()->setText(QStringLiteral("135 20 1.691\n-572 31 1\n-144 6 1.67\n161 38 1\n"
+                                                         "-48386 31 1.691\n-156\n"));
+    for (const planner::LensDescription description :
+         {planner::LensDescription::Thin, planner::LensDescription::DataSheet,
+          planner::LensDescription::Measured, planner::LensDescription::Prescription}) {
+        SCOPED_TRACE(static_cast<int>(description));
+        DescribeLens(description);
+        if (description == planner::LensDescription::Prescription)
+            QTest::mouseClick(Find<QPushButton>("pastePrescriptionButton"), Qt::LeftButton);
+        QApplication::processEvents();
 
-    auto* const scroll = Find<QScrollArea>("formScroll");
-    QWidget* const viewport = scroll->viewport();
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    int controls = 0;
-    for (QWidget* const control : scroll->widget()->findChildren<QWidget*>()) {
-        if (!control->isVisible() || control->metaObject()->className() == QStringLiteral("QWidget"))
-            continue;
-        scroll->ensureWidgetVisible(control, 0, 0);
-        const QRect inView(control->mapTo(viewport, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(viewport->rect().contains(inView))
-            << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
-            << control->property("text").toString().toStdString() << " at " << inView.x() << "," << inView.y()
-            << " " << inView.width() << "x" << inView.height();
-        ++controls;
+        auto* const scroll = Find<QScrollArea>("formScroll");
+        QWidget* const viewport = scroll->viewport();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        const bool fits = description == planner::LensDescription::Thin ||
+                          description == planner::LensDescription::DataSheet;
+        if (fits) {
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        }
+        int controls = 0;
+        for (QWidget* const control : scroll->widget()->findChildren<QWidget*>()) {
+            if (!control->isVisible() || control->metaObject()->className() == QStringLiteral("QWidget"))
+                continue;
+            if (!fits)
+                scroll->ensureWidgetVisible(control, 0, 0);
+            const QRect inView(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(viewport->rect().contains(inView))
+                << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
+                << control->property("text").toString().toStdString() << " at " << inView.x() << ","
+                << inView.y() << " " << inView.width() << "x" << inView.height();
+            ++controls;
+        }
+        EXPECT_GT(controls, 60);
     }
-    EXPECT_GT(controls, 60);
 
     // The drawings keep a useful height above the results.
     EXPECT_GE(Find<planner::SideView>("sideView")->height(), 150);
