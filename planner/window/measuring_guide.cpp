@@ -11,6 +11,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace skarvel::planner {
 namespace {
 
@@ -21,7 +25,7 @@ constexpr int Steps = 3;
 
 void DrawLens(QPainter& painter, double middle, double height)
 {
-    const QRectF barrel(middle - Half * height, 0.2 * height, 2 * Half * height, 0.6 * height);
+    const QRectF barrel(middle - Half * height, 0.2 * height, 2 * Half * height, 0.5 * height);
     painter.drawRoundedRect(barrel, 0.05 * height, 0.05 * height);
 }
 
@@ -72,8 +76,13 @@ void MeasuringDrawing::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QPalette& colours = palette();
     painter.fillRect(rect(), colours.color(QPalette::Base));
-    const double width = this->width() / double{Steps};
-    const double height = this->height() * 0.8;
+    const double band = this->width() / double{Steps};
+    // Each band keeps a margin on both sides, so that one step's rays do
+    // not run into the next; its title takes two lines above the sketch.
+    const double margin = 0.06 * band;
+    const double width = band - 2 * margin;
+    const double title = 2.2 * painter.fontMetrics().height();
+    const double height = this->height() - title;
     const QPen lensPen(colours.color(QPalette::Text), 1.5);
     const QPen rayPen(QColor(0xe0, 0x9b, 0x00), 1.0);
     const QPen cardPen(colours.color(QPalette::Highlight), 2.0);
@@ -81,37 +90,41 @@ void MeasuringDrawing::paintEvent(QPaintEvent*)
                                                tr("3. Lamp and its picture")};
     for (int step = 0; step < Steps; ++step) {
         painter.save();
-        painter.translate(step * width, 0.0);
+        painter.translate(step * band + margin, 0.0);
         painter.setPen(lensPen);
-        painter.drawText(QRectF(0, 0, width, painter.fontMetrics().height()), Qt::AlignHCenter, titles[step]);
-        painter.translate(0.0, this->height() * 0.15);
+        painter.drawText(QRectF(0, 0, width, title), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                         titles[step]);
+        painter.translate(0.0, title);
         const double middle = width / 2.0;
-        const double axis = 0.5 * height;
+        const double axis = 0.45 * height;
         const double panelGlass = middle - Half * height;
         const double screenGlass = middle + Half * height;
-        const double focus = 0.22 * width;
+        const double focus = 0.25 * width;
         DrawLens(painter, middle, height);
         painter.setPen(rayPen);
         const double spread = 0.15 * height;
+        const double sunRadius = 0.05 * height;
         // The sun's rays come in parallel; the lamp's fan out from a point.
         double card = 0.0;
         double glass = 0.0;
         QString name;
         if (step == 0) {
             card = panelGlass - focus;
-            glass = screenGlass;
-            DrawRays(painter, QPointF(width - 2, axis), spread, QPointF(screenGlass, axis),
-                     QPointF(card, axis));
-            name = QStringLiteral("pf");
             glass = panelGlass;
+            DrawRays(painter, QPointF(width, axis), spread, QPointF(screenGlass, axis), QPointF(card, axis));
+            painter.setBrush(rayPen.color());
+            painter.drawEllipse(QPointF(width - sunRadius, axis - 2 * spread), sunRadius, sunRadius);
+            name = QStringLiteral("pf");
         } else if (step == 1) {
             card = screenGlass + focus;
-            DrawRays(painter, QPointF(2, axis), spread, QPointF(panelGlass, axis), QPointF(card, axis));
-            name = QStringLiteral("sf");
             glass = screenGlass;
+            DrawRays(painter, QPointF(0, axis), spread, QPointF(panelGlass, axis), QPointF(card, axis));
+            painter.setBrush(rayPen.color());
+            painter.drawEllipse(QPointF(sunRadius, axis - 2 * spread), sunRadius, sunRadius);
+            name = QStringLiteral("sf");
         } else {
-            const double lamp = width - 4;
-            card = 4;
+            const double lamp = width - 2;
+            card = 2;
             for (const double offset : {-spread, 0.0, spread}) {
                 QPainterPath ray(QPointF(lamp, axis));
                 ray.lineTo(QPointF(screenGlass, axis + offset));
@@ -121,11 +134,11 @@ void MeasuringDrawing::paintEvent(QPaintEvent*)
             }
             painter.setBrush(rayPen.color());
             painter.drawEllipse(QPointF(lamp, axis), 3.0, 3.0);
-            painter.setBrush(Qt::NoBrush);
             painter.setPen(lensPen);
             DrawDistance(painter, screenGlass, lamp, 0.85 * height, QStringLiteral("X"));
             DrawDistance(painter, card, panelGlass, 0.85 * height, QStringLiteral("Y"));
         }
+        painter.setBrush(Qt::NoBrush);
         painter.setPen(cardPen);
         painter.drawLine(QPointF(card, axis - spread), QPointF(card, axis + spread));
         if (step < 2) {

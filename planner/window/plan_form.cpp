@@ -418,6 +418,7 @@ void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
     prescriptionFault_ = new QLabel(prescriptionPanel_);
     prescriptionFault_->setObjectName(QStringLiteral("prescriptionFault"));
     prescriptionFault_->setWordWrap(true);
+    prescriptionFault_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     QPalette palette = prescriptionFault_->palette();
     palette.setColor(QPalette::WindowText, MessageColour);
     prescriptionFault_->setPalette(palette);
@@ -436,13 +437,22 @@ void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
     surfaceTable_->setAccessibleName(tr("Surfaces of the prescription"));
     surfaceTable_->setToolTip(
         tr("The lens's surfaces in the order light from the panel meets them; read only"));
-    surfaceTable_->setMaximumHeight(6 * surfaceTable_->fontMetrics().height());
+    // Rows of the text's height, as a table of figures wants them.
+    surfaceTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    surfaceTable_->verticalHeader()->setDefaultSectionSize(surfaceTable_->fontMetrics().height() + 4);
+    surfaceTable_->horizontalHeader()->setStretchLastSection(true);
+    // Up to six surfaces show at once; the form's width is the fields'.
+    surfaceTable_->setMaximumHeight(6 * surfaceTable_->verticalHeader()->defaultSectionSize() +
+                                    surfaceTable_->horizontalHeader()->sizeHint().height() +
+                                    2 * surfaceTable_->frameWidth());
+    surfaceTable_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     panel->addWidget(surfaceTable_);
 
     prescriptionFigures_ = new QLabel(prescriptionPanel_);
     prescriptionFigures_->setObjectName(QStringLiteral("prescriptionFigures"));
     prescriptionFigures_->setWordWrap(true);
     prescriptionFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    prescriptionFigures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     panel->addWidget(prescriptionFigures_);
     grid.items.push_back({prescriptionPanel_, nullptr, grid.places + 1, 0, WholeLine, false, {}});
 }
@@ -516,13 +526,16 @@ void PlanForm::ShowPrescription(const PlanSession& session)
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         surfaceTable_->setItem(row, column, item);
     };
+    // Figures as the file gives them, without thousands' separators.
+    QLocale figures = locale_;
+    figures.setNumberOptions(QLocale::OmitGroupSeparator);
     for (std::size_t index = 0; index < surfaces->size(); ++index) {
         const Surface& surface = (*surfaces)[index];
         const int row = static_cast<int>(index);
-        cell(row, 0, locale_.toString(row + 1));
-        cell(row, 1, surface.radius == 0.0 ? tr("flat") : locale_.toString(surface.radius, 'g', 10));
-        cell(row, 2, locale_.toString(surface.thickness, 'g', 10));
-        cell(row, 3, locale_.toString(surface.index, 'g', 10));
+        cell(row, 0, figures.toString(row + 1));
+        cell(row, 1, surface.radius == 0.0 ? tr("flat") : figures.toString(surface.radius, 'g', 12));
+        cell(row, 2, figures.toString(surface.thickness, 'g', 12));
+        cell(row, 3, figures.toString(surface.index, 'g', 12));
     }
     const TracedLens traced = TraceSurfaces(*surfaces);
     if (!traced.lens) {
