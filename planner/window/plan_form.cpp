@@ -643,6 +643,11 @@ void PlanForm::ShowProblems(const PlanSession& session)
     std::array<bool, QuantityCount> hints{};
     QString givensText;
     for (const FieldMessage& message : session.Problems()) {
+        // A prescription not opened yet is asked for at its buttons, not at
+        // the focal length it will give.
+        if (message.empty && message.input == Field::FocalLength &&
+            session.Description() == LensDescription::Prescription)
+            continue;
         // A new plan's empty fields are not mistakes yet: they ask for a value.
         if (message.empty && message.input && !session.Typed(*message.input)) {
             hints[IndexOf(*message.input)] = true;

@@ -141,8 +141,8 @@ PlanDocument EveryFieldDocument()
 
 // The worked case as this version writes it, typed in inches: the focal
 // length 12.4 in (whose centimetres, 31.496, are not what was typed) and the
-// distance typed with its own unit, the focal length pinned, and the
-// workshop table's step.
+// distance typed with its own unit, the focal length pinned, the workshop
+// table's step, and the lens described as a thin one.
 constexpr std::string_view FormatFour = R"({
     "focal_length_pinned": true,
     "format": "skarvel-plan",
@@ -150,6 +150,7 @@ constexpr std::string_view FormatFour = R"({
         "focal_length_cm",
         "lens_screen_cm"
     ],
+    "lens_description": "thin",
     "panel_diagonal_unit": "cm",
     "solution": 0,
     "typed": {
@@ -188,6 +189,7 @@ PlanDocument FormatFourDocument()
         planner::TypedNumber{12.4, UnitChoice::Inch, false};
     document.typed[planner::IndexOf(Field::LensScreen)] = planner::TypedNumber{3.35, UnitChoice::Metre, true};
     document.workshopStep = 25.0;
+    document.lensDescription = planner::LensDescription::Thin;
     return document;
 }
 
@@ -303,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
                 DocumentError::Damaged},
         Refused{"PrescriptionNotAList",
                 WorkedCaseWith("\"solution\": 0", "\"prescription\": 3, \"solution\": 0"),
+                DocumentError::Damaged},
+        Refused{"AnUnknownDescription",
+                WorkedCaseWith("\"solution\": 0", "\"lens_description\": \"zoom\", \"solution\": 0"),
+                DocumentError::Damaged},
+        Refused{"ADescriptionNotAText",
+                WorkedCaseWith("\"solution\": 0", "\"lens_description\": 2, \"solution\": 0"),
                 DocumentError::Damaged},
         Refused{"NewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 5"),
                 DocumentError::NewerVersion, 5},

@@ -187,9 +187,14 @@ TEST_F(LensDescriptionTest, APrescriptionFileOpensAsTheCommandReadsIt)
 {
     const QString path = WriteFile("triplet.txt", Triplet);
     Type("glassScreenEdit", QStringLiteral("300"));
+    Type("focalLengthEdit", QStringLiteral("25"));
     DescribeLens(LensDescription::Prescription);
     EXPECT_TRUE(Find<QWidget>("prescriptionPanel")->isVisible());
     EXPECT_FALSE(Find<QWidget>("surfaceTable")->isVisible());
+    // Until there is one, the prescription is asked for at its buttons.
+    EXPECT_EQ(Message("focalLengthEdit"), QString());
+    EXPECT_EQ(Find<QLabel>("prescriptionFigures")->text(),
+              QStringLiteral("Open a prescription's file or paste its text."));
     prompts_->filesToOpen.push_back(path);
     QTest::mouseClick(Find<QPushButton>("openPrescriptionButton"), Qt::LeftButton);
     EXPECT_TRUE(Fault().isEmpty());
