@@ -1647,6 +1647,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; Alt and the underlined letter moves to a field.</source>
         <translation>F1 diese Hilfe; Strg+Z rückgängig; Strg+Umschalt+Z oder Strg+Y wiederholen; Strg+S speichern; Strg+P drucken; Alt und der unterstrichene Buchstabe springen zu einem Feld.</translation>
     </message>
+    <message>
+        <source>The lens</source>
+        <translation>Das Objektiv</translation>
+    </message>
+    <message>
+        <source>Choose how you know the lens. A thin lens needs its focal length alone. A data sheet adds the lens&apos;s length and its two focus distances, and the distances to its glass follow. A lens you measured gives its focal length from the two focus distances and a small lamp&apos;s sharp picture: “How to measure…” shows the three steps. A prescription, a text file of the surfaces with radius, thickness and index in millimetres, one a line, is traced for all of it. The other ways&apos; rows keep what you typed in them, unused.</source>
+        <translation>Wählen Sie, wie Sie das Objektiv kennen. Eine dünne Linse braucht nur ihre Brennweite. Ein Datenblatt fügt die Baulänge und die beiden Brennpunktweiten hinzu, und die Abstände zum Glas folgen. Ein vermessenes Objektiv ergibt seine Brennweite aus den beiden Brennpunktweiten und dem scharfen Bild einer kleinen Lampe: „So wird gemessen…“ zeigt die drei Schritte. Flächendaten, eine Textdatei der Flächen mit Radius, Dicke und Brechzahl in Millimetern, eine je Zeile, ergeben durch eine Strahlrechnung alles Übrige. Die Zeilen der anderen Arten behalten, was Sie eingegeben haben, ungenutzt.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerPrompts</name>

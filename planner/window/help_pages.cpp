@@ -96,6 +96,15 @@ QString HelpPage()
                "“given” mark; typing into a third makes it given and frees the older one. Click "
                "“given” to give a field without typing. Pin the lens you own, and a new value frees "
                "the other given, never the focal length."))) +
+           Heading(Text(QT_TRANSLATE_NOOP("PlannerHelp", "The lens"))) +
+           Paragraph(Text(QT_TRANSLATE_NOOP(
+               "PlannerHelp",
+               "Choose how you know the lens. A thin lens needs its focal length alone. A data sheet "
+               "adds the lens's length and its two focus distances, and the distances to its glass "
+               "follow. A lens you measured gives its focal length from the two focus distances and a "
+               "small lamp's sharp picture: “How to measure…” shows the three steps. A prescription, a "
+               "text file of the surfaces with radius, thickness and index in millimetres, one a line, "
+               "is traced for all of it. The other ways' rows keep what you typed in them, unused."))) +
            Heading(Text(QT_TRANSLATE_NOOP("PlannerHelp", "Units"))) +
            Paragraph(Text(QT_TRANSLATE_NOOP(
                "PlannerHelp",
