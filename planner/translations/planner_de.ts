@@ -2228,62 +2228,6 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
         <source>How to measure the lens</source>
         <translation>So wird das Objektiv vermessen</translation>
     </message>
-    <message>
-        <source>Open prescription…</source>
-        <translation>Flächendaten öffnen…</translation>
-    </message>
-    <message>
-        <source>Reads the lens&apos;s surfaces from a text file: one surface a line, as radius, thickness and index in mm</source>
-        <translation>Liest die Flächen des Objektivs aus einer Textdatei: eine Fläche je Zeile, als Radius, Dicke und Brechzahl in mm</translation>
-    </message>
-    <message>
-        <source>Open prescription</source>
-        <translation>Flächendaten öffnen</translation>
-    </message>
-    <message>
-        <source>Paste prescription</source>
-        <translation>Flächendaten einfügen</translation>
-    </message>
-    <message>
-        <source>Reads the lens&apos;s surfaces from the text on the clipboard</source>
-        <translation>Liest die Flächen des Objektivs aus dem Text in der Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Surface</source>
-        <translation>Fläche</translation>
-    </message>
-    <message>
-        <source>Radius (mm)</source>
-        <translation>Radius (mm)</translation>
-    </message>
-    <message>
-        <source>Thickness (mm)</source>
-        <translation>Dicke (mm)</translation>
-    </message>
-    <message>
-        <source>Index</source>
-        <translation>Brechzahl</translation>
-    </message>
-    <message>
-        <source>Surfaces of the prescription</source>
-        <translation>Flächen der Flächendaten</translation>
-    </message>
-    <message>
-        <source>The lens&apos;s surfaces in the order light from the panel meets them; read only</source>
-        <translation>Die Flächen des Objektivs in der Reihenfolge, in der Licht vom Panel sie trifft; nur zum Lesen</translation>
-    </message>
-    <message>
-        <source>Open a prescription&apos;s file or paste its text.</source>
-        <translation>Öffnen Sie eine Datei mit Flächendaten oder fügen Sie ihren Text ein.</translation>
-    </message>
-    <message>
-        <source>flat</source>
-        <translation>plan</translation>
-    </message>
-    <message>
-        <source>Focal length %1, length %2, panel-side focus %3, screen-side focus %4</source>
-        <translation>Brennweite %1, Baulänge %2, Panel-Brennpunkt %3, Leinwand-Brennpunkt %4</translation>
-    </message>
 </context>
 <context>
     <name>skarvel::planner::PlannerWindow</name>
@@ -2486,6 +2430,65 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>Prescriptions (*.txt *.rx);;All files (*)</source>
         <translation>Flächendaten (*.txt *.rx);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::PrescriptionPanel</name>
+    <message>
+        <source>Open prescription…</source>
+        <translation>Flächendaten öffnen…</translation>
+    </message>
+    <message>
+        <source>Reads the lens&apos;s surfaces from a text file: one surface a line, as radius, thickness and index in mm</source>
+        <translation>Liest die Flächen des Objektivs aus einer Textdatei: eine Fläche je Zeile, als Radius, Dicke und Brechzahl in mm</translation>
+    </message>
+    <message>
+        <source>Open prescription</source>
+        <translation>Flächendaten öffnen</translation>
+    </message>
+    <message>
+        <source>Paste prescription</source>
+        <translation>Flächendaten einfügen</translation>
+    </message>
+    <message>
+        <source>Reads the lens&apos;s surfaces from the text on the clipboard</source>
+        <translation>Liest die Flächen des Objektivs aus dem Text in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Surface</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Radius (mm)</source>
+        <translation>Radius (mm)</translation>
+    </message>
+    <message>
+        <source>Thickness (mm)</source>
+        <translation>Dicke (mm)</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Brechzahl</translation>
+    </message>
+    <message>
+        <source>Surfaces of the prescription</source>
+        <translation>Flächen der Flächendaten</translation>
+    </message>
+    <message>
+        <source>The lens&apos;s surfaces in the order light from the panel meets them; read only</source>
+        <translation>Die Flächen des Objektivs in der Reihenfolge, in der Licht vom Panel sie trifft; nur zum Lesen</translation>
+    </message>
+    <message>
+        <source>Open a prescription&apos;s file or paste its text.</source>
+        <translation>Öffnen Sie eine Datei mit Flächendaten oder fügen Sie ihren Text ein.</translation>
+    </message>
+    <message>
+        <source>flat</source>
+        <translation>plan</translation>
+    </message>
+    <message>
+        <source>Focal length %1, length %2, panel-side focus %3, screen-side focus %4</source>
+        <translation>Brennweite %1, Baulänge %2, Panel-Brennpunkt %3, Leinwand-Brennpunkt %4</translation>
     </message>
 </context>
 <context>

@@ -1,29 +1,25 @@
 #include "planner/window/plan_form.h"
 
 #include "common/delivery.h"
-#include "planner/model/prescription.h"
-#include "planner/texts/number_text.h"
 #include "planner/window/field_unit_text.h"
 #include "planner/window/given_lock_icon.h"
 #include "planner/window/lens_rows.h"
 #include "planner/window/measuring_guide.h"
+#include "planner/window/message_colour.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
+#include "planner/window/prescription_panel.h"
 
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,9 +35,6 @@ QString FormText(const char* text)
 {
     return QCoreApplication::translate("PlannerForm", text);
 }
-
-// A red that reads on light and dark backgrounds alike.
-const QColor MessageColour(0xc0, 0x1c, 0x28);
 
 // At most two fields side by side, in reading order, so that the whole form
 // fits a laptop's screen.
@@ -381,8 +374,7 @@ void PlanForm::AddLensChoice(GroupGrid& grid, QWidget* box)
     });
 }
 
-// Below the lens's fields: the guide to measuring it, and the prescription
-// with its buttons, its surfaces and what the trace gives.
+// Below the lens's fields: the guide to measuring it, and the prescription.
 void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
 {
     guideButton_ = new QPushButton(tr("How to measure…"), box);
@@ -393,67 +385,9 @@ void PlanForm::AddLensExtras(GroupGrid& grid, QWidget* box)
     connect(guideButton_, &QPushButton::clicked, this, [this] { Deliver([this] { OpenMeasuringGuide(); }); });
     grid.items.push_back({guideButton_, nullptr, grid.places, 0, WholeLine, false, Qt::AlignLeft});
 
-    prescriptionPanel_ = new QWidget(box);
-    prescriptionPanel_->setObjectName(QStringLiteral("prescriptionPanel"));
-    auto* const panel = new QVBoxLayout(prescriptionPanel_);
-    panel->setContentsMargins(0, 0, 0, 0);
-    auto* const buttons = new QHBoxLayout;
-    auto* const open = new QPushButton(tr("Open prescription…"), prescriptionPanel_);
-    open->setObjectName(QStringLiteral("openPrescriptionButton"));
-    open->setToolTip(tr("Reads the lens's surfaces from a text file: one surface a line, as radius, "
-                        "thickness and index in mm"));
-    open->setAccessibleName(tr("Open prescription"));
-    auto* const paste = new QPushButton(tr("Paste prescription"), prescriptionPanel_);
-    paste->setObjectName(QStringLiteral("pastePrescriptionButton"));
-    paste->setToolTip(tr("Reads the lens's surfaces from the text on the clipboard"));
-    paste->setAccessibleName(tr("Paste prescription"));
-    buttons->addWidget(open);
-    buttons->addWidget(paste);
-    buttons->addStretch(1);
-    panel->addLayout(buttons);
-    connect(open, &QPushButton::clicked, this, [this] { Deliver([this] { emit PrescriptionOpenAsked(); }); });
-    connect(paste, &QPushButton::clicked, this,
-            [this] { Deliver([this] { emit PrescriptionPasted(QGuiApplication::clipboard()->text()); }); });
-
-    prescriptionFault_ = new QLabel(prescriptionPanel_);
-    prescriptionFault_->setObjectName(QStringLiteral("prescriptionFault"));
-    prescriptionFault_->setWordWrap(true);
-    prescriptionFault_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    QPalette palette = prescriptionFault_->palette();
-    palette.setColor(QPalette::WindowText, MessageColour);
-    prescriptionFault_->setPalette(palette);
-    prescriptionFault_->hide();
-    panel->addWidget(prescriptionFault_);
-
-    surfaceTable_ = new QTableWidget(0, 4, prescriptionPanel_);
-    surfaceTable_->setObjectName(QStringLiteral("surfaceTable"));
-    surfaceTable_->setHorizontalHeaderLabels(
-        {tr("Surface"), tr("Radius (mm)"), tr("Thickness (mm)"), tr("Index")});
-    surfaceTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Tab goes on to the next control rather than from cell to cell.
-    surfaceTable_->setTabKeyNavigation(false);
-    surfaceTable_->verticalHeader()->hide();
-    surfaceTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    surfaceTable_->setAccessibleName(tr("Surfaces of the prescription"));
-    surfaceTable_->setToolTip(
-        tr("The lens's surfaces in the order light from the panel meets them; read only"));
-    // Rows of the text's height, as a table of figures wants them.
-    surfaceTable_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    surfaceTable_->verticalHeader()->setDefaultSectionSize(surfaceTable_->fontMetrics().height() + 4);
-    surfaceTable_->horizontalHeader()->setStretchLastSection(true);
-    // Up to six surfaces show at once; the form's width is the fields'.
-    surfaceTable_->setMaximumHeight(6 * surfaceTable_->verticalHeader()->defaultSectionSize() +
-                                    surfaceTable_->horizontalHeader()->sizeHint().height() +
-                                    2 * surfaceTable_->frameWidth());
-    surfaceTable_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panel->addWidget(surfaceTable_);
-
-    prescriptionFigures_ = new QLabel(prescriptionPanel_);
-    prescriptionFigures_->setObjectName(QStringLiteral("prescriptionFigures"));
-    prescriptionFigures_->setWordWrap(true);
-    prescriptionFigures_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    prescriptionFigures_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    panel->addWidget(prescriptionFigures_);
+    prescriptionPanel_ = new PrescriptionPanel(locale_, box);
+    connect(prescriptionPanel_, &PrescriptionPanel::OpenAsked, this, &PlanForm::PrescriptionOpenAsked);
+    connect(prescriptionPanel_, &PrescriptionPanel::Pasted, this, &PlanForm::PrescriptionPasted);
     grid.items.push_back({prescriptionPanel_, nullptr, grid.places + 1, 0, WholeLine, false, {}});
 }
 
@@ -471,9 +405,7 @@ void PlanForm::OpenMeasuringGuide()
 
 void PlanForm::ShowPrescriptionFault(const QString& text)
 {
-    prescriptionFault_->setText(text);
-    prescriptionFault_->setVisible(!text.isEmpty());
-    surfaceTable_->setAccessibleDescription(text);
+    prescriptionPanel_->ShowFault(text);
 }
 
 // Only the chosen description's rows show; the focal length it gives itself
@@ -508,48 +440,6 @@ void PlanForm::ShowDescription(const PlanSession& session)
     }
     layout()->invalidate();
     updateGeometry();
-}
-
-// The surfaces in millimetres as the file gives them, and the lens the trace
-// makes of them in the window's unit.
-void PlanForm::ShowPrescription(const PlanSession& session)
-{
-    const std::optional<std::vector<Surface>>& surfaces = session.Surfaces();
-    surfaceTable_->setVisible(surfaces.has_value());
-    if (!surfaces) {
-        prescriptionFigures_->setText(tr("Open a prescription's file or paste its text."));
-        return;
-    }
-    surfaceTable_->setRowCount(static_cast<int>(surfaces->size()));
-    const auto cell = [this](int row, int column, const QString& text) {
-        auto* const item = new QTableWidgetItem(text);
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        surfaceTable_->setItem(row, column, item);
-    };
-    // Figures as the file gives them, without thousands' separators.
-    QLocale figures = locale_;
-    figures.setNumberOptions(QLocale::OmitGroupSeparator);
-    for (std::size_t index = 0; index < surfaces->size(); ++index) {
-        const Surface& surface = (*surfaces)[index];
-        const int row = static_cast<int>(index);
-        cell(row, 0, figures.toString(row + 1));
-        cell(row, 1, surface.radius == 0.0 ? tr("flat") : figures.toString(surface.radius, 'g', 12));
-        cell(row, 2, figures.toString(surface.thickness, 'g', 12));
-        cell(row, 3, figures.toString(surface.index, 'g', 12));
-    }
-    const TracedLens traced = TraceSurfaces(*surfaces);
-    if (!traced.lens) {
-        prescriptionFigures_->clear();
-        return;
-    }
-    const LengthUnit unit = LengthUnitOf(session.Unit());
-    const auto length = [&](double centimetres) {
-        return LengthNumber(locale_, centimetres, unit) + QLatin1Char(' ') + UnitSymbol(session.Unit());
-    };
-    prescriptionFigures_->setText(tr("Focal length %1, length %2, panel-side focus %3, screen-side focus %4")
-                                      .arg(length(traced.lens->focalLength), length(traced.lens->length),
-                                           length(traced.lens->panelFocus),
-                                           length(traced.lens->screenFocus)));
 }
 
 QWidget* PlanForm::MakeUnitWidget(Field input)
@@ -587,7 +477,7 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
 void PlanForm::Show(const PlanSession& session)
 {
     ShowDescription(session);
-    ShowPrescription(session);
+    prescriptionPanel_->Show(session.Surfaces(), session.Unit());
     ShowUnits(session);
     for (const InputRow& row : InputRows) {
         SetText(row.field, session.Text(row.field));

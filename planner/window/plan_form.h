@@ -21,7 +21,6 @@ class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
 class QToolButton;
 class QVBoxLayout;
 
@@ -29,6 +28,7 @@ namespace skarvel::planner {
 
 class MeasuringGuide;
 class PlanSession;
+class PrescriptionPanel;
 
 // The form of the plan, built from the table of inputs: panel, lens, set-up
 // with a lock on each geometric field, room and light, and the window's one
@@ -105,7 +105,6 @@ class PlanForm : public QWidget {
     void AddLensChoice(GroupGrid& grid, QWidget* box);
     void AddLensExtras(GroupGrid& grid, QWidget* box);
     void ShowDescription(const PlanSession& session);
-    void ShowPrescription(const PlanSession& session);
     void OpenMeasuringGuide();
     void PlaceGroup(GroupGrid& group, int fields);
     QWidget* MakeUnitWidget(Field input);
@@ -146,10 +145,7 @@ class PlanForm : public QWidget {
     std::array<bool, QuantityCount> rowHidden_{};
     std::optional<LensDescription> shownDescription_;
     QComboBox* descriptionCombo_ = nullptr;
-    QWidget* prescriptionPanel_ = nullptr;
-    QTableWidget* surfaceTable_ = nullptr;
-    QLabel* prescriptionFigures_ = nullptr;
-    QLabel* prescriptionFault_ = nullptr;
+    PrescriptionPanel* prescriptionPanel_ = nullptr;
     QPushButton* guideButton_ = nullptr;
     MeasuringGuide* guide_ = nullptr;
     QToolButton* pin_ = nullptr;
