@@ -1994,6 +1994,10 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
         <source>Writes the measurements into the lens&apos;s fields of the form</source>
         <translation>Schreibt die Messwerte in die Felder des Objektivs im Formular</translation>
     </message>
+    <message>
+        <source>Closes the guide; the lens&apos;s fields keep what was filled in</source>
+        <translation>Schließt die Anleitung; die Felder des Objektivs behalten, was übernommen wurde</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlanChart</name>

@@ -187,6 +187,8 @@ MeasuringGuide::MeasuringGuide(QWidget* parent) : QDialog(parent)
     QPushButton* const fill = buttons->addButton(tr("&Fill in the lens fields"), QDialogButtonBox::ApplyRole);
     fill->setObjectName(QStringLiteral("guideFillButton"));
     fill->setToolTip(tr("Writes the measurements into the lens's fields of the form"));
+    buttons->button(QDialogButtonBox::Close)
+        ->setToolTip(tr("Closes the guide; the lens's fields keep what was filled in"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(fill, &QPushButton::clicked, this, [this] {

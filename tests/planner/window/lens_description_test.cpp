@@ -362,6 +362,9 @@ TEST_F(LensDescriptionTest, TheMeasuringGuideFillsTheLensFields)
         EXPECT_FALSE(edit->toolTip().isEmpty());
         QTest::keyClicks(edit, QString::fromLatin1(text));
     }
+    // Each of the guide's buttons says what it does.
+    for (QPushButton* const button : guide->findChildren<QPushButton*>())
+        EXPECT_FALSE(button->toolTip().isEmpty()) << button->text().toStdString();
     QTest::mouseClick(guide->findChild<QPushButton*>(QStringLiteral("guideFillButton")), Qt::LeftButton);
     EXPECT_EQ(Text("lensPanelFocusEdit"), QStringLiteral("20"));
     EXPECT_EQ(Text("lensScreenFocusEdit"), QStringLiteral("15"));
