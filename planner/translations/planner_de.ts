@@ -1760,6 +1760,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>yes (%1 to %2)</source>
         <translation>ja (%1 bis %2)</translation>
     </message>
+    <message>
+        <source>%1 m³/h (%2 CFM)</source>
+        <translation>%1 m³/h (%2 CFM)</translation>
+    </message>
 </context>
 <context>
     <name>PlannerStart</name>

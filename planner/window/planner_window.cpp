@@ -539,7 +539,8 @@ void PlannerWindow::Recompute()
     form_->Show(session_);
     workshopStepMenu_->Show(session_.WorkshopStep(), session_.Unit());
     if (const std::optional<DrawnPlan> plan = session_.Drawing()) {
-        results_->Show(plan->solution, ResultFormat{locale_, session_.Unit()});
+        results_->Show(plan->solution, session_.Input().lightEngine.lampKind,
+                       ResultFormat{locale_, session_.Unit()});
         drawing_->SetUnit(LengthUnitOf(session_.Unit()));
         drawing_->SetPlan(*plan);
     } else {
