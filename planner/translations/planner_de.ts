@@ -1429,10 +1429,6 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Lampenart</translation>
     </message>
     <message>
-        <source>arc for an arc lamp, led for a flat LED</source>
-        <translation>arc für eine Bogenlampe, led für eine flache LED</translation>
-    </message>
-    <message>
         <source>Lamp power</source>
         <translation>Lampenleistung</translation>
     </message>
@@ -1531,6 +1527,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Light engine</source>
         <translation>Beleuchtungseinheit</translation>
+    </message>
+    <message>
+        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
+        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
     </message>
 </context>
 <context>
@@ -2085,6 +2085,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Computed; click or type a value to make it given</source>
         <translation>Berechnet; klicken Sie oder geben Sie einen Wert ein, um ihn zum gegebenen Wert zu machen</translation>
+    </message>
+    <message>
+        <source>Arc lamp</source>
+        <translation>Bogenlampe</translation>
+    </message>
+    <message>
+        <source>Flat LED</source>
+        <translation>Flache LED</translation>
     </message>
 </context>
 <context>

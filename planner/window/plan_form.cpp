@@ -134,6 +134,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             aspectCombo_->setToolTip(description);
             edits_[IndexOf(row.field)] = aspectCombo_->lineEdit();
             field = aspectCombo_;
+        } else if (FieldRowOf(row.field).kind == Kind::Choice) {
+            field = MakeLampKindCombo(row, box);
         } else {
             auto* const edit = new QLineEdit(box);
             edit->setObjectName(QString::fromLatin1(row.objectName));
@@ -440,8 +442,33 @@ void PlanForm::OnTextChanged(Field input)
         emit Typed(input, edits_[IndexOf(input)]->text());
 }
 
+// The lamp's kind is a choice of two; its text, as the plan keeps it, is the
+// command's word for the chosen one, held by a line edit the form does not
+// show, so that the kind is typed, undone and saved as every other field.
+QComboBox* PlanForm::MakeLampKindCombo(const InputRow& row, QWidget* parent)
+{
+    lampKindCombo_ = new QComboBox(parent);
+    lampKindCombo_->addItem(tr("Arc lamp"), QStringLiteral("arc"));
+    lampKindCombo_->addItem(tr("Flat LED"), QStringLiteral("led"));
+    lampKindCombo_->setObjectName(QString::fromLatin1(row.objectName));
+    lampKindCombo_->setAccessibleName(InputName(row.field));
+    lampKindCombo_->setAccessibleDescription(FormText(row.description));
+    lampKindCombo_->setToolTip(FormText(row.description));
+    auto* const text = new QLineEdit(parent);
+    text->hide();
+    edits_[IndexOf(row.field)] = text;
+    connect(lampKindCombo_, &QComboBox::activated, this,
+            [this, text](int index) { text->setText(lampKindCombo_->itemData(index).toString()); });
+    return lampKindCombo_;
+}
+
 void PlanForm::SetText(Field input, const QString& text)
 {
+    if (input == Field::LampKind) {
+        // An empty kind is the arc lamp, the model's default.
+        const int index = lampKindCombo_->findData(text.trimmed().toLower());
+        lampKindCombo_->setCurrentIndex(index < 0 ? 0 : index);
+    }
     QLineEdit* const edit = edits_[IndexOf(input)];
     if (edit->text() == text)
         return;

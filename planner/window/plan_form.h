@@ -86,6 +86,7 @@ class PlanForm : public QWidget {
     QWidget* MakeUnitWidget(Field input);
     QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
     QToolButton* MakePin(QWidget* parent);
+    QComboBox* MakeLampKindCombo(const InputRow& row, QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -120,6 +121,7 @@ class PlanForm : public QWidget {
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
+    QComboBox* lampKindCombo_ = nullptr;
     QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;

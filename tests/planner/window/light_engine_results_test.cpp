@@ -5,6 +5,7 @@
 #include "planner/model/plan.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QRegularExpression>
 
@@ -25,6 +26,14 @@ class LightEngineResultsTest : public PlannerWindowTest {
         ASSERT_TRUE(box->isChecked());
     }
 
+    // Picks the kind in its box with the keyboard, as the user does.
+    void ChooseLampKind(const QString& kind) const
+    {
+        auto* const combo = Find<QComboBox>("lampKindCombo");
+        combo->setFocus();
+        QTest::keyClick(combo, kind == QStringLiteral("led") ? Qt::Key_Down : Qt::Key_Up);
+    }
+
     // The worked 15" panel behind a 22 cm collimator and a 33 cm field Fresnel.
     void TypeWorkedEngine(const QString& kind) const
     {
@@ -35,7 +44,7 @@ class LightEngineResultsTest : public PlannerWindowTest {
         Type("lampLumensEdit", QStringLiteral("8000"));
         OpenLightEngine();
         Type("lampSizeEdit", QStringLiteral("2"));
-        Type("lampKindEdit", kind);
+        ChooseLampKind(kind);
         Type("lampWattsEdit", QStringLiteral("100"));
         Type("collimatorFresnelEdit", QStringLiteral("22"));
         Type("fieldFresnelEdit", QStringLiteral("33"));
@@ -183,15 +192,37 @@ TEST_F(LightEngineResultsTest, AFigureLeftOutSaysWhy)
 TEST_F(LightEngineResultsTest, APlanWithoutTheLightEngineShowsNoneOfItsLines)
 {
     TypeWorkedEngine(QStringLiteral("led"));
-    for (const char* name :
-         {"lampSizeEdit", "lampKindEdit", "lampWattsEdit", "collimatorFresnelEdit", "fieldFresnelEdit",
-          "lampFresnelEdit", "mirrorsEdit", "ambientLuxEdit", "panelContrastEdit"})
+    for (const char* name : {"lampSizeEdit", "lampWattsEdit", "collimatorFresnelEdit", "fieldFresnelEdit",
+                             "lampFresnelEdit", "mirrorsEdit", "ambientLuxEdit", "panelContrastEdit"})
         Type(name, QString());
     auto* const heading = window_->findChild<QLabel*>(QStringLiteral("lightEngineResultsHeading"));
     ASSERT_NE(heading, nullptr);
     EXPECT_FALSE(heading->isVisible());
     for (QLabel* const value : window_->findChildren<QLabel*>())
         EXPECT_FALSE(value->isVisible() && value->objectName() == QStringLiteral("lightEngineNote"));
+}
+
+// The lamp's kind is a choice in its box; the plan keeps the command's word
+// for it, and undo takes the choice back.
+TEST_F(LightEngineResultsTest, TheLampKindIsChosenInItsBoxAndUndone)
+{
+    TypeWorkedEngine(QStringLiteral("led"));
+    auto* const combo = Find<QComboBox>("lampKindCombo");
+    EXPECT_EQ(combo->currentData().toString(), QStringLiteral("led"));
+    // The condenser's corner: cos⁴ for the LED, cos³ for the arc.
+    EXPECT_EQ(NumberOf("condenserCornerResult"), 33.0);
+    ChooseLampKind(QStringLiteral("arc"));
+    EXPECT_EQ(NumberOf("condenserCornerResult"), 43.0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Arc lamp"));
+    QTest::keyClick(combo, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(NumberOf("condenserCornerResult"), 33.0);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Flat LED"));
+    QAccessibleInterface* const a = QAccessible::queryAccessibleInterface(combo);
+    // Qt's combo box reads its current item as its name; the field's name is
+    // the widget's own, and the description says what the two kinds mean.
+    EXPECT_EQ(combo->accessibleName(), QStringLiteral("Lamp kind"));
+    EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("cos⁴")));
+    EXPECT_FALSE(combo->toolTip().isEmpty());
 }
 
 } // namespace
