@@ -1529,8 +1529,8 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Beleuchtungseinheit</translation>
     </message>
     <message>
-        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
-        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
+        <source>arc for an arc lamp, led for a flat LED</source>
+        <translation>arc für eine Bogenlampe, led für eine flache LED</translation>
     </message>
 </context>
 <context>
@@ -1878,6 +1878,37 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>skarvel::planner::MirrorList</name>
+    <message>
+        <source>Distance (cm)</source>
+        <translation>Abstand (cm)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Reflexionsgrad</translation>
+    </message>
+    <message>
+        <source>Add mirror</source>
+        <translation>Spiegel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a fold mirror, up to four</source>
+        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
+    </message>
+    <message>
+        <source>Remove mirror</source>
+        <translation>Spiegel entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen mirror, or the last</source>
+        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
+    </message>
+</context>
+<context>
     <name>skarvel::planner::PlanChart</name>
     <message>
         <source>Enter two set-up values to see the chart.</source>
@@ -2093,6 +2124,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Flat LED</source>
         <translation>Flache LED</translation>
+    </message>
+    <message>
+        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
+        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
+    </message>
+    <message>
+        <source>Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, which shows a ghost picture; optional</source>
+        <translation>Umlenkspiegel, bis zu vier, jeder mit seinem Abstand ab dem leinwandseitigen Glas, seinem Einfallswinkel und seinem Reflexionsgrad: 0,97 für einen Oberflächenspiegel, etwa 0,8 für einen gewöhnlichen, der ein Geisterbild zeigt; optional</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "common/delivery.h"
 #include "planner/window/field_unit_text.h"
 #include "planner/window/given_lock_icon.h"
+#include "planner/window/mirror_list.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -136,6 +138,8 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             field = aspectCombo_;
         } else if (FieldRowOf(row.field).kind == Kind::Choice) {
             field = MakeLampKindCombo(row, box);
+        } else if (FieldRowOf(row.field).kind == Kind::MirrorList) {
+            field = MakeMirrorList(row, box);
         } else {
             auto* const edit = new QLineEdit(box);
             edit->setObjectName(QString::fromLatin1(row.objectName));
@@ -169,7 +173,9 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
         }
-        grid.items.push_back({field, nullptr, place, 2, 1, false, {}});
+        // The mirrors' table takes the unit's column too: it has none.
+        const int span = FieldRowOf(input).kind == Kind::MirrorList ? 2 : 1;
+        grid.items.push_back({field, nullptr, place, 2, span, false, {}});
         QWidget* const unit = MakeUnitWidget(input);
         if (row.field == Field::PanelColumns) {
             resolutionLine = new QHBoxLayout;
@@ -445,15 +451,19 @@ void PlanForm::OnTextChanged(Field input)
 // The lamp's kind is a choice of two; its text, as the plan keeps it, is the
 // command's word for the chosen one, held by a line edit the form does not
 // show, so that the kind is typed, undone and saved as every other field.
+// The table's description tells how the kind is typed; the box says what the
+// kinds mean.
 QComboBox* PlanForm::MakeLampKindCombo(const InputRow& row, QWidget* parent)
 {
+    const QString description =
+        tr("An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴");
     lampKindCombo_ = new QComboBox(parent);
     lampKindCombo_->addItem(tr("Arc lamp"), QStringLiteral("arc"));
     lampKindCombo_->addItem(tr("Flat LED"), QStringLiteral("led"));
     lampKindCombo_->setObjectName(QString::fromLatin1(row.objectName));
     lampKindCombo_->setAccessibleName(InputName(row.field));
-    lampKindCombo_->setAccessibleDescription(FormText(row.description));
-    lampKindCombo_->setToolTip(FormText(row.description));
+    lampKindCombo_->setAccessibleDescription(description);
+    lampKindCombo_->setToolTip(description);
     auto* const text = new QLineEdit(parent);
     text->hide();
     edits_[IndexOf(row.field)] = text;
@@ -462,8 +472,32 @@ QComboBox* PlanForm::MakeLampKindCombo(const InputRow& row, QWidget* parent)
     return lampKindCombo_;
 }
 
+// The mirrors' list, whose text is held as the lamp kind's is; its
+// description speaks of its columns, not of the text.
+QWidget* PlanForm::MakeMirrorList(const InputRow& row, QWidget* parent)
+{
+    const QString description =
+        tr("Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of "
+           "incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, "
+           "which shows a ghost picture; optional");
+    mirrorList_ = new MirrorList(parent);
+    QTableWidget* const table = mirrorList_->Table();
+    table->setObjectName(QString::fromLatin1(row.objectName));
+    table->setAccessibleName(InputName(row.field));
+    table->setAccessibleDescription(description);
+    table->setToolTip(description);
+    auto* const text = new QLineEdit(parent);
+    text->hide();
+    edits_[IndexOf(row.field)] = text;
+    connect(mirrorList_, &MirrorList::Edited, this,
+            [text](const QString& mirrors) { text->setText(mirrors); });
+    return mirrorList_;
+}
+
 void PlanForm::SetText(Field input, const QString& text)
 {
+    if (input == Field::Mirrors)
+        mirrorList_->SetText(text);
     if (input == Field::LampKind) {
         // An empty kind is the arc lamp, the model's default.
         const int index = lampKindCombo_->findData(text.trimmed().toLower());

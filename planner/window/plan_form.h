@@ -23,6 +23,7 @@ class QVBoxLayout;
 
 namespace skarvel::planner {
 
+class MirrorList;
 class PlanSession;
 
 // The form of the plan, built from the table of inputs: panel, lens, set-up
@@ -87,6 +88,7 @@ class PlanForm : public QWidget {
     QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
     QToolButton* MakePin(QWidget* parent);
     QComboBox* MakeLampKindCombo(const InputRow& row, QWidget* parent);
+    QWidget* MakeMirrorList(const InputRow& row, QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -122,6 +124,7 @@ class PlanForm : public QWidget {
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
     QComboBox* lampKindCombo_ = nullptr;
+    MirrorList* mirrorList_ = nullptr;
     QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;

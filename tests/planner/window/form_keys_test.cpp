@@ -83,6 +83,11 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
                 inputs.push_back(Find<QComboBox>("panelDiagonalUnitCombo"));
             if (field == planner::Field::FocalLength)
                 inputs.push_back(Find<QWidget>("focalLengthPin"));
+            // The mirrors' buttons that can act: a new plan has none to remove.
+            if (field == planner::Field::Mirrors)
+                for (const char* button : {"mirrorAddButton", "mirrorRemoveButton"})
+                    if (Find<QWidget>(button)->isEnabled())
+                        inputs.push_back(Find<QWidget>(button));
         }
         return inputs;
     }

@@ -5,9 +5,12 @@
 #include "planner/model/plan.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 
 #include <cmath>
 
@@ -34,6 +37,24 @@ class LightEngineResultsTest : public PlannerWindowTest {
         QTest::keyClick(combo, kind == QStringLiteral("led") ? Qt::Key_Down : Qt::Key_Up);
     }
 
+    // Adds a mirror with its button and types its distance and reflectance
+    // into the new row's cells, keeping the 45° it comes with.
+    void AddMirror(const QString& distance, const QString& reflectance) const
+    {
+        QTest::mouseClick(Find<QPushButton>("mirrorAddButton"), Qt::LeftButton);
+        auto* const table = Find<QTableWidget>("mirrorTable");
+        const int row = table->rowCount() - 1;
+        table->setFocus();
+        for (const auto& [column, text] : {std::pair{0, distance}, std::pair{2, reflectance}}) {
+            table->setCurrentCell(row, column);
+            QTest::keyClick(table, Qt::Key_F2);
+            QWidget* const editor = QApplication::focusWidget();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        }
+    }
+
     // The worked 15" panel behind a 22 cm collimator and a 33 cm field Fresnel.
     void TypeWorkedEngine(const QString& kind) const
     {
@@ -49,7 +70,8 @@ class LightEngineResultsTest : public PlannerWindowTest {
         Type("collimatorFresnelEdit", QStringLiteral("22"));
         Type("fieldFresnelEdit", QStringLiteral("33"));
         Type("lampFresnelEdit", QStringLiteral("22"));
-        Type("mirrorsEdit", QStringLiteral("20:45:0.8"));
+        if (Find<QTableWidget>("mirrorTable")->rowCount() == 0)
+            AddMirror(QStringLiteral("20"), QStringLiteral("0.8"));
         Type("ambientLuxEdit", QStringLiteral("5"));
         Type("panelContrastEdit", QStringLiteral("500"));
     }
@@ -193,8 +215,9 @@ TEST_F(LightEngineResultsTest, APlanWithoutTheLightEngineShowsNoneOfItsLines)
 {
     TypeWorkedEngine(QStringLiteral("led"));
     for (const char* name : {"lampSizeEdit", "lampWattsEdit", "collimatorFresnelEdit", "fieldFresnelEdit",
-                             "lampFresnelEdit", "mirrorsEdit", "ambientLuxEdit", "panelContrastEdit"})
+                             "lampFresnelEdit", "ambientLuxEdit", "panelContrastEdit"})
         Type(name, QString());
+    QTest::mouseClick(Find<QPushButton>("mirrorRemoveButton"), Qt::LeftButton);
     auto* const heading = window_->findChild<QLabel*>(QStringLiteral("lightEngineResultsHeading"));
     ASSERT_NE(heading, nullptr);
     EXPECT_FALSE(heading->isVisible());
@@ -223,6 +246,44 @@ TEST_F(LightEngineResultsTest, TheLampKindIsChosenInItsBoxAndUndone)
     EXPECT_EQ(combo->accessibleName(), QStringLiteral("Lamp kind"));
     EXPECT_TRUE(a->text(QAccessible::Description).contains(QStringLiteral("cos⁴")));
     EXPECT_FALSE(combo->toolTip().isEmpty());
+}
+
+// The mirrors' list: added, edited and removed with its buttons and cells,
+// each edit reaching the plan (the results' mirror lines) and undone in one
+// step; an ordinary mirror warns of its ghost picture at the list; no more
+// than four.
+TEST_F(LightEngineResultsTest, TheMirrorListsEditsReachThePlan)
+{
+    TypeWorkedEngine(QStringLiteral("led"));
+    const auto mirrorLines = [this] { return Notes().filter(QStringLiteral("at least")).size(); };
+    EXPECT_EQ(mirrorLines(), 1);
+    auto* const warning = Find<QLabel>("mirrorWarning");
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_EQ(warning->text(),
+              QStringLiteral("Mirror 1 is an ordinary mirror: its front glass shows a ghost picture."));
+    AddMirror(QStringLiteral("40"), QStringLiteral("0.97"));
+    EXPECT_EQ(mirrorLines(), 2);
+    // Two mirrors: the picture is the right way round.
+    EXPECT_FALSE(
+        Notes().contains(QStringLiteral("An odd number of mirrors: mirror the picture on the panel.")));
+    auto* const table = Find<QTableWidget>("mirrorTable");
+    // The history keeps one field's edits in a row as one step: adding the
+    // mirror and typing its distance go back together.
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(mirrorLines(), 1);
+    AddMirror(QStringLiteral("40"), QStringLiteral("0.97"));
+    AddMirror(QStringLiteral("60"), QStringLiteral("0.97"));
+    AddMirror(QStringLiteral("80"), QStringLiteral("0.97"));
+    AddMirror(QStringLiteral("100"), QStringLiteral("0.97"));
+    EXPECT_EQ(table->rowCount(), 4);
+    EXPECT_FALSE(Find<QPushButton>("mirrorAddButton")->isEnabled());
+    table->setCurrentCell(0, 0);
+    QTest::mouseClick(Find<QPushButton>("mirrorRemoveButton"), Qt::LeftButton);
+    EXPECT_FALSE(warning->isVisible()) << "the ordinary mirror was the first";
+    ASSERT_NE(table->item(0, 0), nullptr);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("40"));
+    EXPECT_EQ(mirrorLines(), 3);
 }
 
 } // namespace
