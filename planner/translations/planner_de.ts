@@ -1532,6 +1532,54 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>arc for an arc lamp, led for a flat LED</source>
         <translation>arc für eine Bogenlampe, led für eine flache LED</translation>
     </message>
+    <message>
+        <source>Panel part</source>
+        <translation>Panel-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the panel&apos;s fields with a panel of the parts library, installed or your own</source>
+        <translation>Füllt die Felder des Panels mit einem Panel der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the panel&apos;s diagonal, aspect ratio and resolution under a name in your parts file</source>
+        <translation>Speichert Diagonale, Seitenverhältnis und Auflösung des Panels unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Lens part</source>
+        <translation>Objektiv-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the lens&apos;s fields with a lens of the parts library, installed or your own</source>
+        <translation>Füllt die Felder des Objektivs mit einem Objektiv der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the lens&apos;s focal length, f-number and data under a name in your parts file</source>
+        <translation>Speichert Brennweite, Blendenzahl und Daten des Objektivs unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Lamp part</source>
+        <translation>Lampen-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the lamp&apos;s fields with a lamp of the parts library, installed or your own</source>
+        <translation>Füllt die Felder der Lampe mit einer Lampe der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the lamp&apos;s lumens, size, kind and power under a name in your parts file</source>
+        <translation>Speichert Lichtstrom, Größe, Art und Leistung der Lampe unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Fresnel part</source>
+        <translation>Fresnel-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the Fresnel&apos;s fields with a Fresnel lens of the parts library, installed or your own</source>
+        <translation>Füllt die Felder der Fresnellinse mit einer Fresnellinse der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the Fresnel beside the lamp and its diagonal under a name in your parts file</source>
+        <translation>Speichert die Fresnellinse an der Lampe und ihre Diagonale unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
 </context>
 <context>
     <name>PlannerHelp</name>
@@ -1606,6 +1654,37 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; Alt and the underlined letter moves to a field.</source>
         <translation>F1 diese Hilfe; Strg+Z rückgängig; Strg+Umschalt+Z oder Strg+Y wiederholen; Strg+S speichern; Strg+P drucken; Alt und der unterstrichene Buchstabe springen zu einem Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerParts</name>
+    <message>
+        <source>The plan has none of this part&apos;s values to save yet.</source>
+        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Save as Part</source>
+        <translation>Als Bauteil speichern</translation>
+    </message>
+    <message>
+        <source>Name of the part in your parts file:</source>
+        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
+    </message>
+    <message>
+        <source>Cannot read your parts file %1: %2</source>
+        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
+        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for your parts file</source>
+        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the part in %1: %2</source>
+        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +2211,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, which shows a ghost picture; optional</source>
         <translation>Umlenkspiegel, bis zu vier, jeder mit seinem Abstand ab dem leinwandseitigen Glas, seinem Einfallswinkel und seinem Reflexionsgrad: 0,97 für einen Oberflächenspiegel, etwa 0,8 für einen gewöhnlichen, der ein Geisterbild zeigt; optional</translation>
+    </message>
+    <message>
+        <source>Choose a part</source>
+        <translation>Bauteil wählen</translation>
+    </message>
+    <message>
+        <source>Save as part…</source>
+        <translation>Als Bauteil speichern…</translation>
     </message>
 </context>
 <context>

@@ -7,8 +7,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -35,10 +35,10 @@ MirrorList::MirrorList(QWidget* parent) : QWidget(parent)
     table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    // As wide as its headings, so that the form keeps its width.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // As wide as the form's fields leave it, so that the form keeps its width.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The distance is read as the command reads it: centimetres unless typed
@@ -47,11 +47,14 @@ MirrorList::MirrorList(QWidget* parent) : QWidget(parent)
     layout->addWidget(table_);
 
     auto* const buttons = new QHBoxLayout;
-    add_ = new QPushButton(tr("Add mirror"), this);
+    // Small buttons, so that the list is no wider than the form's fields.
+    add_ = new QToolButton(this);
+    add_->setText(QStringLiteral("+"));
     add_->setObjectName(QStringLiteral("mirrorAddButton"));
     add_->setToolTip(tr("Adds a fold mirror, up to four"));
     add_->setAccessibleName(tr("Add mirror"));
-    remove_ = new QPushButton(tr("Remove mirror"), this);
+    remove_ = new QToolButton(this);
+    remove_->setText(QStringLiteral("−"));
     remove_->setObjectName(QStringLiteral("mirrorRemoveButton"));
     remove_->setToolTip(tr("Removes the chosen mirror, or the last"));
     remove_->setAccessibleName(tr("Remove mirror"));
@@ -66,8 +69,8 @@ MirrorList::MirrorList(QWidget* parent) : QWidget(parent)
     warning_->hide();
     layout->addWidget(warning_);
 
-    connect(add_, &QPushButton::clicked, this, &MirrorList::AddMirror);
-    connect(remove_, &QPushButton::clicked, this, &MirrorList::RemoveMirror);
+    connect(add_, &QToolButton::clicked, this, &MirrorList::AddMirror);
+    connect(remove_, &QToolButton::clicked, this, &MirrorList::RemoveMirror);
     connect(table_, &QTableWidget::itemChanged, this, [this] {
         if (!writing_)
             Tell();

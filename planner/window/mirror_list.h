@@ -4,8 +4,8 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace skarvel::planner {
 
@@ -36,8 +36,8 @@ class MirrorList : public QWidget {
     void Tell();
 
     QTableWidget* table_ = nullptr;
-    QPushButton* add_ = nullptr;
-    QPushButton* remove_ = nullptr;
+    QToolButton* add_ = nullptr;
+    QToolButton* remove_ = nullptr;
     QLabel* warning_ = nullptr;
     bool writing_ = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/given_pair.h"
+#include "planner/parts/parts_library.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
 
@@ -8,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QButtonGroup;
@@ -42,6 +44,9 @@ class PlanForm : public QWidget {
     // the last good values.
     void Show(const PlanSession& session);
 
+    // Offers the library's parts in their groups' drop-downs.
+    void ShowParts(const PartsLibrary& library);
+
     // Lays each group's fields out one or two to a line: two where the
     // window is wide, one where a narrow one would leave the drawings no room.
     void SetFieldsPerLine(int fields);
@@ -57,6 +62,10 @@ class PlanForm : public QWidget {
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
     void FocalLengthPinned(bool pinned);
+    // The user chose a part of the library, or asked to save the group's
+    // values as a part.
+    void PartChosen(PartKind kind, const QString& name);
+    void SavePartAsked(PartKind kind);
 
   private:
     // A widget or a layout of a group's grid, placed by the field it belongs
@@ -89,6 +98,7 @@ class PlanForm : public QWidget {
     QToolButton* MakePin(QWidget* parent);
     QComboBox* MakeLampKindCombo(const InputRow& row, QWidget* parent);
     QWidget* MakeMirrorList(const InputRow& row, QWidget* parent);
+    QLayout* MakePartsRow(PartKind kind, QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -125,6 +135,7 @@ class PlanForm : public QWidget {
     QComboBox* aspectCombo_ = nullptr;
     QComboBox* lampKindCombo_ = nullptr;
     MirrorList* mirrorList_ = nullptr;
+    std::array<QComboBox*, PartKindCount> partCombos_{};
     QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;

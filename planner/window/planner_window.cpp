@@ -91,6 +91,7 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     FitForm();
     UseFieldFrameStyle();
     ConnectForm();
+    LoadPartsLibrary();
     StartAfresh();
 }
 
@@ -264,6 +265,8 @@ void PlannerWindow::ConnectForm()
             [this, edit](int solution) { edit([&] { session_.Choose(solution); }); });
     connect(form_, &PlanForm::FocalLengthPinned, this,
             [this, edit](bool pinned) { edit([&] { session_.Pin(pinned); }); });
+    connect(form_, &PlanForm::PartChosen, this, &PlannerWindow::OnPartChosen);
+    connect(form_, &PlanForm::SavePartAsked, this, &PlannerWindow::OnSavePart);
     for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
         field->installEventFilter(this);
 }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTranslator>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,24 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
         QCoreApplication::removeTranslator(&translator_);
     }
 
+    static const char* PartsPrefix(planner::FieldGroup group)
+    {
+        switch (group) {
+        case planner::FieldGroup::Panel:
+            return "panel";
+        case planner::FieldGroup::Lens:
+            return "lens";
+        case planner::FieldGroup::Light:
+            return "lamp";
+        case planner::FieldGroup::LightEngine:
+            return "fresnel";
+        case planner::FieldGroup::SetUp:
+        case planner::FieldGroup::Room:
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     // The form's inputs in reading order, from the table of fields: the
     // unit, then group by group each field's lock and field, the panel
     // diagonal's unit and the focal length's pin after their fields, and the
@@ -65,14 +84,23 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
     std::vector<QWidget*> InputsInReadingOrder() const
     {
         std::vector<QWidget*> inputs{Find<QComboBox>("unitCombo")};
+        std::optional<planner::FieldGroup> group;
         for (const planner::Field field : planner::FormOrder) {
             const planner::InputRow& row = planner::RowOf(field);
-            if (planner::FieldRowOf(field).group == planner::FieldGroup::LightEngine) {
+            const planner::FieldGroup fieldGroup = planner::FieldRowOf(field).group;
+            const bool newGroup = fieldGroup != group;
+            group = fieldGroup;
+            if (fieldGroup == planner::FieldGroup::LightEngine) {
                 QWidget* const lightEngine = Find<QWidget>("lightEngineGroup");
                 if (inputs.back() != lightEngine)
                     inputs.push_back(lightEngine);
                 if (!Find<QWidget>(row.objectName)->isVisible())
                     continue;
+            }
+            // A group of parts starts with its drop-down and its button to save one.
+            if (const char* const prefix = PartsPrefix(fieldGroup); newGroup && prefix) {
+                inputs.push_back(Find<QWidget>((std::string(prefix) + "PartCombo").c_str()));
+                inputs.push_back(Find<QWidget>((std::string(prefix) + "SavePartButton").c_str()));
             }
             QString lockName = QString::fromLatin1(row.objectName);
             lockName.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));

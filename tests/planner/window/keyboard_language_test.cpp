@@ -81,11 +81,12 @@ TEST_F(KeyboardTest, TheLightEngineGroupOpensWithTheKeyboard)
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_TRUE(box->isChecked());
     QStringList visited;
-    for (int step = 0; step < 15; ++step) {
+    for (int step = 0; step < 17; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QStringList expected;
+    // The Fresnels' parts come first, at the top of the group.
+    QStringList expected = {QStringLiteral("fresnelPartCombo"), QStringLiteral("fresnelSavePartButton")};
     for (const planner::InputRow& row : planner::InputRows) {
         if (planner::FieldRowOf(row.field).group == planner::FieldGroup::LightEngine)
             expected << QString::fromLatin1(row.objectName);

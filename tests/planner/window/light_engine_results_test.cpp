@@ -8,9 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <cmath>
 
@@ -37,11 +37,19 @@ class LightEngineResultsTest : public PlannerWindowTest {
         QTest::keyClick(combo, kind == QStringLiteral("led") ? Qt::Key_Down : Qt::Key_Up);
     }
 
+    // Presses the button with the keyboard, as Tab reaches it.
+    void Press(const char* name) const
+    {
+        auto* const button = Find<QToolButton>(name);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    }
+
     // Adds a mirror with its button and types its distance and reflectance
     // into the new row's cells, keeping the 45° it comes with.
     void AddMirror(const QString& distance, const QString& reflectance) const
     {
-        QTest::mouseClick(Find<QPushButton>("mirrorAddButton"), Qt::LeftButton);
+        Press("mirrorAddButton");
         auto* const table = Find<QTableWidget>("mirrorTable");
         const int row = table->rowCount() - 1;
         table->setFocus();
@@ -217,7 +225,7 @@ TEST_F(LightEngineResultsTest, APlanWithoutTheLightEngineShowsNoneOfItsLines)
     for (const char* name : {"lampSizeEdit", "lampWattsEdit", "collimatorFresnelEdit", "fieldFresnelEdit",
                              "lampFresnelEdit", "ambientLuxEdit", "panelContrastEdit"})
         Type(name, QString());
-    QTest::mouseClick(Find<QPushButton>("mirrorRemoveButton"), Qt::LeftButton);
+    Press("mirrorRemoveButton");
     auto* const heading = window_->findChild<QLabel*>(QStringLiteral("lightEngineResultsHeading"));
     ASSERT_NE(heading, nullptr);
     EXPECT_FALSE(heading->isVisible());
@@ -275,11 +283,11 @@ TEST_F(LightEngineResultsTest, TheMirrorListsEditsReachThePlan)
     AddMirror(QStringLiteral("40"), QStringLiteral("0.97"));
     AddMirror(QStringLiteral("60"), QStringLiteral("0.97"));
     AddMirror(QStringLiteral("80"), QStringLiteral("0.97"));
-    AddMirror(QStringLiteral("100"), QStringLiteral("0.97"));
     EXPECT_EQ(table->rowCount(), 4);
-    EXPECT_FALSE(Find<QPushButton>("mirrorAddButton")->isEnabled());
+    EXPECT_FALSE(Find<QToolButton>("mirrorAddButton")->isEnabled());
+    table->setFocus();
     table->setCurrentCell(0, 0);
-    QTest::mouseClick(Find<QPushButton>("mirrorRemoveButton"), Qt::LeftButton);
+    Press("mirrorRemoveButton");
     EXPECT_FALSE(warning->isVisible()) << "the ordinary mirror was the first";
     ASSERT_NE(table->item(0, 0), nullptr);
     EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("40"));
