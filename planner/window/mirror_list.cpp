@@ -35,10 +35,14 @@ MirrorList::MirrorList(QWidget* parent) : QWidget(parent)
     table_->setTabKeyNavigation(false);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    // As wide as the form's fields leave it, so that the form keeps its width.
-    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // As wide as its headings, which stay whole.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    table_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // Without row numbers, which would widen the table as rows come: the
+    // mirrors count in their order, as the warnings and results name them.
+    table_->verticalHeader()->hide();
+    table_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The distance is read as the command reads it: centimetres unless typed
