@@ -4,7 +4,7 @@
 #   calculator/{program -> window -> pictures}, each also on core and common
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
 #   planner/command and planner/window also on planner/output -> model;
-#   planner/command also on planner/parts -> model;
+#   planner/command and planner/window also on planner/parts -> model;
 #   planner/web (the web page's binding) on planner/output -> model
 # (core, common and the planner's model include nothing from the house; core,
 # the model, the parts and the output are plain C++ without Qt). The graph cannot drift: an allowed
@@ -27,7 +27,7 @@ declare -A allowed=(
   [planner/texts]="planner/model"
   [planner/web]="planner/model planner/output"
   [planner/command]="planner/model planner/output planner/parts planner/texts"
-  [planner/window]="common planner/model planner/output planner/texts"
+  [planner/window]="common planner/model planner/output planner/parts planner/texts"
 )
 # Parts that must not use Qt at all.
 qt_free="core planner/model planner/parts planner/output planner/web"

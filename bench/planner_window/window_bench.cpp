@@ -31,6 +31,7 @@ struct NoPrompts final : skarvel::planner::Prompts {
         return skarvel::planner::UnsavedChoice::Discard;
     }
     void ShowError(QWidget*, const QString&) override {}
+    QString PartName(QWidget*) override { return {}; }
     bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
 };
 

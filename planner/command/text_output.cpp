@@ -2,6 +2,7 @@
 
 #include "planner/output/plan_steps.h"
 #include "planner/texts/figure_text.h"
+#include "planner/texts/light_engine_words.h"
 #include "planner/texts/number_text.h"
 
 #include <QCoreApplication>
@@ -142,57 +143,42 @@ void AddCondenser(Table& t, const LightEngineFigures& e, const CondenserFigures&
     if (c.lampDistance)
         t.AddCentimetres(Figure::LampFresnel, *c.lampDistance);
     else
-        t.AddMissing(Figure::LampFresnel,
-                     QCoreApplication::translate("Planner",
-                                                 "(no lamp distance puts the lamp's image into the pupil)"));
+        t.AddMissing(Figure::LampFresnel, light_engine_words::NoLampDistanceForPupil());
     if (c.lampDistanceSolved)
-        t.AddNote(QCoreApplication::translate(
-            "Planner", "The lamp stands where its image falls into the lens's pupil."));
+        t.AddNote(light_engine_words::LampPlacedForPupil());
     if (c.image)
         t.AddCentimetres(Figure::LampImage, c.image->distance);
     else if (c.lampInsideFocalLength)
-        t.AddMissing(
-            Figure::LampImage,
-            QCoreApplication::translate("Planner", "(the lamp stands inside the condenser's focal length)"));
+        t.AddMissing(Figure::LampImage, light_engine_words::LampInsideFocalLength());
     if (c.imageDiameter)
         t.AddCentimetres(Figure::LampImageDiameter, *c.imageDiameter);
     if (c.shareIntoLens)
         t.Add(Figure::LightIntoLens, t.Fixed(*c.shareIntoLens * 100.0, 0),
-              QCoreApplication::translate("Planner", "% (the beam taken as a uniformly lit disc)"));
+              light_engine_words::ShareAsUniformDisc());
     else if (!e.pupilDiameter)
-        t.AddMissing(Figure::LightIntoLens, QCoreApplication::translate("Planner", "(needs the f-number)"));
+        t.AddMissing(Figure::LightIntoLens, light_engine_words::NeedsFNumber());
     else if (c.image)
-        t.AddMissing(Figure::LightIntoLens, QCoreApplication::translate("Planner", "(needs the lamp size)"));
+        t.AddMissing(Figure::LightIntoLens, light_engine_words::NeedsLampSize());
     if (c.cornerBrightness)
         t.Add(Figure::CondenserCornerBrightness, t.Fixed(*c.cornerBrightness * 100.0, 0),
               QStringLiteral("%"));
     if (c.fresnelTooSmall)
-        t.AddNote(QCoreApplication::translate("Planner",
-                                              "Warning: the Fresnel is smaller than the panel's diagonal."));
+        t.AddNote(light_engine_words::FresnelTooSmall());
 }
 
 void AddMirrors(Table& t, const LightEngineFigures& e)
 {
     for (std::size_t index = 0; index < e.mirrorCount; ++index) {
         const MirrorSize& m = e.mirrors[index];
-        t.AddNote(QCoreApplication::translate(
-                      "Planner",
-                      "Mirror %1: at least %2 × %3 cm (width × height along the fold), %4 cm of it "
-                      "beyond the axis")
-                      .arg(index + 1)
-                      .arg(t.Fixed(m.acrossFold), t.Fixed(m.alongFold), t.Fixed(m.farPart)));
+        t.AddNote(light_engine_words::MirrorSize(index + 1, t.Fixed(m.acrossFold), t.Fixed(m.alongFold),
+                                                 t.Fixed(m.farPart)));
         if (m.ghost)
-            t.AddNote(
-                QCoreApplication::translate(
-                    "Planner", "Mirror %1 is an ordinary mirror: its front glass shows a ghost picture.")
-                    .arg(index + 1));
+            t.AddNote(light_engine_words::MirrorGhost(index + 1));
     }
     if (!e.mirrorsWithPupil)
-        t.AddNote(QCoreApplication::translate(
-            "Planner", "The mirror sizes leave out the pupil's width (needs the f-number)."));
+        t.AddNote(light_engine_words::MirrorsWithoutPupil());
     if (e.pictureMirrored)
-        t.AddNote(QCoreApplication::translate("Planner",
-                                              "An odd number of mirrors: mirror the picture on the panel."));
+        t.AddNote(light_engine_words::PictureMirrored());
 }
 
 // The light engine's figures, and why any is left out.
@@ -201,33 +187,25 @@ void AddLightEngine(Table& t, const LightEngineFigures& e, const PlanInput& inpu
     if (e.pupilDiameter)
         t.AddCentimetres(Figure::LensPupilDiameter, *e.pupilDiameter);
     else
-        t.AddMissing(Figure::LensPupilDiameter,
-                     QCoreApplication::translate("Planner", "(needs the f-number)"));
+        t.AddMissing(Figure::LensPupilDiameter, light_engine_words::NeedsFNumber());
     if (e.condenser)
         AddCondenser(t, e, *e.condenser);
     if (e.etendueRatio)
         t.Add(Figure::EtendueRatio, t.Fixed(*e.etendueRatio));
     else if (input.lightEngine.lampKind == LampKind::Arc)
-        t.AddMissing(
-            Figure::EtendueRatio,
-            QCoreApplication::translate("Planner", "(not for an arc lamp: it depends on the reflector)"));
+        t.AddMissing(Figure::EtendueRatio, light_engine_words::NotForArcLamp());
     else
-        t.AddMissing(Figure::EtendueRatio,
-                     QCoreApplication::translate("Planner", "(needs the lamp size and the f-number)"));
+        t.AddMissing(Figure::EtendueRatio, light_engine_words::NeedsLampSizeAndFNumber());
     if (e.lumens && e.lumens->ceiling)
         t.Add(Figure::LumensCeiling, t.Fixed(*e.lumens->ceiling, 0),
-              e.lumens->ceilingBinds ? QCoreApplication::translate(
-                                           "Planner", "lm (it binds: the light on the screen is the ceiling)")
-                                     : QStringLiteral("lm"));
+              e.lumens->ceilingBinds ? light_engine_words::CeilingBinds() : QStringLiteral("lm"));
     AddMirrors(t, e);
     if (e.contrastOnScreen)
         t.Add(Figure::ContrastOnScreen, t.Fixed(*e.contrastOnScreen, 0), QStringLiteral(": 1"));
     if (e.airflow) {
         t.Add(Figure::Airflow, t.Fixed(e.airflow->cubicMetresPerHour, 1),
               QStringLiteral("m³/h (%1 CFM)").arg(t.Fixed(e.airflow->cubicFeetPerMinute, 1)));
-        t.AddNote(QCoreApplication::translate(
-            "Planner", "The airflow takes all the lamp's power as heat in the box (an upper bound); LCD "
-                       "panels are commonly rated to 50 °C."));
+        t.AddNote(light_engine_words::AirflowAssumption());
     }
 }
 

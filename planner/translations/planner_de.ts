@@ -1572,6 +1572,54 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>the file cannot be read: %1</source>
         <translation>die Datei kann nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>Panel part</source>
+        <translation>Panel-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the panel&apos;s fields with a panel of the parts library, installed or your own</source>
+        <translation>Füllt die Felder des Panels mit einem Panel der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the panel&apos;s diagonal, aspect ratio and resolution under a name in your parts file</source>
+        <translation>Speichert Diagonale, Seitenverhältnis und Auflösung des Panels unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Lens part</source>
+        <translation>Objektiv-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the lens&apos;s fields with a lens of the parts library, installed or your own</source>
+        <translation>Füllt die Felder des Objektivs mit einem Objektiv der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the lens&apos;s focal length, f-number and data under a name in your parts file</source>
+        <translation>Speichert Brennweite, Blendenzahl und Daten des Objektivs unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Lamp part</source>
+        <translation>Lampen-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the lamp&apos;s fields with a lamp of the parts library, installed or your own</source>
+        <translation>Füllt die Felder der Lampe mit einer Lampe der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the lamp&apos;s lumens, size, kind and power under a name in your parts file</source>
+        <translation>Speichert Lichtstrom, Größe, Art und Leistung der Lampe unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
+    <message>
+        <source>Fresnel part</source>
+        <translation>Fresnel-Bauteil</translation>
+    </message>
+    <message>
+        <source>Fills the Fresnel&apos;s fields with a Fresnel lens of the parts library, installed or your own</source>
+        <translation>Füllt die Felder der Fresnellinse mit einer Fresnellinse der Bauteilbibliothek, mitgeliefert oder eigen</translation>
+    </message>
+    <message>
+        <source>Saves the Fresnel beside the lamp and its diagonal under a name in your parts file</source>
+        <translation>Speichert die Fresnellinse an der Lampe und ihre Diagonale unter einem Namen in Ihrer Bauteildatei</translation>
+    </message>
 </context>
 <context>
     <name>PlannerHelp</name>
@@ -1807,6 +1855,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>yes (%1 to %2)</source>
         <translation>ja (%1 bis %2)</translation>
+    </message>
+    <message>
+        <source>%1 m³/h (%2 CFM)</source>
+        <translation>%1 m³/h (%2 CFM)</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2284,30 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
         <source>How to measure the lens</source>
         <translation>So wird das Objektiv vermessen</translation>
     </message>
+    <message>
+        <source>Arc lamp</source>
+        <translation>Bogenlampe</translation>
+    </message>
+    <message>
+        <source>Flat LED</source>
+        <translation>Flache LED</translation>
+    </message>
+    <message>
+        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
+        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
+    </message>
+    <message>
+        <source>Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, which shows a ghost picture; optional</source>
+        <translation>Umlenkspiegel, bis zu vier, jeder mit seinem Abstand ab dem leinwandseitigen Glas, seinem Einfallswinkel und seinem Reflexionsgrad: 0,97 für einen Oberflächenspiegel, etwa 0,8 für einen gewöhnlichen, der ein Geisterbild zeigt; optional</translation>
+    </message>
+    <message>
+        <source>Choose a part</source>
+        <translation>Bauteil wählen</translation>
+    </message>
+    <message>
+        <source>Save as part…</source>
+        <translation>Als Bauteil speichern…</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::PlannerWindow</name>
@@ -2567,6 +2643,68 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>&amp;Workshop Table Step</source>
         <translation>&amp;Werkstatttabelle: Schrittweite</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerParts</name>
+    <message>
+        <source>The plan has none of this part&apos;s values to save yet.</source>
+        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Save as Part</source>
+        <translation>Als Bauteil speichern</translation>
+    </message>
+    <message>
+        <source>Name of the part in your parts file:</source>
+        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
+    </message>
+    <message>
+        <source>Cannot read your parts file %1: %2</source>
+        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
+        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for your parts file</source>
+        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the part in %1: %2</source>
+        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::MirrorList</name>
+    <message>
+        <source>Distance (cm)</source>
+        <translation>Abstand (cm)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Reflexionsgrad</translation>
+    </message>
+    <message>
+        <source>Add mirror</source>
+        <translation>Spiegel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a fold mirror, up to four</source>
+        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
+    </message>
+    <message>
+        <source>Remove mirror</source>
+        <translation>Spiegel entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen mirror, or the last</source>
+        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
     </message>
 </context>
 </TS>

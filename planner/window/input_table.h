@@ -138,7 +138,7 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
                                       "optional"),
      "lampSizeEdit", ""},
     {Field::LampKind, QT_TRANSLATE_NOOP("PlannerForm", "Lamp kind"),
-     QT_TRANSLATE_NOOP("PlannerForm", "arc for an arc lamp, led for a flat LED"), "lampKindEdit", ""},
+     QT_TRANSLATE_NOOP("PlannerForm", "arc for an arc lamp, led for a flat LED"), "lampKindCombo", ""},
     {Field::LampWatts, QT_TRANSLATE_NOOP("PlannerForm", "Lamp power"),
      QT_TRANSLATE_NOOP("PlannerForm", "Electrical power of the lamp in watts, for the airflow, optional"),
      "lampWattsEdit", ""},
@@ -170,7 +170,7 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
                        "Fold mirrors, up to four, each as distance from the screen-side glass, "
                        "angle of incidence and reflectance (100 cm:45:0.97), with ; between "
                        "them, optional"),
-     "mirrorsEdit", ""},
+     "mirrorTable", ""},
     {Field::TemperatureRise, QT_TRANSLATE_NOOP("PlannerForm", "Temperature rise"),
      QT_TRANSLATE_NOOP("PlannerForm", "Air temperature rise in the box in kelvin, 15 unless given"),
      "temperatureRiseEdit", ""},

@@ -6,6 +6,7 @@
 #include "planner/window/lens_rows.h"
 #include "planner/window/measuring_guide.h"
 #include "planner/window/message_colour.h"
+#include "planner/window/mirror_list.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prescription_panel.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -76,7 +78,6 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     unitCombo_->setAccessibleDescription(tr("The unit of every length in the window"));
     unitCombo_->setToolTip(unitCombo_->accessibleDescription());
     label->setBuddy(unitCombo_);
-    row->addWidget(label);
     row->addWidget(unitCombo_);
     row->addStretch(1);
     layout->addLayout(row);
@@ -84,6 +85,30 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
         Deliver([this, index] { emit UnitChosen(static_cast<UnitChoice>(index)); });
     });
 }
+
+namespace {
+
+// The kind of part a group offers: the lamp's lumens stand among the light,
+// the Fresnels in the light engine.
+constexpr std::optional<PartKind> PartKindOf(FieldGroup group)
+{
+    switch (group) {
+    case FieldGroup::Panel:
+        return PartKind::Panel;
+    case FieldGroup::Lens:
+        return PartKind::Lens;
+    case FieldGroup::Light:
+        return PartKind::Lamp;
+    case FieldGroup::LightEngine:
+        return PartKind::Fresnel;
+    case FieldGroup::SetUp:
+    case FieldGroup::Room:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
 {
@@ -104,9 +129,13 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             tr("Shows or hides the light engine: the lamp, the Fresnels, the mirrors and the cooling"));
         lightEngineBox_ = box;
     }
-    GroupGrid grid{new QGridLayout(holder), 0, {}, {}};
+    GroupGrid grid{new QGridLayout, 0, {}, {}};
+    auto* const holderLayout = new QVBoxLayout(holder);
     if (holder != box)
-        grid.grid->setContentsMargins(0, 0, 0, 0);
+        holderLayout->setContentsMargins(0, 0, 0, 0);
+    if (const std::optional<PartKind> kind = PartKindOf(group))
+        holderLayout->addLayout(MakePartsRow(*kind, holder));
+    holderLayout->addLayout(grid.grid);
     grid.grid->setVerticalSpacing(RowSpacing);
     // Room for the digits, or for the hint of an empty field, and about a
     // line's height for the frame and its padding.
@@ -138,6 +167,10 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             aspectCombo_->setToolTip(description);
             edits_[IndexOf(row.field)] = aspectCombo_->lineEdit();
             field = aspectCombo_;
+        } else if (FieldRowOf(row.field).kind == Kind::Choice) {
+            field = MakeLampKindCombo(row, box);
+        } else if (FieldRowOf(row.field).kind == Kind::MirrorList) {
+            field = MakeMirrorList(row, box);
         } else {
             auto* const edit = new QLineEdit(box);
             edit->setObjectName(QString::fromLatin1(row.objectName));
@@ -173,7 +206,9 @@ void PlanForm::AddGroup(QVBoxLayout* layout, FieldGroup group)
             // Tab reaches the lock before its field, in reading order.
             setTabOrder(lock, field);
         }
-        grid.items.push_back({field, nullptr, place, 2, 1, false, {}});
+        // The mirrors' table takes the unit's column too: it has none.
+        const int span = FieldRowOf(input).kind == Kind::MirrorList ? 2 : 1;
+        grid.items.push_back({field, nullptr, place, 2, span, false, {}});
         QWidget* const unit = MakeUnitWidget(input);
         if (row.field == Field::PanelColumns) {
             resolutionLine = new QHBoxLayout;
@@ -278,6 +313,9 @@ void PlanForm::PlaceGroup(GroupGrid& group, int fields)
             column % ColumnsPerField == ColumnsPerField - 1 && column / ColumnsPerField + 1 < fields;
         grid->setColumnMinimumWidth(column, gap ? GapBetweenFields : 0);
     }
+    // The grid sits in its group's layout under the parts' row, which keeps
+    // the size it measured until told that the grid has changed.
+    grid->parentWidget()->layout()->invalidate();
 }
 
 QToolButton* PlanForm::MakeLock(Field input, const char* objectName, QWidget* parent)
@@ -565,8 +603,61 @@ void PlanForm::OnTextChanged(Field input)
         emit Typed(input, edits_[IndexOf(input)]->text());
 }
 
+// The lamp's kind is a choice of two; its text, as the plan keeps it, is the
+// command's word for the chosen one, held by a line edit the form does not
+// show, so that the kind is typed, undone and saved as every other field.
+// The table's description tells how the kind is typed; the box says what the
+// kinds mean.
+QComboBox* PlanForm::MakeLampKindCombo(const InputRow& row, QWidget* parent)
+{
+    const QString description =
+        tr("An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴");
+    lampKindCombo_ = new QComboBox(parent);
+    lampKindCombo_->addItem(tr("Arc lamp"), QStringLiteral("arc"));
+    lampKindCombo_->addItem(tr("Flat LED"), QStringLiteral("led"));
+    lampKindCombo_->setObjectName(QString::fromLatin1(row.objectName));
+    lampKindCombo_->setAccessibleName(InputName(row.field));
+    lampKindCombo_->setAccessibleDescription(description);
+    lampKindCombo_->setToolTip(description);
+    auto* const text = new QLineEdit(parent);
+    text->hide();
+    edits_[IndexOf(row.field)] = text;
+    connect(lampKindCombo_, &QComboBox::activated, this,
+            [this, text](int index) { text->setText(lampKindCombo_->itemData(index).toString()); });
+    return lampKindCombo_;
+}
+
+// The mirrors' list, whose text is held as the lamp kind's is; its
+// description speaks of its columns, not of the text.
+QWidget* PlanForm::MakeMirrorList(const InputRow& row, QWidget* parent)
+{
+    const QString description =
+        tr("Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of "
+           "incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, "
+           "which shows a ghost picture; optional");
+    mirrorList_ = new MirrorList(parent);
+    QTableWidget* const table = mirrorList_->Table();
+    table->setObjectName(QString::fromLatin1(row.objectName));
+    table->setAccessibleName(InputName(row.field));
+    table->setAccessibleDescription(description);
+    table->setToolTip(description);
+    auto* const text = new QLineEdit(parent);
+    text->hide();
+    edits_[IndexOf(row.field)] = text;
+    connect(mirrorList_, &MirrorList::Edited, this,
+            [text](const QString& mirrors) { text->setText(mirrors); });
+    return mirrorList_;
+}
+
 void PlanForm::SetText(Field input, const QString& text)
 {
+    if (input == Field::Mirrors)
+        mirrorList_->SetText(text);
+    if (input == Field::LampKind) {
+        // An empty kind is the arc lamp, the model's default.
+        const int index = lampKindCombo_->findData(text.trimmed().toLower());
+        lampKindCombo_->setCurrentIndex(index < 0 ? 0 : index);
+    }
     QLineEdit* const edit = edits_[IndexOf(input)];
     if (edit->text() == text)
         return;

@@ -2,6 +2,7 @@
 
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
+#include "planner/parts/parts_library.h"
 #include "planner/window/input_table.h"
 #include "planner/window/length_units.h"
 
@@ -26,6 +27,7 @@ class QVBoxLayout;
 
 namespace skarvel::planner {
 
+class MirrorList;
 class MeasuringGuide;
 class PlanSession;
 class PrescriptionPanel;
@@ -46,6 +48,9 @@ class PlanForm : public QWidget {
     // the last good values.
     void Show(const PlanSession& session);
 
+    // Offers the library's parts in their groups' drop-downs.
+    void ShowParts(const PartsLibrary& library);
+
     // Lays each group's fields out one or two to a line: two where the
     // window is wide, one where a narrow one would leave the drawings no room.
     void SetFieldsPerLine(int fields);
@@ -61,6 +66,10 @@ class PlanForm : public QWidget {
     void PanelDiagonalUnitChosen(UnitChoice unit);
     void SolutionChosen(int solution);
     void FocalLengthPinned(bool pinned);
+    // The user chose a part of the library, or asked to save the group's
+    // values as a part.
+    void PartChosen(PartKind kind, const QString& name);
+    void SavePartAsked(PartKind kind);
     // The user chose another description of the lens.
     void LensDescribed(LensDescription description);
     // The user asked to open a prescription's file, or pasted its text.
@@ -110,6 +119,9 @@ class PlanForm : public QWidget {
     QWidget* MakeUnitWidget(Field input);
     QToolButton* MakeLock(Field input, const char* objectName, QWidget* parent);
     QToolButton* MakePin(QWidget* parent);
+    QComboBox* MakeLampKindCombo(const InputRow& row, QWidget* parent);
+    QWidget* MakeMirrorList(const InputRow& row, QWidget* parent);
+    QLayout* MakePartsRow(PartKind kind, QWidget* parent);
 
     void OnTextChanged(Field input);
     void ShowUnits(const PlanSession& session);
@@ -152,6 +164,9 @@ class PlanForm : public QWidget {
     QComboBox* unitCombo_ = nullptr;
     QComboBox* panelUnitCombo_ = nullptr;
     QComboBox* aspectCombo_ = nullptr;
+    QComboBox* lampKindCombo_ = nullptr;
+    MirrorList* mirrorList_ = nullptr;
+    std::array<QComboBox*, PartKindCount> partCombos_{};
     QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;

@@ -92,6 +92,7 @@ PlannerWindow::PlannerWindow(const QLocale& locale, std::unique_ptr<Prompts> pro
     FitForm();
     UseFieldFrameStyle();
     ConnectForm();
+    LoadPartsLibrary();
     StartAfresh();
 }
 
@@ -275,6 +276,8 @@ void PlannerWindow::ConnectForm()
     });
     connect(form_, &PlanForm::PrescriptionPasted, this,
             [this](const QString& text) { TakePrescription(LoadPrescriptionText(text)); });
+    connect(form_, &PlanForm::PartChosen, this, &PlannerWindow::OnPartChosen);
+    connect(form_, &PlanForm::SavePartAsked, this, &PlannerWindow::OnSavePart);
     for (QLineEdit* const field : form_->findChildren<QLineEdit*>())
         field->installEventFilter(this);
 }
@@ -564,7 +567,8 @@ void PlannerWindow::Recompute()
     form_->Show(session_);
     workshopStepMenu_->Show(session_.WorkshopStep(), session_.Unit());
     if (const std::optional<DrawnPlan> plan = session_.Drawing()) {
-        results_->Show(plan->solution, ResultFormat{locale_, session_.Unit()});
+        results_->Show(plan->solution, session_.Input().lightEngine.lampKind,
+                       ResultFormat{locale_, session_.Unit()});
         drawing_->SetUnit(LengthUnitOf(session_.Unit()));
         drawing_->SetPlan(*plan);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/parts/parts_library.h"
 #include "planner/window/plan_history.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prompts.h"
@@ -84,6 +85,11 @@ class PlannerWindow : public QMainWindow {
     void OnHelp();
     void OnClearRecent();
     void OnQuit();
+    // The parts library (planner_window_parts.cpp): the installed parts and
+    // the user's, read again after a part is saved.
+    void LoadPartsLibrary();
+    void OnPartChosen(PartKind kind, const QString& name);
+    void OnSavePart(PartKind kind);
     void FillRecentMenu();
 
     // Solves the session's plan and shows it everywhere; a plan set aside
@@ -116,6 +122,7 @@ class PlannerWindow : public QMainWindow {
     std::shared_ptr<DrawingState> drawing_;
     PlanSession session_;
     PlanHistory history_;
+    PartsLibrary parts_;
     QMenu* recentMenu_ = nullptr;
     WorkshopStepMenu* workshopStepMenu_ = nullptr;
     QAction* exportCsvAction_ = nullptr;

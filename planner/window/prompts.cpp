@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 
@@ -40,6 +41,13 @@ UnsavedChoice DialogPrompts::AskAboutUnsavedChanges(QWidget* parent, const QStri
 void DialogPrompts::ShowError(QWidget* parent, const QString& text)
 {
     QMessageBox::warning(parent, QCoreApplication::applicationName(), text);
+}
+
+QString DialogPrompts::PartName(QWidget* parent)
+{
+    return QInputDialog::getText(
+        parent, QCoreApplication::translate("PlannerParts", "Save as Part"),
+        QCoreApplication::translate("PlannerParts", "Name of the part in your parts file:"));
 }
 
 bool DialogPrompts::ChoosePrinter(QWidget* parent, QPrinter& printer)

@@ -21,6 +21,8 @@ class Prompts {
                                const QString& filter) = 0;
     virtual UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // The name to save a part under; empty when the user cancels.
+    virtual QString PartName(QWidget* parent) = 0;
     // Lets the user choose and set up the printer; false when cancelled.
     virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
@@ -33,6 +35,7 @@ class DialogPrompts final : public Prompts {
                        const QString& filter) override;
     UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& planName) override;
     void ShowError(QWidget* parent, const QString& text) override;
+    QString PartName(QWidget* parent) override;
     bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 

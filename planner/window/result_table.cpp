@@ -93,12 +93,18 @@ std::optional<QString> LampNeeded(const Solution& solution, const ResultFormat& 
         .arg(format.Number(*solution.light->lampLumensForTarget, 0));
 }
 
+// With a condenser the picture's corner brightness is the condenser's: each
+// panel point's light passes the pupil to its own screen point, so the lens's
+// cos⁴ does not apply again. Without one the panel is lit diffusely.
 std::optional<QString> CornerFallOff(const Solution& solution, const ResultFormat& format)
 {
-    if (!solution.cornerFallOff)
+    std::optional<double> corner = solution.cornerFallOff;
+    if (solution.lightEngine && solution.lightEngine->condenser &&
+        solution.lightEngine->condenser->cornerBrightness)
+        corner = solution.lightEngine->condenser->cornerBrightness;
+    if (!corner)
         return std::nullopt;
-    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 %"))
-        .arg(format.Number(*solution.cornerFallOff * 100.0, 0));
+    return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 %")).arg(format.Number(*corner * 100.0, 0));
 }
 
 std::optional<QString> FocusTravel(const Solution& solution, const ResultFormat& format)

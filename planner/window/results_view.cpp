@@ -1,5 +1,8 @@
 #include "planner/window/results_view.h"
 
+#include "planner/window/input_table.h"
+#include "planner/window/light_engine_results.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -48,10 +51,67 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent)
         grid->addWidget(labels_[index], gridRow, column, Qt::AlignTop);
         grid->addWidget(values_[index], gridRow, column + 1, Qt::AlignTop);
     }
-    grid->setRowStretch(static_cast<int>(RowsPerColumn), 1);
+    // The light engine's lines, label and value, across both columns.
+    const int below = static_cast<int>(RowsPerColumn);
+    lightEngineHeading_ =
+        new QLabel(QCoreApplication::translate(
+                       "PlannerForm", GroupTitles[static_cast<std::size_t>(FieldGroup::LightEngine)]),
+                   this);
+    lightEngineHeading_->setObjectName(QStringLiteral("lightEngineResultsHeading"));
+    QFont bold = lightEngineHeading_->font();
+    bold.setBold(true);
+    lightEngineHeading_->setFont(bold);
+    lightEngineHeading_->hide();
+    grid->addWidget(lightEngineHeading_, below, 0, 1, 5);
+    lightEngineGrid_ = new QGridLayout;
+    lightEngineGrid_->setContentsMargins(0, 0, 0, 0);
+    lightEngineGrid_->setColumnStretch(1, 1);
+    grid->addLayout(lightEngineGrid_, below + 1, 0, 1, 5);
+    grid->setRowStretch(below + 2, 1);
 }
 
-void ResultsView::Show(const Solution& solution, const ResultFormat& format)
+void ResultsView::ShowLightEngine(const Solution& solution, LampKind lampKind, const ResultFormat& format)
+{
+    const std::vector<LightEngineLine> lines = LightEngineLines(solution, lampKind, format);
+    lightEngineHeading_->setVisible(!lines.empty());
+    while (lightEngineValues_.size() < lines.size()) {
+        const int row = static_cast<int>(lightEngineValues_.size());
+        auto* const label = new QLabel(this);
+        label->setWordWrap(true);
+        auto* const value = new QLabel(this);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        value->setFocusPolicy(Qt::NoFocus);
+        value->setWordWrap(true);
+        lightEngineGrid_->addWidget(label, row, 0, Qt::AlignTop);
+        lightEngineGrid_->addWidget(value, row, 1, Qt::AlignTop);
+        lightEngineLabels_.push_back(label);
+        lightEngineValues_.push_back(value);
+    }
+    for (std::size_t index = 0; index < lightEngineValues_.size(); ++index) {
+        QLabel* const label = lightEngineLabels_[index];
+        QLabel* const value = lightEngineValues_[index];
+        const bool shown = index < lines.size();
+        label->setVisible(shown && !lines[index].label.isEmpty());
+        value->setVisible(shown);
+        if (!shown)
+            continue;
+        const LightEngineLine& line = lines[index];
+        const int row = static_cast<int>(index);
+        // A remark takes the whole line, a figure the value's column.
+        lightEngineGrid_->removeWidget(value);
+        if (line.label.isEmpty())
+            lightEngineGrid_->addWidget(value, row, 0, 1, 2, Qt::AlignTop);
+        else
+            lightEngineGrid_->addWidget(value, row, 1, Qt::AlignTop);
+        label->setText(line.label);
+        value->setObjectName(QString::fromLatin1(line.objectName));
+        value->setText(line.text);
+        value->setAccessibleName(line.label.isEmpty() ? lightEngineHeading_->text() : line.label);
+        value->setAccessibleDescription(line.text);
+    }
+}
+
+void ResultsView::Show(const Solution& solution, LampKind lampKind, const ResultFormat& format)
 {
     setEnabled(true);
     for (std::size_t index = 0; index < ResultRows.size(); ++index) {
@@ -62,6 +122,7 @@ void ResultsView::Show(const Solution& solution, const ResultFormat& format)
         value->setAccessibleDescription(text ? *text : ResultText(row.needs));
         value->setToolTip(text ? QString() : ResultText(row.needs));
     }
+    ShowLightEngine(solution, lampKind, format);
 }
 
 void ResultsView::MarkStale()
@@ -76,6 +137,11 @@ void ResultsView::Clear()
         values_[index]->setAccessibleDescription(ResultText(ResultRows[index].needs));
         values_[index]->setToolTip(ResultText(ResultRows[index].needs));
     }
+    lightEngineHeading_->hide();
+    for (QLabel* const label : lightEngineLabels_)
+        label->hide();
+    for (QLabel* const value : lightEngineValues_)
+        value->hide();
 }
 
 ResultsArea::ResultsArea(ResultsView* results, QWidget* parent) : QScrollArea(parent)

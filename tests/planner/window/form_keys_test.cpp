@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTranslator>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,24 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
         QCoreApplication::removeTranslator(&translator_);
     }
 
+    static const char* PartsPrefix(planner::FieldGroup group)
+    {
+        switch (group) {
+        case planner::FieldGroup::Panel:
+            return "panel";
+        case planner::FieldGroup::Lens:
+            return "lens";
+        case planner::FieldGroup::Light:
+            return "lamp";
+        case planner::FieldGroup::LightEngine:
+            return "fresnel";
+        case planner::FieldGroup::SetUp:
+        case planner::FieldGroup::Room:
+            return nullptr;
+        }
+        return nullptr;
+    }
+
     // The form's inputs in reading order, from the table of fields: the
     // unit, then group by group each field's lock and field, the panel
     // diagonal's unit and the focal length's pin after their fields, the
@@ -70,11 +89,13 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
     {
         std::vector<QWidget*> inputs{Find<QComboBox>("unitCombo")};
         bool inLens = false;
+        std::optional<planner::FieldGroup> group;
         for (const planner::Field field : planner::FormOrder) {
             const planner::InputRow& row = planner::RowOf(field);
-            const bool lens = planner::FieldRowOf(field).group == planner::FieldGroup::Lens;
-            if (lens && !inLens)
-                inputs.push_back(Find<QComboBox>("lensDescriptionCombo"));
+            const planner::FieldGroup fieldGroup = planner::FieldRowOf(field).group;
+            const bool newGroup = fieldGroup != group;
+            group = fieldGroup;
+            const bool lens = fieldGroup == planner::FieldGroup::Lens;
             if (inLens && !lens) {
                 for (const char* extra : {"measuringGuideButton", "openPrescriptionButton",
                                           "pastePrescriptionButton", "surfaceTable"}) {
@@ -83,15 +104,22 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
                 }
             }
             inLens = lens;
-            if (lens && !Find<QWidget>(row.objectName)->isVisible())
-                continue;
-            if (planner::FieldRowOf(field).group == planner::FieldGroup::LightEngine) {
+            if (fieldGroup == planner::FieldGroup::LightEngine) {
                 QWidget* const lightEngine = Find<QWidget>("lightEngineGroup");
                 if (inputs.back() != lightEngine)
                     inputs.push_back(lightEngine);
                 if (!Find<QWidget>(row.objectName)->isVisible())
                     continue;
             }
+            // A group of parts starts with its drop-down and its button to save one.
+            if (const char* const prefix = PartsPrefix(fieldGroup); newGroup && prefix) {
+                inputs.push_back(Find<QWidget>((std::string(prefix) + "PartCombo").c_str()));
+                inputs.push_back(Find<QWidget>((std::string(prefix) + "SavePartButton").c_str()));
+            }
+            if (lens && newGroup)
+                inputs.push_back(Find<QComboBox>("lensDescriptionCombo"));
+            if (lens && !Find<QWidget>(row.objectName)->isVisible())
+                continue;
             QString lockName = QString::fromLatin1(row.objectName);
             lockName.replace(QStringLiteral("Edit"), QStringLiteral("Lock"));
             if (auto* const lock = window_->findChild<QAbstractButton*>(lockName); lock && lock->isVisible())
@@ -101,6 +129,11 @@ class FormKeys : public PlannerWindowTest, public testing::WithParamInterface<Ke
                 inputs.push_back(Find<QComboBox>("panelDiagonalUnitCombo"));
             if (field == planner::Field::FocalLength && Find<QWidget>("focalLengthPin")->isVisible())
                 inputs.push_back(Find<QWidget>("focalLengthPin"));
+            // The mirrors' buttons that can act: a new plan has none to remove.
+            if (field == planner::Field::Mirrors)
+                for (const char* button : {"mirrorAddButton", "mirrorRemoveButton"})
+                    if (Find<QWidget>(button)->isEnabled())
+                        inputs.push_back(Find<QWidget>(button));
         }
         return inputs;
     }

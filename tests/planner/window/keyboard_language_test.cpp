@@ -84,14 +84,19 @@ TEST_F(KeyboardTest, TheLightEngineGroupOpensWithTheKeyboard)
     QTest::keyClick(box, Qt::Key_Space);
     EXPECT_TRUE(box->isChecked());
     QStringList visited;
-    for (int step = 0; step < 14; ++step) {
+    for (int step = 0; step < 17; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QStringList expected;
+    // The Fresnels' parts come first, at the top of the group.
+    QStringList expected = {QStringLiteral("fresnelPartCombo"), QStringLiteral("fresnelSavePartButton")};
     for (const planner::InputRow& row : planner::InputRows) {
         if (planner::FieldRowOf(row.field).group == planner::FieldGroup::LightEngine)
             expected << QString::fromLatin1(row.objectName);
+        // The mirrors' table is followed by its button to add one; there is
+        // none to remove yet.
+        if (row.field == planner::Field::Mirrors)
+            expected << QStringLiteral("mirrorAddButton");
     }
     EXPECT_EQ(visited, expected);
 }

@@ -12,11 +12,14 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWindow>
 
 #include <sys/resource.h>
@@ -557,6 +560,46 @@ TEST_F(PlanFilesTest, NewAsksOnlyWhenThereAreUnsavedChanges)
     Press(Qt::Key_N);
     EXPECT_EQ(prompts_->unsavedQuestions, 1);
     EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.5"));
+}
+
+// The lamp's kind chosen in its box and the mirrors in their list are saved
+// with the plan, in the command's words, and open as they were.
+TEST_F(PlanFilesTest, TheLampKindAndTheMirrorsOpenAsSaved)
+{
+    Type("panelDiagonalEdit", QStringLiteral("38.1"));
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    auto* const box = Find<QGroupBox>("lightEngineGroup");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    auto* const kind = Find<QComboBox>("lampKindCombo");
+    kind->setFocus();
+    QTest::keyClick(kind, Qt::Key_Down);
+    auto* const add = Find<QToolButton>("mirrorAddButton");
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Space);
+    // The cell's text as the table's editor commits it; typing into the
+    // cells is the results' tests' to show.
+    auto* const table = Find<QTableWidget>("mirrorTable");
+    table->item(0, 0)->setText(QStringLiteral("20"));
+    prompts_->filesToSave.push_back(PathOf("engine"));
+    Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(prompts_->errors.empty());
+    QFile file(PathOf("engine.skarvelplan"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject values = QJsonDocument::fromJson(file.readAll()).object()["values"].toObject();
+    EXPECT_EQ(values["lamp_kind"].toString(), QStringLiteral("led"));
+    EXPECT_EQ(values["mirrors"].toString(), QStringLiteral("20:45:0.97"));
+
+    Press(Qt::Key_N);
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("Arc lamp"));
+    prompts_->filesToOpen.push_back(file.fileName());
+    Press(Qt::Key_O);
+    EXPECT_EQ(kind->currentText(), QStringLiteral("Flat LED"));
+    ASSERT_EQ(table->rowCount(), 1);
+    EXPECT_EQ(table->item(0, 0)->text(), QStringLiteral("20"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("0.97"));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ struct ScriptedPrompts final : planner::Prompts {
     int unsavedQuestions = 0;
     // Each print goes to a PDF file of this queue.
     std::deque<QString> printFiles;
+    std::deque<QString> partNames;
 
     QString FileToOpen(QWidget*, const QString&, const QString&) override
     {
@@ -61,6 +62,7 @@ struct ScriptedPrompts final : planner::Prompts {
         return choice;
     }
     void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+    QString PartName(QWidget*) override { return Next(partNames, "part's name"); }
     bool ChoosePrinter(QWidget*, QPrinter& printer) override
     {
         const QString file = Next(printFiles, "printer");

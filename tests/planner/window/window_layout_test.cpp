@@ -69,17 +69,13 @@ TEST_P(WindowLayout, TheFormFitsOrScrollsEachControlWholeIntoViewBesideTheDrawin
         auto* const scroll = Find<QScrollArea>("formScroll");
         QWidget* const viewport = scroll->viewport();
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-        const bool fits = description == planner::LensDescription::Thin ||
-                          description == planner::LensDescription::DataSheet;
-        if (fits) {
-            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
-        }
+        // With the parts' rows the form is taller than a laptop's window: it
+        // scrolls down, never sideways, to each control whole.
         int controls = 0;
         for (QWidget* const control : scroll->widget()->findChildren<QWidget*>()) {
             if (!control->isVisible() || control->metaObject()->className() == QStringLiteral("QWidget"))
                 continue;
-            if (!fits)
-                scroll->ensureWidgetVisible(control, 0, 0);
+            scroll->ensureWidgetVisible(control, 0, 0);
             const QRect inView(control->mapTo(viewport, QPoint(0, 0)), control->size());
             EXPECT_TRUE(viewport->rect().contains(inView))
                 << control->metaObject()->className() << " " << control->objectName().toStdString() << " "
