@@ -1,6 +1,7 @@
 #include "planner/window/side_view.h"
 
 #include "planner/texts/number_text.h"
+#include "planner/window/side_view_geometry.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -8,6 +9,8 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace skarvel::planner {
 namespace {
@@ -55,45 +58,168 @@ QPen ThinPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidL
     return pen;
 }
 
-// The box a text written with its baseline's start at the point covers.
-QRectF TextBox(const QFontMetricsF& metrics, const QPointF& at, const QString& text)
-{
-    return {at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height()};
-}
-
-// A horizontal dimension line from x1 to x2 at y with end ticks; its label
-// goes below it when it fits between the ends, otherwise beside the right
-// end, kept inside the area.
-QRectF DrawHorizontalDimension(QPainter& painter, double x1, double x2, double y, double tick,
-                               const QPen& linePen, const QPen& textPen, const QString& label,
-                               const QRectF& area)
-{
-    painter.setPen(linePen);
-    painter.drawLine(QPointF(x1, y), QPointF(x2, y));
-    painter.drawLine(QPointF(x1, y - tick), QPointF(x1, y + tick));
-    painter.drawLine(QPointF(x2, y - tick), QPointF(x2, y + tick));
-    const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(label);
-    const bool inside = width + 4.0 * tick <= x2 - x1;
-    const double left = inside ? (x1 + x2 - width) / 2.0 : x2 + 2.0 * tick;
-    const double baseline =
-        inside ? y + tick + metrics.ascent() : y + (metrics.ascent() - metrics.descent()) / 2.0;
-    painter.setPen(textPen);
-    const QPointF at(std::clamp(left, area.left(), std::max(area.left(), area.right() - width)), baseline);
-    painter.drawText(at, label);
-    return TextBox(metrics, at, label);
-}
-
 // The lens is drawn as a biconvex outline, its half width in drawn units.
 double LensHalfWidth(const SideViewLayout& layout, double lineWidth)
 {
     return std::max(MinimumLensHalfWidth * lineWidth, layout.lensHalfHeight * LensWidthPerHeight);
 }
 
-// Where the lens's name starts: just beside its outline.
-double LensNameX(const SideViewLayout& layout, double lineWidth)
+// How far a glass of a barrel bulges out of it, in drawn units.
+double GlassBulge(const SideViewLayout& layout, double lineWidth)
 {
-    return layout.lensX + LensHalfWidth(layout, lineWidth);
+    return std::max(1.5 * lineWidth, layout.lensHalfHeight * LensWidthPerHeight / 2.0);
+}
+
+// Where the dimension's label goes: below it between its ends where it fits,
+// else beside either end, else above it.
+void PlaceDimensionLabel(LabelPlacer& labels, const DimensionLine& line, const QString& text, double tick,
+                         const QFontMetricsF& metrics)
+{
+    const double width = labels.Width(text);
+    const double middle = (line.x1 + line.x2 - width) / 2.0;
+    const double below = line.y + tick + metrics.ascent();
+    const double beside = line.y + (metrics.ascent() - metrics.descent()) / 2.0;
+    if (width + 4.0 * tick <= line.x2 - line.x1)
+        labels.Place(text, {QPointF(middle, below), QPointF(line.x2 + 2.0 * tick, beside),
+                            QPointF(line.x1 - 2.0 * tick - width, beside)});
+    else
+        labels.Place(text, {QPointF(line.x2 + 2.0 * tick, beside), QPointF(middle, below),
+                            QPointF(line.x1 - 2.0 * tick - width, beside),
+                            QPointF(middle, line.y - tick - metrics.descent())});
+}
+
+void DrawDimension(QPainter& painter, const DimensionLine& line, double tick)
+{
+    painter.drawLine(QPointF(line.x1, line.y), QPointF(line.x2, line.y));
+    painter.drawLine(QPointF(line.x1, line.y - tick), QPointF(line.x1, line.y + tick));
+    painter.drawLine(QPointF(line.x2, line.y - tick), QPointF(line.x2, line.y + tick));
+}
+
+// The names' lines above the drawing, at most.
+constexpr int MaxNameRows = 4;
+// H and H' reach beyond the lens by this share of its half height.
+constexpr double PrincipalPlaneReach = 1.25;
+// The lamp's image counts as in the pupil within this many centimetres.
+constexpr double LampImageLandsWithin = 0.01;
+// The light's fill, over the background, and the lamp's radius in lines.
+constexpr int LightAlpha = 50;
+constexpr double LampRadiusLines = 0.25;
+
+// A thin lens: a biconvex outline at its one glass.
+QPainterPath ThinLensOutline(const SideViewLayout& layout, double lineWidth)
+{
+    const double half = LensHalfWidth(layout, lineWidth);
+    const double axis = layout.axisY;
+    QPainterPath lens;
+    lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
+    lens.quadTo(layout.lensX + 2.0 * half, axis, layout.lensX, axis + layout.lensHalfHeight);
+    lens.quadTo(layout.lensX - 2.0 * half, axis, layout.lensX, axis - layout.lensHalfHeight);
+    return lens;
+}
+
+// A real lens: its barrel from glass to glass, each glass bulging out of it.
+QPainterPath BarrelOutline(const SideViewLayout& layout, double lineWidth)
+{
+    const double bulge = GlassBulge(layout, lineWidth);
+    const double axis = layout.axisY;
+    const double top = axis - layout.lensHalfHeight;
+    const double bottom = axis + layout.lensHalfHeight;
+    const double panelGlass = layout.X(layout.geometry.panelGlass);
+    const double screenGlass = layout.X(layout.geometry.screenGlass);
+    QPainterPath barrel;
+    barrel.moveTo(panelGlass, top);
+    barrel.lineTo(screenGlass, top);
+    barrel.quadTo(screenGlass + 2.0 * bulge, axis, screenGlass, bottom);
+    barrel.lineTo(panelGlass, bottom);
+    barrel.quadTo(panelGlass - 2.0 * bulge, axis, panelGlass, top);
+    return barrel;
+}
+
+// The light from the lamp over the Fresnels through the panel, converging to
+// the lamp's image: filled up to the pupil (or the image, where it comes
+// first), its edges dashed on to an image beyond the pupil.
+void PaintLightPath(QPainter& painter, const SideViewLayout& layout, const LightPathGeometry& light,
+                    const QColor& colour, double penWidth)
+{
+    if (!light.lamp)
+        return;
+    const double axis = layout.axisY;
+    const double half = layout.panelHalfHeight;
+    const auto height = [&](double x) { return half * (1.0 + light.slopePerHeight * x); };
+    const double end = light.image ? std::min(*light.image, light.pupil) : light.pupil;
+    QPolygonF upper;
+    upper << QPointF(layout.X(*light.lamp), axis);
+    if (light.collimator)
+        upper << QPointF(layout.X(*light.collimator), axis - light.collimatorHalfHeight * layout.scale);
+    upper << QPointF(layout.panelX, axis - half) << QPointF(layout.X(end), axis - height(end) * layout.scale);
+    QPolygonF cone = upper;
+    for (auto point = upper.crbegin(); point != upper.crend(); ++point)
+        cone << QPointF(point->x(), 2.0 * axis - point->y());
+    QColor fill = colour;
+    fill.setAlpha(LightAlpha);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPolygon(cone);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(ThinPen(colour, penWidth));
+    painter.drawPolyline(upper);
+    painter.drawPolyline(QPolygonF(cone.mid(upper.size())));
+    if (light.image && *light.image > end) {
+        const double to = std::min(*light.image, layout.geometry.right);
+        painter.setPen(ThinPen(colour, penWidth, Qt::DashLine));
+        for (const double side : {-1.0, 1.0})
+            painter.drawLine(QPointF(layout.X(end), axis + side * height(end) * layout.scale),
+                             QPointF(layout.X(to), axis + side * height(to) * layout.scale));
+    }
+}
+
+// The lamp, the Fresnels, the pupil, the lamp's image as large as it forms,
+// and the mirrors as their lines across the unfolded path.
+void PaintLightParts(QPainter& painter, const SideViewLayout& layout, const LightPathGeometry& light,
+                     const QColor& part, const QColor& guide, double penWidth, double line)
+{
+    const double axis = layout.axisY;
+    const double overhang = FresnelOverhangLines * line;
+    painter.setPen(ThinPen(part, penWidth * ScreenThickness));
+    const double fresnelX = layout.panelX - FresnelGapLines * line;
+    const double fresnelHalf = layout.panelHalfHeight + overhang;
+    painter.drawLine(QPointF(fresnelX, axis - fresnelHalf), QPointF(fresnelX, axis + fresnelHalf));
+    if (light.collimator) {
+        const double x =
+            layout.X(*light.collimator) - (*light.collimator == 0.0 ? 2.0 * FresnelGapLines * line : 0.0);
+        const double collimatorHalf = light.collimatorHalfHeight * layout.scale + overhang;
+        painter.drawLine(QPointF(x, axis - collimatorHalf), QPointF(x, axis + collimatorHalf));
+    }
+    if (light.lamp) {
+        painter.setPen(ThinPen(part, penWidth));
+        painter.setBrush(guide);
+        const double radius = LampRadiusLines * line;
+        painter.drawEllipse(QPointF(layout.X(*light.lamp), axis), radius, radius);
+        painter.setBrush(Qt::NoBrush);
+    }
+    if (light.pupilDiameter) {
+        // The pupil as an aperture stop: its edges, and the stop beyond them.
+        const double x = layout.X(light.pupil);
+        const double half = *light.pupilDiameter * layout.scale / 2.0;
+        painter.setPen(ThinPen(part, penWidth * ScreenThickness));
+        for (const double side : {-1.0, 1.0})
+            painter.drawLine(QPointF(x, axis + side * half), QPointF(x, axis + side * (half + overhang)));
+    }
+    if (light.image && light.imageDiameter && *light.image <= layout.geometry.right) {
+        const double x = layout.X(*light.image);
+        const double half = std::max(penWidth, *light.imageDiameter * layout.scale / 2.0);
+        painter.setPen(ThinPen(guide, penWidth * ScreenThickness));
+        painter.drawLine(QPointF(x, axis - half), QPointF(x, axis + half));
+    }
+    painter.setPen(ThinPen(part, penWidth * ScreenThickness));
+    for (const MirrorMark& mirror : light.mirrors) {
+        // The mirror leans away from the lens on its far side: its line runs
+        // at its angle of incidence from the screen's plane.
+        const double radians = mirror.angleDegrees * std::numbers::pi / 180.0;
+        const QPointF along(std::sin(radians) * layout.scale, -std::cos(radians) * layout.scale);
+        const QPointF at(layout.X(mirror.x), axis);
+        painter.drawLine(at - along * mirror.nearPart, at + along * mirror.farPart);
+    }
 }
 
 } // namespace
@@ -124,33 +250,90 @@ QString SideView::FiguresText() const
         tr("Panel to lens g = %1, lens to screen b = %2, magnification %3.")
             .arg(LengthText(solution.panelLens, unit, here), LengthText(solution.lensScreen, unit, here),
                  FixedNumber(here, solution.magnification, 2));
+    if (GeometryOf(*Plan()).thick)
+        text += QLatin1Char(' ') + tr("Panel to glass a = %1, glass to screen c = %2.")
+                                       .arg(LengthText(solution.panelGlass, unit, here),
+                                            LengthText(solution.glassScreen, unit, here));
     if (solution.picture)
         text += QLatin1Char(' ') + tr("Picture height %1, panel height %2.")
                                        .arg(LengthText(solution.picture->height, unit, here),
                                             LengthText(HeightsOf(*Plan()).panel, unit, here));
-    if (solution.fieldFresnelFocalLength > 0.0)
+    if (solution.fieldFresnelFocalLength > 0.0 && !solution.lightEngine)
         text += QLatin1Char(' ') + tr("Field Fresnel focal length about %1.")
                                        .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, here));
+    for (const QString& note : Notes()) {
+        if (solution.lightEngine)
+            text += QLatin1Char(' ') + note;
+    }
     if (IsStale())
         text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
     return text;
 }
 
-QMarginsF SideView::Margins(bool namesStacked) const
+int SideView::DimensionRows() const
+{
+    // a and c above g, and b on its own: H' may stand before H.
+    return Plan() && GeometryOf(*Plan()).thick ? 3 : 2;
+}
+
+QStringList SideView::Notes() const
+{
+    QStringList notes;
+    if (!Plan())
+        return notes;
+    const Solution& solution = Plan()->solution;
+    const QLocale here = locale();
+    if (!solution.lightEngine) {
+        if (solution.fieldFresnelFocalLength > 0.0)
+            notes.append(tr("field Fresnel at the panel: f ≈ %1")
+                             .arg(RoundedLengthText(solution.fieldFresnelFocalLength, Unit(), here)));
+        return notes;
+    }
+    const std::optional<LightPathGeometry>& light = GeometryOf(*Plan()).light;
+    if (!light->lamp) {
+        if (solution.lightEngine->condenser)
+            notes.append(tr("No lamp distance puts the lamp's image into the pupil."));
+        return notes;
+    }
+    if (light->lampInsideFocalLength) {
+        notes.append(tr("The lamp stands inside the condenser's focal length: it forms no image."));
+        return notes;
+    }
+    if (!light->image)
+        return notes;
+    // The image lands in the pupil when it stands within a tenth of a
+    // millimetre of it, closer than any builder sets a lamp.
+    const double miss = *light->image - light->pupil;
+    if (std::fabs(miss) < LampImageLandsWithin)
+        notes.append(tr("The lamp's image lands in the lens's pupil."));
+    else if (miss < 0.0)
+        notes.append(tr("The lamp's image lands %1 before the lens's pupil.")
+                         .arg(RoundedLengthText(-miss, Unit(), here)));
+    else
+        notes.append(tr("The lamp's image lands %1 beyond the lens's pupil.")
+                         .arg(RoundedLengthText(miss, Unit(), here)));
+    return notes;
+}
+
+QMarginsF SideView::Margins(int nameRows) const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
     const double edge = EdgeLines * line;
     const double overhang = FresnelOverhangLines * line;
     // Left: the panel's name, which ends at the panel, and the axis beyond
-    // the Fresnel; right: the picture height's label beside the screen.
-    const double left = std::max(metrics.horizontalAdvance(tr("panel")), line * 0.8);
+    // the Fresnel, or the lamp; right: the picture height's label beside the
+    // screen.
+    const bool lamp = Plan() && Plan()->solution.lightEngine;
+    const double left = lamp ? line * 0.8 : std::max(metrics.horizontalAdvance(tr("panel")), line * 0.8);
     const double right =
         Plan() && Plan()->solution.picture ? metrics.horizontalAdvance(HeightLabel()) + line : line * 0.5;
-    // Above: the parts' names; below: the g and b dimension lines with their
-    // labels and the Fresnel guide's text.
-    const double below = Plan() && Plan()->solution.fieldFresnelFocalLength > 0.0 ? line * 4.4 : line * 3.2;
-    const double above = line * (namesStacked ? 2.2 : 1.2);
+    // Above: the parts' names; below: the dimension lines with their labels
+    // and the notes, a line each.
+    const auto notes = static_cast<double>(Notes().size());
+    const double dimensions = 0.6 + 1.3 * (DimensionRows() - 1);
+    const double below = line * (dimensions + (notes > 0.0 ? 2.5 + 1.3 * (notes - 1.0) : 1.3) + 0.1);
+    const double above = line * (nameRows + 0.2);
     return {left + edge, above + overhang + edge, right + edge, below + overhang + edge};
 }
 
@@ -174,27 +357,150 @@ QString SideView::HeightLabel() const
 
 SideViewLayout SideView::LayoutFor(const QRectF& area) const
 {
+    int nameRows = 1;
+    return LayoutFor(area, nameRows);
+}
+
+SideViewLayout SideView::LayoutFor(const QRectF& area, int& nameRows) const
+{
     if (!Plan())
         return {};
-    const SideViewLayout sideBySide = LayoutFor(area, false);
-    return NamesOverlap(sideBySide, area) ? LayoutFor(area, true) : sideBySide;
+    // The names take a line more wherever two of them would meet.
+    for (nameRows = 1;; ++nameRows) {
+        const SideViewLayout layout = LayOutSideView(*Plan(), area, Margins(nameRows));
+        if (nameRows == MaxNameRows || MarksFor(layout, area, nameRows, 1.0).namesPlaced)
+            return layout;
+    }
 }
 
-SideViewLayout SideView::LayoutFor(const QRectF& area, bool namesStacked) const
-{
-    return LayOutSideView(*Plan(), area, Margins(namesStacked));
-}
-
-// The lens's name starts at the lens and the screen's ends at the screen: in
-// a small drawing of a short throw they meet.
-bool SideView::NamesOverlap(const SideViewLayout& layout, const QRectF& area) const
+SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& area, int nameRows,
+                                 double lineWidth) const
 {
     const QFontMetricsF metrics(font());
-    const double gap = metrics.horizontalAdvance(QLatin1Char(' '));
-    const double lensEnd = LensNameX(layout, 1.0) + metrics.horizontalAdvance(tr("lens"));
-    const double screenStart = std::max(area.left() + EdgeLines * metrics.height(),
-                                        layout.screenX - metrics.horizontalAdvance(tr("screen")));
-    return lensEnd + gap > screenStart;
+    const double line = metrics.height();
+    const QLocale here = locale();
+    const LengthUnit& unit = Unit();
+    const Solution& solution = Plan()->solution;
+    const SideViewGeometry& geometry = layout.geometry;
+    const double axis = layout.axisY;
+    const double fresnelHalf = layout.panelHalfHeight + FresnelOverhangLines * line;
+    const double tick = TickLines * line;
+    // Labels keep off the edges as far as the margins do.
+    LabelPlacer labels(metrics, area.adjusted(EdgeLines * line, EdgeLines * line * 0.5, -EdgeLines * line,
+                                              -EdgeLines * line * 0.5));
+    SideViewMarks marks;
+
+    // The parts' names above them, on the first line where each is free.
+    const double collimatorHalf = geometry.light ? geometry.light->collimatorHalfHeight * layout.scale : 0.0;
+    const double top =
+        std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight,
+                  axis - collimatorHalf - FresnelOverhangLines * line}) -
+        metrics.descent() - line * 0.2;
+    const auto name = [&](const QString& text, double x) {
+        bool placed = false;
+        for (int row = 0; row < nameRows && !placed; ++row)
+            placed = labels.Place(text, {QPointF(x, top - row * line)});
+        marks.namesPlaced = marks.namesPlaced && placed;
+    };
+    const bool light = geometry.light.has_value();
+    const QString panelName = tr("panel");
+    name(panelName, light ? layout.panelX + line * 0.2 : layout.panelX - labels.Width(panelName));
+    name(tr("lens"), layout.X(geometry.screenGlass) + LensHalfWidth(layout, lineWidth));
+    const QString screenName = tr("screen");
+    name(screenName, layout.screenX - labels.Width(screenName));
+    if (light && geometry.light->lamp) {
+        const QString lampName = tr("lamp");
+        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0);
+        const LightEngineInput& input = Plan()->lightEngine;
+        const QString atPanel = input.condenserFresnel ? tr("condenser") : tr("field Fresnel");
+        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel));
+        if (geometry.light->collimator) {
+            const QString collimatorName = tr("collimator");
+            name(collimatorName, layout.X(*geometry.light->collimator) - labels.Width(collimatorName) / 2.0);
+        }
+    }
+
+    // H and H' above or below the lens, F and F' beside the axis.
+    const auto mark = [&](const QString& text, double x, double above, double below) {
+        const double left = x - labels.Width(text) / 2.0;
+        labels.Place(text, {QPointF(left, above - metrics.descent()), QPointF(left, below + metrics.ascent()),
+                            QPointF(left + labels.Width(text), above - metrics.descent()),
+                            QPointF(left - labels.Width(text), below + metrics.ascent())});
+    };
+    const double lensTop = axis - layout.lensHalfHeight * PrincipalPlaneReach - 1.0;
+    const double lensBottom = axis + layout.lensHalfHeight * PrincipalPlaneReach + 1.0;
+    if (geometry.thick) {
+        mark(tr("H"), layout.X(geometry.panelPrincipalPlane), lensTop, lensBottom);
+        mark(tr("H′"), layout.X(geometry.screenPrincipalPlane), lensTop, lensBottom);
+        mark(tr("F"), layout.X(geometry.panelFocalPoint), axis - 2.0, axis + 2.0);
+        mark(tr("F′"), layout.X(geometry.screenFocalPoint), axis - 2.0, axis + 2.0);
+    }
+    if (light) {
+        for (std::size_t index = 0; index < geometry.light->mirrors.size(); ++index) {
+            const MirrorMark& mirror = geometry.light->mirrors[index];
+            const double radians = mirror.angleDegrees * std::numbers::pi / 180.0;
+            mark(tr("mirror %1").arg(index + 1), layout.X(mirror.x),
+                 axis - mirror.farPart * layout.scale * std::cos(radians),
+                 axis + mirror.nearPart * layout.scale * std::cos(radians));
+        }
+        if (geometry.light->image && *geometry.light->image <= geometry.right)
+            mark(tr("lamp image"), layout.X(*geometry.light->image), axis - 2.0, axis + 2.0);
+    }
+
+    // The dimensions: from the glasses first, then from H and H'.
+    const double bottom =
+        std::max({axis + fresnelHalf, axis + layout.lensHalfHeight, axis + layout.screenHalfHeight,
+                  axis + collimatorHalf + FresnelOverhangLines * line});
+    const double firstRow = bottom + line * 0.6;
+    // Every line first, so that no label is written across one.
+    std::vector<std::pair<DimensionLine, QString>> dimensions;
+    const auto dimension = [&](double x1, double x2, double row, const QString& text) {
+        const DimensionLine dimensionLine{x1, x2, firstRow + row * line * 1.3};
+        marks.dimensions.push_back(dimensionLine);
+        labels.Reserve(QRectF(x1, dimensionLine.y - tick, x2 - x1, 2.0 * tick));
+        dimensions.emplace_back(dimensionLine, text);
+    };
+    const int gRow = geometry.thick ? 1 : 0;
+    if (geometry.thick) {
+        dimension(layout.panelX, layout.X(geometry.panelGlass), 0,
+                  tr("a = %1").arg(LengthText(solution.panelGlass, unit, here)));
+        dimension(layout.X(geometry.screenGlass), layout.screenX, 0,
+                  tr("c = %1").arg(LengthText(solution.glassScreen, unit, here)));
+    }
+    dimension(layout.panelX, layout.X(geometry.panelPrincipalPlane), gRow,
+              tr("g = %1").arg(LengthText(solution.panelLens, unit, here)));
+    dimension(layout.X(geometry.screenPrincipalPlane), layout.screenX, gRow + 1,
+              tr("b = %1").arg(LengthText(solution.lensScreen, unit, here)));
+    if (light && geometry.light->lamp) {
+        const double firstFresnel = geometry.light->collimator.value_or(0.0);
+        dimension(layout.X(*geometry.light->lamp), layout.X(firstFresnel), gRow,
+                  tr("u = %1").arg(LengthText(firstFresnel - *geometry.light->lamp, unit, here)));
+    }
+
+    for (const auto& [dimensionLine, text] : dimensions)
+        PlaceDimensionLabel(labels, dimensionLine, text, tick, metrics);
+
+    if (solution.picture)
+        labels.Place(HeightLabel(),
+                     {QPointF(layout.screenX + line * 0.5 + tick * 2.0, axis + metrics.ascent() / 2.0)});
+
+    // The notes, each on its line below the dimensions, cut short rather
+    // than run over the edge.
+    const double lastRow = firstRow + (DimensionRows() - 1) * line * 1.3;
+    const double noteX = layout.panelX - FresnelGapLines * line + line * 0.4;
+    const QStringList notes = Notes();
+    for (int index = 0; index < notes.size(); ++index) {
+        const double baseline = lastRow + line * (1.5 + 1.3 * index) + metrics.ascent();
+        const double left = std::max(
+            area.left() + EdgeLines * line,
+            std::min(noteX, area.right() - EdgeLines * line - metrics.horizontalAdvance(notes.at(index))));
+        const QString shown =
+            metrics.elidedText(notes.at(index), Qt::ElideRight, area.right() - EdgeLines * line - left);
+        if (labels.Place(shown, {QPointF(left, baseline)}))
+            marks.noteBaselines.push_back(baseline);
+    }
+    marks.labels = labels.Labels();
+    return marks;
 }
 
 void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) const
@@ -212,10 +518,6 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     // with more pixels to the logical one they are widened as much.
     const double penWidth = lineWidth * (painter.device() ? painter.device()->devicePixelRatioF() : 1.0);
     paintedLabels_.clear();
-    const auto writeLabel = [&](const QPointF& at, const QString& text) {
-        painter.drawText(at, text);
-        paintedLabels_.push_back(TextBox(metrics, at, text));
-    };
 
     if (!Plan()) {
         painter.setPen(ThinPen(colours.dimension, penWidth));
@@ -224,27 +526,36 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         return;
     }
 
-    const Solution& solution = Plan()->solution;
-    const LengthUnit& unit = Unit();
-    const SideViewLayout layout = LayoutFor(area);
+    int nameRows = 1;
+    const SideViewLayout layout = LayoutFor(area, nameRows);
+    const SideViewGeometry& geometry = layout.geometry;
     const double axis = layout.axisY;
     const double fresnelX = layout.panelX - FresnelGapLines * line;
     const double fresnelHalf = layout.panelHalfHeight + FresnelOverhangLines * line;
-    // Labels keep off the edges as far as the margins do.
-    const QRectF inside = area.adjusted(EdgeLines * line, 0.0, -EdgeLines * line, 0.0);
+    const SideViewMarks marks = MarksFor(layout, area, nameRows, lineWidth);
 
     painter.setPen(ThinPen(colours.dimension, penWidth, Qt::DashDotLine));
-    painter.drawLine(QPointF(fresnelX - line * 0.5, axis), QPointF(layout.screenX + line * 0.5, axis));
+    painter.drawLine(QPointF(layout.X(geometry.left) - line * 0.5, axis),
+                     QPointF(layout.screenX + line * 0.5, axis));
 
-    // The chief rays from the panel's edges cross at the lens and reach the
-    // opposite edges of the picture.
+    if (geometry.light)
+        PaintLightPath(painter, layout, *geometry.light, colours.guide, penWidth);
+
+    // The chief rays from the panel's edges run to H, on from H' (the nodal
+    // points of a lens in air) and reach the opposite edges of the picture.
     painter.setPen(ThinPen(colours.ray, penWidth));
-    painter.drawLine(QPointF(layout.panelX, axis - layout.panelHalfHeight),
-                     QPointF(layout.screenX, axis + layout.screenHalfHeight));
-    painter.drawLine(QPointF(layout.panelX, axis + layout.panelHalfHeight),
-                     QPointF(layout.screenX, axis - layout.screenHalfHeight));
+    const double panelPrincipalX = layout.X(geometry.panelPrincipalPlane);
+    const double screenPrincipalX = layout.X(geometry.screenPrincipalPlane);
+    for (const double side : {-1.0, 1.0}) {
+        painter.drawLine(QPointF(layout.panelX, axis + side * layout.panelHalfHeight),
+                         QPointF(panelPrincipalX, axis));
+        painter.drawLine(QPointF(screenPrincipalX, axis),
+                         QPointF(layout.screenX, axis - side * layout.screenHalfHeight));
+    }
+    if (geometry.thick)
+        painter.drawLine(QPointF(panelPrincipalX, axis), QPointF(screenPrincipalX, axis));
 
-    if (solution.fieldFresnelFocalLength > 0.0) {
+    if (!geometry.light && Plan()->solution.fieldFresnelFocalLength > 0.0) {
         painter.setPen(ThinPen(colours.guide, penWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, axis - fresnelHalf), QPointF(fresnelX, axis + fresnelHalf));
     }
@@ -256,77 +567,72 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     painter.drawLine(QPointF(layout.screenX, axis - layout.screenHalfHeight),
                      QPointF(layout.screenX, axis + layout.screenHalfHeight));
 
-    const double lensHalfWidth = LensHalfWidth(layout, lineWidth);
-    QPainterPath lens;
-    lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
-    lens.quadTo(layout.lensX + 2.0 * lensHalfWidth, axis, layout.lensX, axis + layout.lensHalfHeight);
-    lens.quadTo(layout.lensX - 2.0 * lensHalfWidth, axis, layout.lensX, axis - layout.lensHalfHeight);
     painter.setPen(ThinPen(colours.part, penWidth));
     painter.setBrush(colours.background);
-    painter.drawPath(lens);
+    if (geometry.thick)
+        painter.drawPath(BarrelOutline(layout, lineWidth));
+    else
+        painter.drawPath(ThinLensOutline(layout, lineWidth));
     painter.setBrush(Qt::NoBrush);
+    if (geometry.thick) {
+        // H and H' reach a little beyond the lens, so that they show where
+        // they stand outside it; F and F' are dots on the axis.
+        painter.setPen(ThinPen(colours.ray, penWidth, Qt::DashLine));
+        const double reach = layout.lensHalfHeight * PrincipalPlaneReach;
+        for (const double x : {panelPrincipalX, screenPrincipalX})
+            painter.drawLine(QPointF(x, axis - reach), QPointF(x, axis + reach));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.part);
+        const double dot = 1.5 * penWidth;
+        for (const double x : {layout.X(geometry.panelFocalPoint), layout.X(geometry.screenFocalPoint)})
+            painter.drawEllipse(QPointF(x, axis), dot, dot);
+        painter.setBrush(Qt::NoBrush);
+    }
+    if (geometry.light)
+        PaintLightParts(painter, layout, *geometry.light, colours.part, colours.guide, penWidth, line);
 
-    // The parts' names above them: the panel's ends at the panel, the lens's
-    // starts at the lens, so that close parts do not overlap, and the
-    // screen's ends at the screen; where the lens's would meet the screen's
-    // it goes a line higher.
-    painter.setPen(ThinPen(colours.text, penWidth));
-    const double top =
-        std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight}) -
-        metrics.descent() - line * 0.2;
-    const QString panelName = tr("panel");
-    const QString screenName = tr("screen");
-    const double lensTop = NamesOverlap(layout, area) ? top - line : top;
-    writeLabel(QPointF(std::max(inside.left(), layout.panelX - metrics.horizontalAdvance(panelName)), top),
-               panelName);
-    writeLabel(QPointF(layout.lensX + lensHalfWidth, lensTop), tr("lens"));
-    writeLabel(QPointF(std::max(inside.left(), layout.screenX - metrics.horizontalAdvance(screenName)), top),
-               screenName);
-
-    const double panelBottom = axis + fresnelHalf;
-    const double lensBottom = axis + layout.lensHalfHeight;
-    const double screenBottom = axis + layout.screenHalfHeight;
-    const double tick = TickLines * line;
-    const double gRow = std::max({panelBottom, lensBottom, screenBottom}) + line * 0.6;
-    const double bRow = gRow + line * 1.3;
+    // Extension lines from each part's lower end down to its dimension lines,
+    // and the dimension lines.
     const QPen dimensionPen = ThinPen(colours.dimension, penWidth);
-    const QPen textPen = ThinPen(colours.text, penWidth);
-    // Extension lines from each part's lower end down to its dimension lines.
     painter.setPen(dimensionPen);
-    painter.drawLine(QPointF(layout.panelX, panelBottom + tick), QPointF(layout.panelX, gRow + tick));
-    painter.drawLine(QPointF(layout.lensX, lensBottom + tick), QPointF(layout.lensX, bRow + tick));
-    painter.drawLine(QPointF(layout.screenX, screenBottom + tick), QPointF(layout.screenX, bRow + tick));
-    paintedLabels_.push_back(
-        DrawHorizontalDimension(painter, layout.panelX, layout.lensX, gRow, tick, dimensionPen, textPen,
-                                tr("g = %1").arg(LengthText(solution.panelLens, unit, locale())), inside));
-    paintedLabels_.push_back(
-        DrawHorizontalDimension(painter, layout.lensX, layout.screenX, bRow, tick, dimensionPen, textPen,
-                                tr("b = %1").arg(LengthText(solution.lensScreen, unit, locale())), inside));
+    const double tick = TickLines * line;
+    // Each starts below what stands there: the panel with its Fresnel, the
+    // screen, the lens with H and H', or the lamp's side of the light.
+    const auto partBottom = [&](double x) {
+        if (std::fabs(x - layout.panelX) < 0.5)
+            return axis + fresnelHalf;
+        if (std::fabs(x - layout.screenX) < 0.5)
+            return axis + layout.screenHalfHeight;
+        if (x > layout.panelX)
+            return axis + layout.lensHalfHeight * (geometry.thick ? PrincipalPlaneReach : 1.0);
+        return axis + LampRadiusLines * line;
+    };
+    for (const DimensionLine& dimension : marks.dimensions) {
+        for (const double x : {dimension.x1, dimension.x2})
+            painter.drawLine(QPointF(x, partBottom(x) + tick), QPointF(x, dimension.y + tick));
+    }
+    painter.setPen(dimensionPen);
+    for (const DimensionLine& dimension : marks.dimensions)
+        DrawDimension(painter, dimension, tick);
 
-    if (solution.picture) {
+    if (Plan()->solution.picture) {
         const double x = layout.screenX + line * 0.5;
         const double y1 = axis - layout.screenHalfHeight;
         const double y2 = axis + layout.screenHalfHeight;
-        painter.setPen(dimensionPen);
         painter.drawLine(QPointF(x, y1), QPointF(x, y2));
         painter.drawLine(QPointF(x - tick, y1), QPointF(x + tick, y1));
         painter.drawLine(QPointF(x - tick, y2), QPointF(x + tick, y2));
-        painter.setPen(textPen);
-        writeLabel(QPointF(x + tick * 2.0, axis + metrics.ascent() / 2.0), HeightLabel());
     }
-
-    if (solution.fieldFresnelFocalLength > 0.0) {
-        const double y = bRow + line * 1.5 + metrics.ascent();
+    if (!geometry.light && !marks.noteBaselines.empty()) {
+        const double y = marks.noteBaselines.front();
         painter.setPen(ThinPen(colours.guide, penWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
-        painter.setPen(textPen);
-        // Cut short rather than run over the edge in a narrow view.
-        const double textX = fresnelX + line * 0.4;
-        writeLabel(
-            QPointF(textX, y),
-            metrics.elidedText(tr("field Fresnel at the panel: f ≈ %1")
-                                   .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, locale())),
-                               Qt::ElideRight, inside.right() - textX));
+    }
+
+    painter.setPen(ThinPen(colours.text, penWidth));
+    for (const PlacedLabel& label : marks.labels) {
+        painter.drawText(label.at, label.text);
+        paintedLabels_.push_back(label.box);
     }
     painter.restore();
 }

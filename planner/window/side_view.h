@@ -2,6 +2,7 @@
 
 #include "planner/window/drawing_state.h"
 #include "planner/window/drawn_plan.h"
+#include "planner/window/side_view_labels.h"
 #include "planner/window/side_view_layout.h"
 
 #include <QWidget>
@@ -15,7 +16,10 @@ namespace skarvel::planner {
 // The projector seen from the side, drawn to scale: panel, lens and screen on
 // the optical axis, the rays from the panel's edges through the lens to the
 // picture's edges, dimension lines with g, b and the picture height, and the
-// field Fresnel at the panel as a guide. Colours come from the palette, lines
+// field Fresnel at the panel as a guide. A real lens shows its length, its
+// glasses, its principal planes H and H' and its focal points, dimensioned
+// from its glasses first; a light engine its path from the lamp through the
+// Fresnels to the lamp's image, the lens's pupil and the fold mirrors. Colours come from the palette, lines
 // are cosmetic, so the drawing follows light and dark themes and stays crisp
 // at every scale factor. Screen readers get the figures as the description.
 class SideView : public QWidget, public DrawingView {
@@ -49,13 +53,18 @@ class SideView : public QWidget, public DrawingView {
 
   private:
     void Describe();
-    // Lifting the lens's name a line above the screen's, when the two do not
-    // fit side by side, takes a line more above the drawing.
-    QMarginsF Margins(bool namesStacked = false) const;
-    bool NamesOverlap(const SideViewLayout& layout, const QRectF& area) const;
-    SideViewLayout LayoutFor(const QRectF& area, bool namesStacked) const;
+    // The parts' names take as many lines above the drawing as they need to
+    // stand apart.
+    QMarginsF Margins(int nameRows) const;
+    SideViewMarks MarksFor(const SideViewLayout& layout, const QRectF& area, int nameRows,
+                           double lineWidth) const;
+    // Below the drawing: what the light path or the guide says in words.
+    QStringList Notes() const;
+    int DimensionRows() const;
     QString HeightLabel() const;
     QString Hint() const;
+    // The layout and the lines its names take.
+    SideViewLayout LayoutFor(const QRectF& area, int& nameRows) const;
 
     mutable std::vector<QRectF> paintedLabels_;
 };

@@ -29,19 +29,23 @@ SideViewHeights HeightsOf(const DrawnPlan& plan)
 
 SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins)
 {
-    const Solution& solution = plan.solution;
     const SideViewHeights heights = HeightsOf(plan);
     const QRectF inner = area.marginsRemoved(margins);
-    const double length = solution.panelLens + solution.lensScreen;
-    const double height = std::max({heights.panel, heights.lens, heights.screen});
-
     SideViewLayout layout;
+    layout.geometry = GeometryOf(plan);
+    const SideViewGeometry& geometry = layout.geometry;
+    const double length = geometry.right - geometry.left;
+    double height = std::max({heights.panel, heights.lens, heights.screen});
+    if (geometry.light)
+        height = std::max({height, 2.0 * geometry.light->collimatorHalfHeight,
+                           geometry.light->pupilDiameter.value_or(0.0)});
+
     layout.scale = std::max(0.0, std::min(inner.width() / length, inner.height() / height));
     const double left = inner.center().x() - length * layout.scale / 2.0;
     layout.axisY = inner.center().y();
-    layout.panelX = left;
-    layout.lensX = left + solution.panelLens * layout.scale;
-    layout.screenX = left + length * layout.scale;
+    layout.panelX = left - geometry.left * layout.scale;
+    layout.lensX = layout.X((geometry.panelGlass + geometry.screenGlass) / 2.0);
+    layout.screenX = layout.X(geometry.screen);
     layout.panelHalfHeight = heights.panel * layout.scale / 2.0;
     layout.lensHalfHeight = heights.lens * layout.scale / 2.0;
     layout.screenHalfHeight = heights.screen * layout.scale / 2.0;

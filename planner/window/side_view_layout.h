@@ -1,24 +1,31 @@
 #pragma once
 
 #include "planner/window/drawn_plan.h"
+#include "planner/window/side_view_geometry.h"
 
 #include <QMarginsF>
 #include <QRectF>
 
-// Where the side view puts the panel, the lens and the screen: one scale for
-// both directions, so that distances and heights are drawn to scale.
+// Where the side view puts the parts: one scale for both directions, so that
+// distances and heights are drawn to scale.
 namespace skarvel::planner {
 
 struct SideViewLayout {
     // Drawn units per centimetre, along and across the optical axis alike.
     double scale = 0.0;
     double axisY = 0.0;
+    // The positions along the axis, in centimetres from the panel.
+    SideViewGeometry geometry;
     double panelX = 0.0;
+    // The lens's middle, between its glasses.
     double lensX = 0.0;
     double screenX = 0.0;
     double panelHalfHeight = 0.0;
     double lensHalfHeight = 0.0;
     double screenHalfHeight = 0.0;
+
+    // Where a point this far from the panel along the axis is drawn.
+    double X(double centimetres) const { return panelX + centimetres * scale; }
 };
 
 // The heights drawn, in centimetres: the panel and the picture as they are
