@@ -1677,6 +1677,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>Light engine, to scale</source>
+        <translation>Beleuchtungseinheit, maßstäblich</translation>
+    </message>
+    <message>
+        <source>Light engine</source>
+        <translation>Beleuchtungseinheit</translation>
+    </message>
 </context>
 <context>
     <name>PlannerResults</name>
@@ -2339,6 +2347,82 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>These values have no solution: the fields say why.</source>
         <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+    <message>
+        <source>Panel to glass a = %1, glass to screen c = %2.</source>
+        <translation>Panel–Glas a = %1, Glas–Leinwand c = %2.</translation>
+    </message>
+    <message>
+        <source>No lamp distance puts the lamp&apos;s image into the pupil.</source>
+        <translation>Kein Lampenabstand bringt das Lampenbild in die Pupille.</translation>
+    </message>
+    <message>
+        <source>The lamp stands inside the condenser&apos;s focal length: it forms no image.</source>
+        <translation>Die Lampe steht innerhalb der Brennweite des Kondensors: Sie bildet kein Bild.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands in the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt in die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands %1 before the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt %1 vor die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands %1 beyond the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt %1 hinter die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>condenser</source>
+        <translation>Kondensor</translation>
+    </message>
+    <message>
+        <source>field Fresnel</source>
+        <translation>Feld-Fresnel</translation>
+    </message>
+    <message>
+        <source>collimator</source>
+        <translation>Kollimator</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>H′</source>
+        <translation>H′</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F′</source>
+        <translation>F′</translation>
+    </message>
+    <message>
+        <source>mirror %1</source>
+        <translation>Spiegel %1</translation>
+    </message>
+    <message>
+        <source>lamp image</source>
+        <translation>Lampenbild</translation>
+    </message>
+    <message>
+        <source>a = %1</source>
+        <translation>a = %1</translation>
+    </message>
+    <message>
+        <source>c = %1</source>
+        <translation>c = %1</translation>
+    </message>
+    <message>
+        <source>u = %1</source>
+        <translation>u = %1</translation>
     </message>
 </context>
 <context>
