@@ -96,7 +96,10 @@ void DrawDimension(QPainter& painter, const DimensionLine& line, double tick)
 }
 
 // The names' lines above the drawing, at most.
-constexpr int MaxNameRows = 4;
+constexpr int MaxNameRows = 3;
+// A real lens's g and b are left out where the drawing would otherwise get
+// less than this share of the view's height.
+constexpr double LeastDrawingShare = 0.4;
 // H and H' reach beyond the lens by this share of its half height.
 constexpr double PrincipalPlaneReach = 1.25;
 // The lamp's image counts as in the pupil within this many centimetres.
@@ -270,10 +273,12 @@ QString SideView::FiguresText() const
     return text;
 }
 
-int SideView::DimensionRows() const
+int SideView::DimensionRows(bool principalDistances) const
 {
     // a and c above g, and b on its own: H' may stand before H.
-    return Plan() && GeometryOf(*Plan()).thick ? 3 : 2;
+    if (Plan() && GeometryOf(*Plan()).thick)
+        return principalDistances ? 3 : 1;
+    return 2;
 }
 
 QStringList SideView::Notes() const
@@ -315,7 +320,7 @@ QStringList SideView::Notes() const
     return notes;
 }
 
-QMarginsF SideView::Margins(int nameRows) const
+QMarginsF SideView::Margins(int nameRows, bool principalDistances) const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
@@ -331,7 +336,7 @@ QMarginsF SideView::Margins(int nameRows) const
     // Above: the parts' names; below: the dimension lines with their labels
     // and the notes, a line each.
     const auto notes = static_cast<double>(Notes().size());
-    const double dimensions = 0.6 + 1.3 * (DimensionRows() - 1);
+    const double dimensions = 0.6 + 1.3 * (DimensionRows(principalDistances) - 1);
     const double below = line * (dimensions + (notes > 0.0 ? 2.5 + 1.3 * (notes - 1.0) : 1.3) + 0.1);
     const double above = line * (nameRows + 0.2);
     return {left + edge, above + overhang + edge, right + edge, below + overhang + edge};
@@ -357,24 +362,28 @@ QString SideView::HeightLabel() const
 
 SideViewLayout SideView::LayoutFor(const QRectF& area) const
 {
-    int nameRows = 1;
-    return LayoutFor(area, nameRows);
-}
-
-SideViewLayout SideView::LayoutFor(const QRectF& area, int& nameRows) const
-{
     if (!Plan())
         return {};
+    const SideViewLayout full = LayoutFor(area, true);
+    const double drawn = 2.0 * std::max({full.panelHalfHeight, full.lensHalfHeight, full.screenHalfHeight});
+    if (!full.geometry.thick || drawn >= LeastDrawingShare * area.height())
+        return full;
+    return LayoutFor(area, false);
+}
+
+SideViewLayout SideView::LayoutFor(const QRectF& area, bool principalDistances) const
+{
     // The names take a line more wherever two of them would meet.
-    for (nameRows = 1;; ++nameRows) {
-        const SideViewLayout layout = LayOutSideView(*Plan(), area, Margins(nameRows));
-        if (nameRows == MaxNameRows || MarksFor(layout, area, nameRows, 1.0).namesPlaced)
+    for (int nameRows = 1;; ++nameRows) {
+        SideViewLayout layout = LayOutSideView(*Plan(), area, Margins(nameRows, principalDistances));
+        layout.nameRows = nameRows;
+        layout.principalDistances = principalDistances;
+        if (nameRows == MaxNameRows || MarksFor(layout, area, 1.0).namesPlaced)
             return layout;
     }
 }
 
-SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& area, int nameRows,
-                                 double lineWidth) const
+SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& area, double lineWidth) const
 {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
@@ -396,11 +405,13 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
         std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight,
                   axis - collimatorHalf - FresnelOverhangLines * line}) -
         metrics.descent() - line * 0.2;
-    const auto name = [&](const QString& text, double x) {
+    // The panel's, the lens's and the screen's decide how many lines the
+    // names take; the light engine's parts are named where a line is free.
+    const auto name = [&](const QString& text, double x, bool needed = true) {
         bool placed = false;
-        for (int row = 0; row < nameRows && !placed; ++row)
+        for (int row = 0; row < layout.nameRows && !placed; ++row)
             placed = labels.Place(text, {QPointF(x, top - row * line)});
-        marks.namesPlaced = marks.namesPlaced && placed;
+        marks.namesPlaced = marks.namesPlaced && (placed || !needed);
     };
     const bool light = geometry.light.has_value();
     const QString panelName = tr("panel");
@@ -410,13 +421,14 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     name(screenName, layout.screenX - labels.Width(screenName));
     if (light && geometry.light->lamp) {
         const QString lampName = tr("lamp");
-        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0);
+        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0, false);
         const LightEngineInput& input = Plan()->lightEngine;
         const QString atPanel = input.condenserFresnel ? tr("condenser") : tr("field Fresnel");
-        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel));
+        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel), false);
         if (geometry.light->collimator) {
             const QString collimatorName = tr("collimator");
-            name(collimatorName, layout.X(*geometry.light->collimator) - labels.Width(collimatorName) / 2.0);
+            name(collimatorName, layout.X(*geometry.light->collimator) - labels.Width(collimatorName) / 2.0,
+                 false);
         }
     }
 
@@ -461,19 +473,22 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
         dimensions.emplace_back(dimensionLine, text);
     };
     const int gRow = geometry.thick ? 1 : 0;
+    const bool principal = layout.principalDistances;
     if (geometry.thick) {
         dimension(layout.panelX, layout.X(geometry.panelGlass), 0,
                   tr("a = %1").arg(LengthText(solution.panelGlass, unit, here)));
         dimension(layout.X(geometry.screenGlass), layout.screenX, 0,
                   tr("c = %1").arg(LengthText(solution.glassScreen, unit, here)));
     }
-    dimension(layout.panelX, layout.X(geometry.panelPrincipalPlane), gRow,
-              tr("g = %1").arg(LengthText(solution.panelLens, unit, here)));
-    dimension(layout.X(geometry.screenPrincipalPlane), layout.screenX, gRow + 1,
-              tr("b = %1").arg(LengthText(solution.lensScreen, unit, here)));
+    if (principal) {
+        dimension(layout.panelX, layout.X(geometry.panelPrincipalPlane), gRow,
+                  tr("g = %1").arg(LengthText(solution.panelLens, unit, here)));
+        dimension(layout.X(geometry.screenPrincipalPlane), layout.screenX, gRow + 1,
+                  tr("b = %1").arg(LengthText(solution.lensScreen, unit, here)));
+    }
     if (light && geometry.light->lamp) {
         const double firstFresnel = geometry.light->collimator.value_or(0.0);
-        dimension(layout.X(*geometry.light->lamp), layout.X(firstFresnel), gRow,
+        dimension(layout.X(*geometry.light->lamp), layout.X(firstFresnel), principal ? gRow : 0,
                   tr("u = %1").arg(LengthText(firstFresnel - *geometry.light->lamp, unit, here)));
     }
 
@@ -486,7 +501,7 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
 
     // The notes, each on its line below the dimensions, cut short rather
     // than run over the edge.
-    const double lastRow = firstRow + (DimensionRows() - 1) * line * 1.3;
+    const double lastRow = firstRow + (DimensionRows(layout.principalDistances) - 1) * line * 1.3;
     const double noteX = layout.panelX - FresnelGapLines * line + line * 0.4;
     const QStringList notes = Notes();
     for (int index = 0; index < notes.size(); ++index) {
@@ -526,13 +541,12 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         return;
     }
 
-    int nameRows = 1;
-    const SideViewLayout layout = LayoutFor(area, nameRows);
+    const SideViewLayout layout = LayoutFor(area);
     const SideViewGeometry& geometry = layout.geometry;
     const double axis = layout.axisY;
     const double fresnelX = layout.panelX - FresnelGapLines * line;
     const double fresnelHalf = layout.panelHalfHeight + FresnelOverhangLines * line;
-    const SideViewMarks marks = MarksFor(layout, area, nameRows, lineWidth);
+    const SideViewMarks marks = MarksFor(layout, area, lineWidth);
 
     painter.setPen(ThinPen(colours.dimension, penWidth, Qt::DashDotLine));
     painter.drawLine(QPointF(layout.X(geometry.left) - line * 0.5, axis),

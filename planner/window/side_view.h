@@ -55,16 +55,14 @@ class SideView : public QWidget, public DrawingView {
     void Describe();
     // The parts' names take as many lines above the drawing as they need to
     // stand apart.
-    QMarginsF Margins(int nameRows) const;
-    SideViewMarks MarksFor(const SideViewLayout& layout, const QRectF& area, int nameRows,
-                           double lineWidth) const;
+    QMarginsF Margins(int nameRows, bool principalDistances) const;
+    SideViewMarks MarksFor(const SideViewLayout& layout, const QRectF& area, double lineWidth) const;
     // Below the drawing: what the light path or the guide says in words.
     QStringList Notes() const;
-    int DimensionRows() const;
+    int DimensionRows(bool principalDistances) const;
     QString HeightLabel() const;
     QString Hint() const;
-    // The layout and the lines its names take.
-    SideViewLayout LayoutFor(const QRectF& area, int& nameRows) const;
+    SideViewLayout LayoutFor(const QRectF& area, bool principalDistances) const;
 
     mutable std::vector<QRectF> paintedLabels_;
 };

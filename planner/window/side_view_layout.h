@@ -23,6 +23,11 @@ struct SideViewLayout {
     double panelHalfHeight = 0.0;
     double lensHalfHeight = 0.0;
     double screenHalfHeight = 0.0;
+    // The lines the parts' names take above the drawing, and whether a real
+    // lens's g and b are dimensioned below its a and c, which a low view
+    // leaves out to keep room for the drawing.
+    int nameRows = 1;
+    bool principalDistances = true;
 
     // Where a point this far from the panel along the axis is drawn.
     double X(double centimetres) const { return panelX + centimetres * scale; }
