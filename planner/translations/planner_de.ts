@@ -1197,6 +1197,66 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>is so steep that an edge of the picture misses the screen: at this picture the tilt must stay below %1° (given: %2°)</source>
         <translation>ist so steil, dass ein Rand des Bildes die Leinwand verfehlt: bei diesem Bild muss die Neigung unter %1° bleiben (angegeben: %2°)</translation>
     </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm covers it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es ab)</translation>
+    </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm does not cover it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es nicht ab)</translation>
+    </message>
+    <message>
+        <source>Warning: the lens&apos;s image circle does not cover the panel: its corners come out dark or blurred.</source>
+        <translation>Warnung: Der Bildkreis des Objektivs deckt das Panel nicht ab: seine Ecken werden dunkel oder unscharf.</translation>
+    </message>
+    <message>
+        <source>(a level projector forms no picture there)</source>
+        <translation>(ein waagerechter Projektor erzeugt dort kein Bild)</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen nearest</source>
+        <translation>Panel–Glas, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen farthest</source>
+        <translation>Panel–Glas, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>Image circle needed</source>
+        <translation>Nötiger Bildkreis</translation>
+    </message>
+    <message>
+        <source>Picture centre right of the lens axis</source>
+        <translation>Bildmitte rechts der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Picture centre above the lens axis</source>
+        <translation>Bildmitte über der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Keystone, top over bottom width</source>
+        <translation>Trapez, obere durch untere Breite</translation>
+    </message>
+    <message>
+        <source>Picture height on the screen</source>
+        <translation>Bildhöhe auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Picture width at the top</source>
+        <translation>Bildbreite oben</translation>
+    </message>
+    <message>
+        <source>Picture width at the bottom</source>
+        <translation>Bildbreite unten</translation>
+    </message>
+    <message>
+        <source>Panel shift up for the same raise, level</source>
+        <translation>Panelverschiebung nach oben für dieselbe Höhe, waagerecht</translation>
+    </message>
+    <message>
+        <source>Image circle for that shift</source>
+        <translation>Bildkreis für diese Verschiebung</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
