@@ -29,8 +29,10 @@ namespace skarvel::planner {
 // files of versions 1 to 3 open as they are, with the lengths in the plan's
 // unit and no pin. Also in 4: a measured lens's lamp distances, and a
 // prescribed lens's surfaces ("prescription": [[radius, thickness, index],
-// ...] in millimetres).
-inline constexpr int PlanFormatVersion = 4;
+// ...] in millimetres). 5: the lens's image circle, the panel's shift off
+// the lens axis and the projector's tilt; an older program would drop them
+// when saving the plan again, so it refuses the plan instead.
+inline constexpr int PlanFormatVersion = 5;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),

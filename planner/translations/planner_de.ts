@@ -1161,6 +1161,102 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>The airflow takes all the lamp&apos;s power as heat in the box (an upper bound); LCD panels are commonly rated to 50 °C.</source>
         <translation>Der Luftstrom nimmt die ganze Leistung der Lampe als Wärme im Gehäuse (eine obere Grenze); LCD-Panels sind meist bis 50 °C ausgelegt.</translation>
     </message>
+    <message>
+        <source>lens&apos;s image circle, the diameter it draws sharp at the panel, for the coverage</source>
+        <translation>Bildkreis des Objektivs, der Durchmesser, den es am Panel scharf zeichnet, für die Abdeckung</translation>
+    </message>
+    <message>
+        <source>panel&apos;s centre X right and Y up off the lens axis (either may be negative), for the coverage</source>
+        <translation>Mitte des Panels X nach rechts und Y nach oben neben der Objektivachse (beide auch negativ), für die Abdeckung</translation>
+    </message>
+    <message>
+        <source>projector tilted up by DEG degrees (negative: down), for the keystone</source>
+        <translation>Projektor um DEG Grad nach oben geneigt (negativ: nach unten), für die Trapezverzerrung</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write the panel&apos;s shift to the right and up as X:Y</source>
+        <translation>%1 „%2“: die Verschiebung des Panels nach rechts und nach oben als X:Y schreiben</translation>
+    </message>
+    <message>
+        <source>image circle</source>
+        <translation>Bildkreis</translation>
+    </message>
+    <message>
+        <source>panel shift</source>
+        <translation>Panelverschiebung</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>is too steep: the tilt must stay below %1° either way (given: %2°)</source>
+        <translation>ist zu steil: die Neigung muss in beide Richtungen unter %1° bleiben (angegeben: %2°)</translation>
+    </message>
+    <message>
+        <source>is so steep that an edge of the picture misses the screen: at this picture the tilt must stay below %1° (given: %2°)</source>
+        <translation>ist so steil, dass ein Rand des Bildes die Leinwand verfehlt: bei diesem Bild muss die Neigung unter %1° bleiben (angegeben: %2°)</translation>
+    </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm covers it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es ab)</translation>
+    </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm does not cover it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es nicht ab)</translation>
+    </message>
+    <message>
+        <source>Warning: the lens&apos;s image circle does not cover the panel: its corners come out dark or blurred.</source>
+        <translation>Warnung: Der Bildkreis des Objektivs deckt das Panel nicht ab: seine Ecken werden dunkel oder unscharf.</translation>
+    </message>
+    <message>
+        <source>(a level projector forms no picture there)</source>
+        <translation>(ein waagerechter Projektor erzeugt dort kein Bild)</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen nearest</source>
+        <translation>Panel–Glas, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen farthest</source>
+        <translation>Panel–Glas, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>Image circle needed</source>
+        <translation>Nötiger Bildkreis</translation>
+    </message>
+    <message>
+        <source>Picture centre right of the lens axis</source>
+        <translation>Bildmitte rechts der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Picture centre above the lens axis</source>
+        <translation>Bildmitte über der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Keystone, top over bottom width</source>
+        <translation>Trapez, obere durch untere Breite</translation>
+    </message>
+    <message>
+        <source>Picture height on the screen</source>
+        <translation>Bildhöhe auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Picture width at the top</source>
+        <translation>Bildbreite oben</translation>
+    </message>
+    <message>
+        <source>Picture width at the bottom</source>
+        <translation>Bildbreite unten</translation>
+    </message>
+    <message>
+        <source>Panel shift up for the same raise, level</source>
+        <translation>Panelverschiebung nach oben für dieselbe Höhe, waagerecht</translation>
+    </message>
+    <message>
+        <source>Image circle for that shift</source>
+        <translation>Bildkreis für diese Verschiebung</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -1531,6 +1627,38 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Light engine</source>
         <translation>Beleuchtungseinheit</translation>
+    </message>
+    <message>
+        <source>Image circle</source>
+        <translation>Bildkreis</translation>
+    </message>
+    <message>
+        <source>Diameter the lens draws sharp at the panel, to check it covers the panel, optional</source>
+        <translation>Durchmesser, den das Objektiv am Panel scharf zeichnet, um zu prüfen, ob es das Panel abdeckt, optional</translation>
+    </message>
+    <message>
+        <source>Panel shift</source>
+        <translation>Panelverschiebung</translation>
+    </message>
+    <message>
+        <source>Panel&apos;s centre off the lens axis, to the right, raising the picture without keystone; optional</source>
+        <translation>Mitte des Panels neben der Objektivachse, nach rechts; hebt das Bild ohne Trapezverzerrung, optional</translation>
+    </message>
+    <message>
+        <source>Panel shift up</source>
+        <translation>Panelverschiebung nach oben</translation>
+    </message>
+    <message>
+        <source>Panel&apos;s centre off the lens axis, upward (below the axis is negative), optional</source>
+        <translation>Mitte des Panels über der Objektivachse (darunter negativ), optional</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Projector tilted up from level in degrees (down is negative), for the keystone; optional</source>
+        <translation>Neigung des Projektors nach oben in Grad (nach unten negativ), für die Trapezverzerrung, optional</translation>
     </message>
 </context>
 <context>
