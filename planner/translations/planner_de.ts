@@ -2552,6 +2552,22 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>u = %1</source>
         <translation>u = %1</translation>
     </message>
+    <message>
+        <source>Tilted, the picture is %1 wide at the top, %2 at the bottom and %3 high on the screen.</source>
+        <translation>Geneigt ist das Bild oben %1 breit, unten %2 und auf der Leinwand %3 hoch.</translation>
+    </message>
+    <message>
+        <source>The panel needs an image circle of %1.</source>
+        <translation>Das Panel braucht einen Bildkreis von %1.</translation>
+    </message>
+    <message>
+        <source>Covered: the panel needs an image circle of %1, the lens draws %2.</source>
+        <translation>Abgedeckt: Das Panel braucht einen Bildkreis von %1, das Objektiv zeichnet %2.</translation>
+    </message>
+    <message>
+        <source>Not covered: the panel needs an image circle of %1, the lens draws only %2.</source>
+        <translation>Nicht abgedeckt: Das Panel braucht einen Bildkreis von %1, das Objektiv zeichnet nur %2.</translation>
+    </message>
 </context>
 <context>
     <name>skarvel::planner::WorkshopStepMenu</name>

@@ -102,6 +102,18 @@ constexpr int MaxNameRows = 3;
 constexpr double LeastDrawingShare = 0.4;
 // H and H' reach beyond the lens by this share of its half height.
 constexpr double PrincipalPlaneReach = 1.25;
+// The keystone's corner box, in lines.
+constexpr double KeystoneWidthLines = 3.0;
+constexpr double KeystoneHeightLines = 2.0;
+
+// Where the tilted picture's outline goes: the view's top right corner.
+QRectF KeystoneBox(const QRectF& area, double line)
+{
+    const double width = KeystoneWidthLines * line;
+    return {area.right() - EdgeLines * line - width, area.top() + EdgeLines * line * 0.5, width,
+            KeystoneHeightLines * line};
+}
+
 // The lamp's image counts as in the pupil within this many centimetres.
 constexpr double LampImageLandsWithin = 0.01;
 // The light's fill, over the background, and the lamp's radius in lines.
@@ -264,9 +276,19 @@ QString SideView::FiguresText() const
     if (solution.fieldFresnelFocalLength > 0.0 && !solution.lightEngine)
         text += QLatin1Char(' ') + tr("Field Fresnel focal length about %1.")
                                        .arg(RoundedLengthText(solution.fieldFresnelFocalLength, unit, here));
+    // The notes but the guide, which the sentence before says.
     for (const QString& note : Notes()) {
-        if (solution.lightEngine)
+        if (note != GuideNote())
             text += QLatin1Char(' ') + note;
+    }
+    if (solution.tilt) {
+        const Keystone& keystone = solution.tilt->keystone;
+        text +=
+            QLatin1Char(' ') +
+            tr("Tilted, the picture is %1 wide at the top, %2 at the bottom and %3 high on "
+               "the screen.")
+                .arg(LengthText(keystone.topWidth, unit, here), LengthText(keystone.bottomWidth, unit, here),
+                     LengthText(keystone.heightOnScreen, unit, here));
     }
     if (IsStale())
         text += QLatin1Char(' ') + tr("These are the last figures that had a solution.");
@@ -281,7 +303,7 @@ int SideView::DimensionRows(bool principalDistances) const
     return 2;
 }
 
-QStringList SideView::Notes() const
+QStringList SideView::PathNotes() const
 {
     QStringList notes;
     if (!Plan())
@@ -290,8 +312,7 @@ QStringList SideView::Notes() const
     const QLocale here = locale();
     if (!solution.lightEngine) {
         if (solution.fieldFresnelFocalLength > 0.0)
-            notes.append(tr("field Fresnel at the panel: f ≈ %1")
-                             .arg(RoundedLengthText(solution.fieldFresnelFocalLength, Unit(), here)));
+            notes.append(GuideNote());
         return notes;
     }
     const std::optional<LightPathGeometry>& light = GeometryOf(*Plan()).light;
@@ -318,6 +339,34 @@ QStringList SideView::Notes() const
         notes.append(tr("The lamp's image lands %1 beyond the lens's pupil.")
                          .arg(RoundedLengthText(miss, Unit(), here)));
     return notes;
+}
+
+QStringList SideView::Notes() const
+{
+    QStringList notes = PathNotes();
+    if (!Plan())
+        return notes;
+    const Solution& solution = Plan()->solution;
+    const QLocale here = locale();
+    if (solution.coverage) {
+        const Coverage& coverage = *solution.coverage;
+        const QString needed = LengthText(coverage.neededImageCircle, Unit(), here);
+        if (!coverage.imageCircle)
+            notes.append(tr("The panel needs an image circle of %1.").arg(needed));
+        else if (coverage.covered.value_or(false))
+            notes.append(tr("Covered: the panel needs an image circle of %1, the lens draws %2.")
+                             .arg(needed, LengthText(*coverage.imageCircle, Unit(), here)));
+        else
+            notes.append(tr("Not covered: the panel needs an image circle of %1, the lens draws only %2.")
+                             .arg(needed, LengthText(*coverage.imageCircle, Unit(), here)));
+    }
+    return notes;
+}
+
+QString SideView::GuideNote() const
+{
+    return tr("field Fresnel at the panel: f ≈ %1")
+        .arg(RoundedLengthText(Plan()->solution.fieldFresnelFocalLength, Unit(), locale()));
 }
 
 QMarginsF SideView::Margins(int nameRows, bool principalDistances) const
@@ -398,6 +447,9 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     LabelPlacer labels(metrics, area.adjusted(EdgeLines * line, EdgeLines * line * 0.5, -EdgeLines * line,
                                               -EdgeLines * line * 0.5));
     SideViewMarks marks;
+
+    if (solution.tilt)
+        labels.Reserve(KeystoneBox(area, line));
 
     // The parts' names above them, on the first line where each is free.
     const double collimatorHalf = geometry.light ? geometry.light->collimatorHalfHeight * layout.scale : 0.0;
@@ -641,6 +693,11 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         const double y = marks.noteBaselines.front();
         painter.setPen(ThinPen(colours.guide, penWidth, Qt::DashLine));
         painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
+    }
+
+    if (Plan()->solution.tilt) {
+        painter.setPen(ThinPen(colours.part, penWidth));
+        painter.drawPolygon(KeystoneOutline(Plan()->solution.tilt->keystone, KeystoneBox(area, line)));
     }
 
     painter.setPen(ThinPen(colours.text, penWidth));

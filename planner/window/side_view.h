@@ -59,6 +59,9 @@ class SideView : public QWidget, public DrawingView {
     SideViewMarks MarksFor(const SideViewLayout& layout, const QRectF& area, double lineWidth) const;
     // Below the drawing: what the light path or the guide says in words.
     QStringList Notes() const;
+    // The guide, or where the lamp's image lands.
+    QStringList PathNotes() const;
+    QString GuideNote() const;
     int DimensionRows(bool principalDistances) const;
     QString HeightLabel() const;
     QString Hint() const;

@@ -52,4 +52,17 @@ SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const Q
     return layout;
 }
 
+QPolygonF KeystoneOutline(const Keystone& keystone, const QRectF& box)
+{
+    const double scale = std::min(box.width() / std::max(keystone.topWidth, keystone.bottomWidth),
+                                  box.height() / keystone.heightOnScreen);
+    const double centre = box.center().x();
+    const double top = box.center().y() - keystone.heightOnScreen * scale / 2.0;
+    const double bottom = top + keystone.heightOnScreen * scale;
+    const double topHalf = keystone.topWidth * scale / 2.0;
+    const double bottomHalf = keystone.bottomWidth * scale / 2.0;
+    return QPolygonF({QPointF(centre - topHalf, top), QPointF(centre + topHalf, top),
+                      QPointF(centre + bottomHalf, bottom), QPointF(centre - bottomHalf, bottom)});
+}
+
 } // namespace skarvel::planner

@@ -4,6 +4,7 @@
 #include "planner/window/side_view_geometry.h"
 
 #include <QMarginsF>
+#include <QPolygonF>
 #include <QRectF>
 
 // Where the side view puts the parts: one scale for both directions, so that
@@ -46,5 +47,10 @@ SideViewHeights HeightsOf(const DrawnPlan& plan);
 // The largest drawing of the plan that fits the area less the margins
 // (kept for labels and dimension lines), centred in what is left.
 SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins);
+
+// The tilted picture's outline on the screen, to its own scale centred in the
+// box: its top and bottom edges as wide as they are, as far apart as they
+// stand on the screen.
+QPolygonF KeystoneOutline(const Keystone& keystone, const QRectF& box);
 
 } // namespace skarvel::planner

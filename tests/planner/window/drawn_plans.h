@@ -30,6 +30,9 @@ struct PlanCase {
     planner::LensData lens = {};
     planner::LightEngineInput light = {};
     std::optional<double> fNumber = 4.0;
+    std::optional<double> imageCircle = {};
+    std::optional<planner::PanelShift> panelShift = {};
+    std::optional<double> tiltDegrees = {};
 };
 
 inline void PrintTo(const PlanCase& plan, std::ostream* out)
@@ -52,6 +55,9 @@ inline planner::DrawnPlan Solved(const PlanCase& plan)
     input.room = plan.room;
     input.lensData = plan.lens;
     input.lightEngine = plan.light;
+    input.imageCircle = plan.imageCircle;
+    input.panelShift = plan.panelShift;
+    input.tiltDegrees = plan.tiltDegrees;
     if (plan.light.Given())
         input.lampLumens = 10000.0;
     for (const auto& [field, value] : plan.given)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace skarvel::test {
 namespace {
@@ -142,6 +143,44 @@ TEST(SideViewGeometry, ALampImageBesideThePupilIsSaidWithHowFar)
     EXPECT_TRUE(view.FiguresText().contains(QStringLiteral("inside the condenser's focal length")));
 }
 
+// The coverage beside the drawing in words, and the tilted picture's outline
+// in the corner: its edges as wide and as far apart as the keystone says.
+TEST(SideViewPlacement, CoverageIsSaidAndTheKeystoneDrawnToItsOwnScale)
+{
+    PlanCase shifted = TripletCase();
+    shifted.panelShift = planner::PanelShift{0.0, -3.0};
+    shifted.imageCircle = 40.0;
+    planner::SideView view;
+    view.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    view.SetPlan(Solved(shifted));
+    // The panel 30.48 × 22.86 cm shifted 3 cm: 2·√(15.24² + 14.43²).
+    const double needed = 2.0 * std::hypot(15.24, 11.43 + 3.0);
+    EXPECT_TRUE(view.FiguresText().contains(
+        QStringLiteral("Not covered: the panel needs an image circle of %1\u00a0cm").arg(needed, 0, 'f', 2)))
+        << view.FiguresText().toStdString();
+    shifted.imageCircle = 50.0;
+    view.SetPlan(Solved(shifted));
+    EXPECT_TRUE(view.FiguresText().contains(QStringLiteral("Covered:"))) << view.FiguresText().toStdString();
+
+    PlanCase tilted = TripletCase();
+    tilted.tiltDegrees = 10.0;
+    const planner::DrawnPlan plan = Solved(tilted);
+    ASSERT_TRUE(plan.solution.tilt);
+    const planner::Keystone& keystone = plan.solution.tilt->keystone;
+    const QPolygonF outline = planner::KeystoneOutline(keystone, QRectF(0, 0, 48, 32));
+    ASSERT_EQ(outline.size(), 4);
+    const double top = outline[1].x() - outline[0].x();
+    const double bottom = outline[2].x() - outline[3].x();
+    const double height = outline[2].y() - outline[1].y();
+    // Tilted up, the top is the wider edge, by cos(ε − α)/cos(ε + α).
+    const double alpha = std::atan(plan.solution.picture->height / 2.0 / plan.solution.lensScreen);
+    const double epsilon = 10.0 * std::numbers::pi / 180.0;
+    EXPECT_NEAR(top / bottom, std::cos(epsilon - alpha) / std::cos(epsilon + alpha), 1e-9);
+    EXPECT_NEAR(top / height, keystone.topWidth / keystone.heightOnScreen, 1e-9);
+    EXPECT_LE(top, 48.0 + 1e-9);
+    EXPECT_LE(height, 32.0 + 1e-9);
+}
+
 struct LabelCase {
     std::string name;
     QLocale locale;
@@ -166,7 +205,12 @@ TEST_P(SideViewLabels, NoLabelOverprintsAnotherOrLeavesTheView)
     single.light.fieldFresnel.reset();
     single.light.condenserFresnel = 13.2;
     single.light.lampFresnel = 30.0;
-    for (const PlanCase& plan : {WorkedCase(), TripletCase(), telephoto, LightEngineCase(), single}) {
+    PlanCase tilted = LightEngineCase();
+    tilted.name = "tilted";
+    tilted.tiltDegrees = 8.0;
+    tilted.panelShift = planner::PanelShift{0.0, -2.0};
+    tilted.imageCircle = 40.0;
+    for (const PlanCase& plan : {WorkedCase(), TripletCase(), telephoto, LightEngineCase(), single, tilted}) {
         planner::SideView view;
         view.setLocale(GetParam().locale);
         view.SetPlan(Solved(plan));
@@ -216,7 +260,12 @@ TEST(SideViewPictures, WrittenWhenAsked)
     for (const QLocale& locale :
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         planner::InstallPlannerTranslation(application, locale);
-        for (const PlanCase& plan : {WorkedCase(), TripletCase(), LightEngineCase(), moved}) {
+        PlanCase tilted = moved;
+        tilted.name = "tilted";
+        tilted.tiltDegrees = 8.0;
+        tilted.panelShift = planner::PanelShift{0.0, -2.0};
+        tilted.imageCircle = 40.0;
+        for (const PlanCase& plan : {WorkedCase(), TripletCase(), LightEngineCase(), moved, tilted}) {
             planner::SideView view;
             view.setLocale(locale);
             view.SetPlan(Solved(plan));
