@@ -1806,12 +1806,12 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Light engine, to scale</source>
-        <translation>Beleuchtungseinheit, maßstäblich</translation>
-    </message>
-    <message>
         <source>Light engine</source>
         <translation>Beleuchtungseinheit</translation>
+    </message>
+    <message>
+        <source>Light engine from the lamp to the lens, to scale</source>
+        <translation>Beleuchtungseinheit von der Lampe bis zum Objektiv, maßstäblich</translation>
     </message>
 </context>
 <context>

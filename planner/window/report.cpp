@@ -182,14 +182,17 @@ void PlaceLightEngine(PageFlow& flow, const Measure& measure, const ReportConten
 {
     flow.NewPage();
     const LightEngineLines lines = LightEngineLinesOf(*content.plan, content.unit, content.locale);
-    PlaceDrawing(flow, measure, QCoreApplication::translate("PlannerReport", "Light engine, to scale"),
-                 ReportItemKind::LightPath, flow.Left() * LightPathShare, true);
+    PlaceDrawing(
+        flow, measure,
+        QCoreApplication::translate("PlannerReport", "Light engine from the lamp to the lens, to scale"),
+        ReportItemKind::LightPath, flow.Left() * LightPathShare, true);
     PlaceRows(flow, measure, QCoreApplication::translate("PlannerReport", "Light engine"), lines.rows);
     for (const QString& note : lines.notes)
         PlaceLine(flow, measure, ReportItemKind::Note, ReportStyle::Body, note);
 }
 
-void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, PlanChart& chart)
+void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, SideView& lightPath,
+               PlanChart& chart)
 {
     switch (item.kind) {
     case ReportItemKind::Title:
@@ -214,8 +217,10 @@ void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, Pl
         }
         break;
     case ReportItemKind::SideView:
-    case ReportItemKind::LightPath:
         sideView.Paint(painter, item.rect);
+        break;
+    case ReportItemKind::LightPath:
+        lightPath.Paint(painter, item.rect);
         break;
     case ReportItemKind::Chart:
         chart.Paint(painter, item.rect);
@@ -282,8 +287,11 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content)
 {
     const ReportLayout layout = LayOutReport(content);
     SideView sideView;
+    SideView lightPath;
+    lightPath.SetLightPathOnly(true);
     PlanChart chart;
     Prepare(sideView, content);
+    Prepare(lightPath, content);
     Prepare(chart, content);
     QPainter painter;
     if (!painter.begin(&device))
@@ -295,7 +303,7 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content)
     for (const ReportItem& item : layout.items) {
         for (; page < item.page; ++page)
             device.newPage();
-        PaintItem(painter, item, sideView, chart);
+        PaintItem(painter, item, sideView, lightPath, chart);
     }
     painter.end();
     return true;

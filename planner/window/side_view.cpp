@@ -254,6 +254,12 @@ SideView::SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent)
     Describe();
 }
 
+void SideView::SetLightPathOnly(bool only)
+{
+    lightPathOnly_ = only;
+    update();
+}
+
 QString SideView::FiguresText() const
 {
     if (!Plan())
@@ -424,7 +430,8 @@ SideViewLayout SideView::LayoutFor(const QRectF& area, bool principalDistances) 
 {
     // The names take a line more wherever two of them would meet.
     for (int nameRows = 1;; ++nameRows) {
-        SideViewLayout layout = LayOutSideView(*Plan(), area, Margins(nameRows, principalDistances));
+        SideViewLayout layout =
+            LayOutSideView(*Plan(), area, Margins(nameRows, principalDistances), lightPathOnly_);
         layout.nameRows = nameRows;
         layout.principalDistances = principalDistances;
         if (nameRows == MaxNameRows || MarksFor(layout, area, 1.0).namesPlaced)
@@ -448,17 +455,20 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
                                               -EdgeLines * line * 0.5));
     SideViewMarks marks;
 
-    if (solution.tilt)
+    // The light path alone leaves the screen out, and what stands at it.
+    const bool screen = !layout.lightPathOnly;
+    const double screenHalf = screen ? layout.screenHalfHeight : 0.0;
+    if (solution.tilt && screen)
         labels.Reserve(KeystoneBox(area, line));
 
     // The parts' names above them, on the first line where each is free.
     const double collimatorHalf = geometry.light ? geometry.light->collimatorHalfHeight * layout.scale : 0.0;
-    const double top =
-        std::min({axis - layout.screenHalfHeight, axis - fresnelHalf, axis - layout.lensHalfHeight,
-                  axis - collimatorHalf - FresnelOverhangLines * line}) -
-        metrics.descent() - line * 0.2;
+    const double top = std::min({axis - screenHalf, axis - fresnelHalf, axis - layout.lensHalfHeight,
+                                 axis - collimatorHalf - FresnelOverhangLines * line}) -
+                       metrics.descent() - line * 0.2;
     // The panel's, the lens's and the screen's decide how many lines the
-    // names take; the light engine's parts are named where a line is free.
+    // names take; the light engine's parts are named where a line is free,
+    // or on lines of their own where the light path is drawn alone.
     const auto name = [&](const QString& text, double x, bool needed = true) {
         bool placed = false;
         for (int row = 0; row < layout.nameRows && !placed; ++row)
@@ -470,17 +480,18 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     name(panelName, light ? layout.panelX + line * 0.2 : layout.panelX - labels.Width(panelName));
     name(tr("lens"), layout.X(geometry.screenGlass) + LensHalfWidth(layout, lineWidth));
     const QString screenName = tr("screen");
-    name(screenName, layout.screenX - labels.Width(screenName));
+    if (screen)
+        name(screenName, layout.screenX - labels.Width(screenName));
     if (light && geometry.light->lamp) {
         const QString lampName = tr("lamp");
-        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0, false);
+        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0, layout.lightPathOnly);
         const LightEngineInput& input = Plan()->lightEngine;
         const QString atPanel = input.condenserFresnel ? tr("condenser") : tr("field Fresnel");
-        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel), false);
+        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel), layout.lightPathOnly);
         if (geometry.light->collimator) {
             const QString collimatorName = tr("collimator");
             name(collimatorName, layout.X(*geometry.light->collimator) - labels.Width(collimatorName) / 2.0,
-                 false);
+                 layout.lightPathOnly);
         }
     }
 
@@ -502,6 +513,8 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     if (light) {
         for (std::size_t index = 0; index < geometry.light->mirrors.size(); ++index) {
             const MirrorMark& mirror = geometry.light->mirrors[index];
+            if (mirror.x > geometry.right)
+                continue;
             const double radians = mirror.angleDegrees * std::numbers::pi / 180.0;
             mark(tr("mirror %1").arg(index + 1), layout.X(mirror.x),
                  axis - mirror.farPart * layout.scale * std::cos(radians),
@@ -512,9 +525,8 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     }
 
     // The dimensions: from the glasses first, then from H and H'.
-    const double bottom =
-        std::max({axis + fresnelHalf, axis + layout.lensHalfHeight, axis + layout.screenHalfHeight,
-                  axis + collimatorHalf + FresnelOverhangLines * line});
+    const double bottom = std::max({axis + fresnelHalf, axis + layout.lensHalfHeight, axis + screenHalf,
+                                    axis + collimatorHalf + FresnelOverhangLines * line});
     const double firstRow = bottom + line * 0.6;
     // Every line first, so that no label is written across one.
     std::vector<std::pair<DimensionLine, QString>> dimensions;
@@ -529,14 +541,16 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     if (geometry.thick) {
         dimension(layout.panelX, layout.X(geometry.panelGlass), 0,
                   tr("a = %1").arg(LengthText(solution.panelGlass, unit, here)));
-        dimension(layout.X(geometry.screenGlass), layout.screenX, 0,
-                  tr("c = %1").arg(LengthText(solution.glassScreen, unit, here)));
+        if (screen)
+            dimension(layout.X(geometry.screenGlass), layout.screenX, 0,
+                      tr("c = %1").arg(LengthText(solution.glassScreen, unit, here)));
     }
     if (principal) {
         dimension(layout.panelX, layout.X(geometry.panelPrincipalPlane), gRow,
                   tr("g = %1").arg(LengthText(solution.panelLens, unit, here)));
-        dimension(layout.X(geometry.screenPrincipalPlane), layout.screenX, gRow + 1,
-                  tr("b = %1").arg(LengthText(solution.lensScreen, unit, here)));
+        if (screen)
+            dimension(layout.X(geometry.screenPrincipalPlane), layout.screenX, gRow + 1,
+                      tr("b = %1").arg(LengthText(solution.lensScreen, unit, here)));
     }
     if (light && geometry.light->lamp) {
         const double firstFresnel = geometry.light->collimator.value_or(0.0);
@@ -547,7 +561,7 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     for (const auto& [dimensionLine, text] : dimensions)
         PlaceDimensionLabel(labels, dimensionLine, text, tick, metrics);
 
-    if (solution.picture)
+    if (solution.picture && screen)
         labels.Place(HeightLabel(),
                      {QPointF(layout.screenX + line * 0.5 + tick * 2.0, axis + metrics.ascent() / 2.0)});
 
@@ -599,6 +613,11 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     const double fresnelX = layout.panelX - FresnelGapLines * line;
     const double fresnelHalf = layout.panelHalfHeight + FresnelOverhangLines * line;
     const SideViewMarks marks = MarksFor(layout, area, lineWidth);
+    const bool screen = !layout.lightPathOnly;
+    // The light path alone ends where its stretch does: the rays on to the
+    // screen are cut there.
+    if (!screen)
+        painter.setClipRect(area.adjusted(0.0, 0.0, layout.X(geometry.right) + line - area.right(), 0.0));
 
     painter.setPen(ThinPen(colours.dimension, penWidth, Qt::DashDotLine));
     painter.drawLine(QPointF(layout.X(geometry.left) - line * 0.5, axis),
@@ -681,7 +700,7 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
     for (const DimensionLine& dimension : marks.dimensions)
         DrawDimension(painter, dimension, tick);
 
-    if (Plan()->solution.picture) {
+    if (Plan()->solution.picture && screen) {
         const double x = layout.screenX + line * 0.5;
         const double y1 = axis - layout.screenHalfHeight;
         const double y2 = axis + layout.screenHalfHeight;
@@ -695,7 +714,8 @@ void SideView::Paint(QPainter& painter, const QRectF& area, double lineWidth) co
         painter.drawLine(QPointF(fresnelX, y - metrics.ascent()), QPointF(fresnelX, y));
     }
 
-    if (Plan()->solution.tilt) {
+    painter.setClipRect(area);
+    if (Plan()->solution.tilt && screen) {
         painter.setPen(ThinPen(colours.part, penWidth));
         painter.drawPolygon(KeystoneOutline(Plan()->solution.tilt->keystone, KeystoneBox(area, line)));
     }

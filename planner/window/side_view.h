@@ -30,6 +30,10 @@ class SideView : public QWidget, public DrawingView {
     explicit SideView(QWidget* parent = nullptr);
     SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent);
 
+    // Draws the light path alone, from the lamp to beyond the lens, as large
+    // as the area allows: the light engine's page of the report.
+    void SetLightPathOnly(bool only);
+
     // The figures drawn, as a sentence in the widget's language and locale.
     QString FiguresText() const;
 
@@ -68,6 +72,7 @@ class SideView : public QWidget, public DrawingView {
     SideViewLayout LayoutFor(const QRectF& area, bool principalDistances) const;
 
     mutable std::vector<QRectF> paintedLabels_;
+    bool lightPathOnly_ = false;
 };
 
 } // namespace skarvel::planner

@@ -12,6 +12,8 @@ namespace {
 constexpr double NominalPanelHeightPerPanelLens = 0.4;
 // Without an f-number the lens is drawn as high as the panel.
 constexpr double NominalLensHeightPerPanelHeight = 1.0;
+// The light path alone reaches beyond its last part by this share of its length.
+constexpr double LightPathReach = 0.15;
 
 } // namespace
 
@@ -27,15 +29,24 @@ SideViewHeights HeightsOf(const DrawnPlan& plan)
     return heights;
 }
 
-SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins)
+SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins,
+                              bool lightPathOnly)
 {
     const SideViewHeights heights = HeightsOf(plan);
     const QRectF inner = area.marginsRemoved(margins);
     SideViewLayout layout;
     layout.geometry = GeometryOf(plan);
-    const SideViewGeometry& geometry = layout.geometry;
+    SideViewGeometry& geometry = layout.geometry;
+    layout.lightPathOnly = lightPathOnly && geometry.light;
+    if (layout.lightPathOnly) {
+        const LightPathGeometry& light = *geometry.light;
+        double last = std::max({geometry.screenGlass, geometry.screenFocalPoint, light.pupil});
+        if (light.image && *light.image < geometry.screen)
+            last = std::max(last, *light.image);
+        geometry.right = std::min(geometry.screen, last + LightPathReach * (last - geometry.left));
+    }
     const double length = geometry.right - geometry.left;
-    double height = std::max({heights.panel, heights.lens, heights.screen});
+    double height = std::max({heights.panel, heights.lens, layout.lightPathOnly ? 0.0 : heights.screen});
     if (geometry.light)
         height = std::max({height, 2.0 * geometry.light->collimatorHalfHeight,
                            geometry.light->pupilDiameter.value_or(0.0)});

@@ -29,6 +29,8 @@ struct SideViewLayout {
     // leaves out to keep room for the drawing.
     int nameRows = 1;
     bool principalDistances = true;
+    // Drawn from the lamp to just beyond the lens, larger, the screen left out.
+    bool lightPathOnly = false;
 
     // Where a point this far from the panel along the axis is drawn.
     double X(double centimetres) const { return panelX + centimetres * scale; }
@@ -46,7 +48,11 @@ SideViewHeights HeightsOf(const DrawnPlan& plan);
 
 // The largest drawing of the plan that fits the area less the margins
 // (kept for labels and dimension lines), centred in what is left.
-SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins);
+// With lightPathOnly and a light engine, the stretch from the lamp to a
+// little beyond the lens, the pupil and the lamp's image (where it forms
+// before the screen), without the screen's height.
+SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins,
+                              bool lightPathOnly = false);
 
 // The tilted picture's outline on the screen, to its own scale centred in the
 // box: its top and bottom edges as wide as they are, as far apart as they

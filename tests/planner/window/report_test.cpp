@@ -490,7 +490,8 @@ class ReportLightEngine : public testing::TestWithParam<LightPageCase> {
 
 TEST_P(ReportLightEngine, APageOfItsOwnExactlyWhenThePlanHasALightEngine)
 {
-    const QString heading = QCoreApplication::translate("PlannerReport", "Light engine, to scale");
+    const QString heading =
+        QCoreApplication::translate("PlannerReport", "Light engine from the lamp to the lens, to scale");
     for (const bool light : {false, true}) {
         SCOPED_TRACE(light ? "light engine" : "none");
         planner::ReportContent content = WorkedContent(GetParam().locale);

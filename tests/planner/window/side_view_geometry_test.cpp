@@ -117,6 +117,37 @@ TEST(SideViewGeometry, AllOfItIsDrawnToOneScaleInsideTheView)
     }
 }
 
+// The light engine's page draws the light path alone: from the lamp to a
+// little beyond the lens and the lamp's image, larger than the whole view
+// draws it, to the same rule, with every label apart and inside.
+TEST(SideViewGeometry, TheLightPathAloneIsLargerAndStillToScale)
+{
+    const planner::DrawnPlan plan = Solved(LightEngineCase());
+    planner::SideView whole;
+    planner::SideView alone;
+    alone.SetLightPathOnly(true);
+    for (planner::SideView* const view : {&whole, &alone})
+        view->SetPlan(plan);
+    const QRectF area(0, 0, 700, 400);
+    const planner::SideViewLayout wide = whole.LayoutFor(area);
+    const planner::SideViewLayout near = alone.LayoutFor(area);
+    EXPECT_GT(near.scale, 3.0 * wide.scale);
+    const planner::SideViewGeometry& geometry = near.geometry;
+    EXPECT_GT(geometry.right, geometry.screenGlass);
+    EXPECT_LT(geometry.right, geometry.screen);
+    EXPECT_NEAR(near.X(geometry.panelGlass) - near.panelX, plan.solution.panelGlass * near.scale, 1e-9);
+    EXPECT_GE(near.X(*geometry.light->lamp), area.left());
+    EXPECT_LE(near.X(*geometry.light->image), area.right());
+    alone.resize(area.size().toSize());
+    alone.grab();
+    const std::vector<QRectF>& labels = alone.PaintedLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(area.contains(labels[i])) << "label " << i;
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].intersects(labels[j])) << "labels " << i << " and " << j;
+    }
+}
+
 TEST(SideViewGeometry, ALampImageBesideThePupilIsSaidWithHowFar)
 {
     PlanCase moved = LightEngineCase();
