@@ -2,11 +2,11 @@
 
 #include "planner/texts/number_text.h"
 #include "planner/window/side_view_geometry.h"
+#include "planner/window/side_view_parts.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +15,9 @@
 namespace skarvel::planner {
 namespace {
 
-// Thicknesses of the parts, in thin lines.
-constexpr double PanelThickness = 3.0;
-constexpr double ScreenThickness = 2.0;
-// The lens is drawn as a biconvex outline this wide relative to its height,
-// never thinner than a few thin lines.
-constexpr double LensWidthPerHeight = 0.18;
-constexpr double MinimumLensHalfWidth = 2.5;
-// Gap between the field Fresnel and the panel, and length of a dimension
-// line's end ticks, in text line heights.
-constexpr double FresnelGapLines = 0.3;
+// The length of a dimension line's end ticks, and the free edge kept around
+// everything drawn, in text line heights.
 constexpr double TickLines = 0.25;
-// How far the field Fresnel reaches beyond the panel's ends, and the free
-// edge kept around everything drawn, in text line heights.
-constexpr double FresnelOverhangLines = 0.3;
 constexpr double EdgeLines = 0.5;
 
 struct Colours {
@@ -49,25 +38,6 @@ Colours ColoursOf(const QPalette& palette, QPalette::ColorGroup group)
     return {palette.color(group, QPalette::Base), palette.color(group, QPalette::Text),
             palette.color(group, QPalette::Text), palette.color(group, QPalette::Highlight),
             palette.color(group, guide),          palette.color(group, QPalette::PlaceholderText)};
-}
-
-QPen ThinPen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
-{
-    QPen pen(colour, width, style, Qt::FlatCap);
-    pen.setCosmetic(true);
-    return pen;
-}
-
-// The lens is drawn as a biconvex outline, its half width in drawn units.
-double LensHalfWidth(const SideViewLayout& layout, double lineWidth)
-{
-    return std::max(MinimumLensHalfWidth * lineWidth, layout.lensHalfHeight * LensWidthPerHeight);
-}
-
-// How far a glass of a barrel bulges out of it, in drawn units.
-double GlassBulge(const SideViewLayout& layout, double lineWidth)
-{
-    return std::max(1.5 * lineWidth, layout.lensHalfHeight * LensWidthPerHeight / 2.0);
 }
 
 // Where the dimension's label goes: below it between its ends where it fits,
@@ -116,127 +86,6 @@ QRectF KeystoneBox(const QRectF& area, double line)
 
 // The lamp's image counts as in the pupil within this many centimetres.
 constexpr double LampImageLandsWithin = 0.01;
-// The light's fill, over the background, and the lamp's radius in lines.
-constexpr int LightAlpha = 50;
-constexpr double LampRadiusLines = 0.25;
-
-// A thin lens: a biconvex outline at its one glass.
-QPainterPath ThinLensOutline(const SideViewLayout& layout, double lineWidth)
-{
-    const double half = LensHalfWidth(layout, lineWidth);
-    const double axis = layout.axisY;
-    QPainterPath lens;
-    lens.moveTo(layout.lensX, axis - layout.lensHalfHeight);
-    lens.quadTo(layout.lensX + 2.0 * half, axis, layout.lensX, axis + layout.lensHalfHeight);
-    lens.quadTo(layout.lensX - 2.0 * half, axis, layout.lensX, axis - layout.lensHalfHeight);
-    return lens;
-}
-
-// A real lens: its barrel from glass to glass, each glass bulging out of it.
-QPainterPath BarrelOutline(const SideViewLayout& layout, double lineWidth)
-{
-    const double bulge = GlassBulge(layout, lineWidth);
-    const double axis = layout.axisY;
-    const double top = axis - layout.lensHalfHeight;
-    const double bottom = axis + layout.lensHalfHeight;
-    const double panelGlass = layout.X(layout.geometry.panelGlass);
-    const double screenGlass = layout.X(layout.geometry.screenGlass);
-    QPainterPath barrel;
-    barrel.moveTo(panelGlass, top);
-    barrel.lineTo(screenGlass, top);
-    barrel.quadTo(screenGlass + 2.0 * bulge, axis, screenGlass, bottom);
-    barrel.lineTo(panelGlass, bottom);
-    barrel.quadTo(panelGlass - 2.0 * bulge, axis, panelGlass, top);
-    return barrel;
-}
-
-// The light from the lamp over the Fresnels through the panel, converging to
-// the lamp's image: filled up to the pupil (or the image, where it comes
-// first), its edges dashed on to an image beyond the pupil.
-void PaintLightPath(QPainter& painter, const SideViewLayout& layout, const LightPathGeometry& light,
-                    const QColor& colour, double penWidth)
-{
-    if (!light.lamp)
-        return;
-    const double axis = layout.axisY;
-    const double half = layout.panelHalfHeight;
-    const auto height = [&](double x) { return half * (1.0 + light.slopePerHeight * x); };
-    const double end = light.image ? std::min(*light.image, light.pupil) : light.pupil;
-    QPolygonF upper;
-    upper << QPointF(layout.X(*light.lamp), axis);
-    if (light.collimator)
-        upper << QPointF(layout.X(*light.collimator), axis - light.collimatorHalfHeight * layout.scale);
-    upper << QPointF(layout.panelX, axis - half) << QPointF(layout.X(end), axis - height(end) * layout.scale);
-    QPolygonF cone = upper;
-    for (auto point = upper.crbegin(); point != upper.crend(); ++point)
-        cone << QPointF(point->x(), 2.0 * axis - point->y());
-    QColor fill = colour;
-    fill.setAlpha(LightAlpha);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawPolygon(cone);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(ThinPen(colour, penWidth));
-    painter.drawPolyline(upper);
-    painter.drawPolyline(QPolygonF(cone.mid(upper.size())));
-    if (light.image && *light.image > end) {
-        const double to = std::min(*light.image, layout.geometry.right);
-        painter.setPen(ThinPen(colour, penWidth, Qt::DashLine));
-        for (const double side : {-1.0, 1.0})
-            painter.drawLine(QPointF(layout.X(end), axis + side * height(end) * layout.scale),
-                             QPointF(layout.X(to), axis + side * height(to) * layout.scale));
-    }
-}
-
-// The lamp, the Fresnels, the pupil, the lamp's image as large as it forms,
-// and the mirrors as their lines across the unfolded path.
-void PaintLightParts(QPainter& painter, const SideViewLayout& layout, const LightPathGeometry& light,
-                     const QColor& part, const QColor& guide, double penWidth, double line)
-{
-    const double axis = layout.axisY;
-    const double overhang = FresnelOverhangLines * line;
-    painter.setPen(ThinPen(part, penWidth * ScreenThickness));
-    const double fresnelX = layout.panelX - FresnelGapLines * line;
-    const double fresnelHalf = layout.panelHalfHeight + overhang;
-    painter.drawLine(QPointF(fresnelX, axis - fresnelHalf), QPointF(fresnelX, axis + fresnelHalf));
-    if (light.collimator) {
-        const double x =
-            layout.X(*light.collimator) - (*light.collimator == 0.0 ? 2.0 * FresnelGapLines * line : 0.0);
-        const double collimatorHalf = light.collimatorHalfHeight * layout.scale + overhang;
-        painter.drawLine(QPointF(x, axis - collimatorHalf), QPointF(x, axis + collimatorHalf));
-    }
-    if (light.lamp) {
-        painter.setPen(ThinPen(part, penWidth));
-        painter.setBrush(guide);
-        const double radius = LampRadiusLines * line;
-        painter.drawEllipse(QPointF(layout.X(*light.lamp), axis), radius, radius);
-        painter.setBrush(Qt::NoBrush);
-    }
-    if (light.pupilDiameter) {
-        // The pupil as an aperture stop: its edges, and the stop beyond them.
-        const double x = layout.X(light.pupil);
-        const double half = *light.pupilDiameter * layout.scale / 2.0;
-        painter.setPen(ThinPen(part, penWidth * ScreenThickness));
-        for (const double side : {-1.0, 1.0})
-            painter.drawLine(QPointF(x, axis + side * half), QPointF(x, axis + side * (half + overhang)));
-    }
-    if (light.image && light.imageDiameter && *light.image <= layout.geometry.right) {
-        const double x = layout.X(*light.image);
-        const double half = std::max(penWidth, *light.imageDiameter * layout.scale / 2.0);
-        painter.setPen(ThinPen(guide, penWidth * ScreenThickness));
-        painter.drawLine(QPointF(x, axis - half), QPointF(x, axis + half));
-    }
-    painter.setPen(ThinPen(part, penWidth * ScreenThickness));
-    for (const MirrorMark& mirror : light.mirrors) {
-        // The mirror leans away from the lens on its far side: its line runs
-        // at its angle of incidence from the screen's plane.
-        const double radians = mirror.angleDegrees * std::numbers::pi / 180.0;
-        const QPointF along(std::sin(radians) * layout.scale, -std::cos(radians) * layout.scale);
-        const QPointF at(layout.X(mirror.x), axis);
-        painter.drawLine(at - along * mirror.nearPart, at + along * mirror.farPart);
-    }
-}
-
 } // namespace
 
 SideView::SideView(QWidget* parent) : SideView(std::make_shared<DrawingState>(), parent) {}
