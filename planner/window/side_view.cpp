@@ -318,28 +318,47 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     // The panel's, the lens's and the screen's decide how many lines the
     // names take; the light engine's parts are named where a line is free,
     // or on lines of their own where the light path is drawn alone.
-    const auto name = [&](const QString& text, double x, bool needed = true) {
+    // Each name has its places along a line, its own part's end first, and
+    // takes the first line where one is free.
+    const auto name = [&](const QString& text, std::initializer_list<double> starts, bool needed = true) {
         bool placed = false;
-        for (int row = 0; row < layout.nameRows && !placed; ++row)
-            placed = labels.Place(text, {QPointF(x, top - row * line)});
+        for (int row = 0; row < layout.nameRows && !placed; ++row) {
+            for (auto start = starts.begin(); start != starts.end() && !placed; ++start)
+                placed = labels.Place(text, {QPointF(*start, top - row * line)});
+        }
         marks.namesPlaced = marks.namesPlaced && (placed || !needed);
     };
     const bool light = geometry.light.has_value();
     const QString panelName = tr("panel");
-    name(panelName, light ? layout.panelX + line * 0.2 : layout.panelX - labels.Width(panelName));
-    name(tr("lens"), layout.X(geometry.screenGlass) + LensHalfWidth(layout, lineWidth));
+    const double panelBefore = layout.panelX - labels.Width(panelName);
+    const double panelAfter = layout.panelX + line * 0.2;
+    if (light)
+        name(panelName, {panelAfter, panelBefore});
+    else
+        name(panelName, {panelBefore, panelAfter});
+    const QString lensName = tr("lens");
+    const double lensHalf = LensHalfWidth(layout, lineWidth);
+    name(lensName, {layout.X(geometry.screenGlass) + lensHalf,
+                    layout.X(geometry.panelGlass) - lensHalf - labels.Width(lensName)});
     const QString screenName = tr("screen");
     if (screen)
-        name(screenName, layout.screenX - labels.Width(screenName));
+        name(screenName, {layout.screenX - labels.Width(screenName), layout.screenX + line});
     if (light && geometry.light->lamp) {
         const QString lampName = tr("lamp");
-        name(lampName, layout.X(*geometry.light->lamp) - labels.Width(lampName) / 2.0, layout.lightPathOnly);
+        const double lampX = layout.X(*geometry.light->lamp);
+        name(lampName,
+             {lampX - labels.Width(lampName) / 2.0, lampX - labels.Width(lampName) - LampRadiusLines * line},
+             layout.lightPathOnly);
         const LightEngineInput& input = Plan()->lightEngine;
         const QString atPanel = input.condenserFresnel ? tr("condenser") : tr("field Fresnel");
-        name(atPanel, layout.panelX - FresnelGapLines * line - labels.Width(atPanel), layout.lightPathOnly);
+        const double fresnelX = layout.panelX - FresnelGapLines * line;
+        name(atPanel, {fresnelX - labels.Width(atPanel), fresnelX}, layout.lightPathOnly);
         if (geometry.light->collimator) {
             const QString collimatorName = tr("collimator");
-            name(collimatorName, layout.X(*geometry.light->collimator) - labels.Width(collimatorName) / 2.0,
+            const double collimatorX = layout.X(*geometry.light->collimator);
+            name(collimatorName,
+                 {collimatorX - labels.Width(collimatorName) / 2.0,
+                  collimatorX - labels.Width(collimatorName)},
                  layout.lightPathOnly);
         }
     }
