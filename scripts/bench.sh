@@ -19,7 +19,7 @@ mapfile -t benchmarks < <(find "$dir/bench" -type f -name '*_bench' -perm -u+x |
 for binary in "${benchmarks[@]}"; do
   echo "== $(basename "$binary"): medians of $repetitions repetitions"
   "$binary" --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true 2>/dev/null |
-    awk '/^Benchmark/ {print} /_median/ {sub(/_median/, ""); print}'
+    awk '/^Benchmark/ {print} /_median/ {sub(/_median/, ""); print} /ns budget/ {print}'
 done
 
 echo "== start-up"

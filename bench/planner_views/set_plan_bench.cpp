@@ -22,7 +22,8 @@ DrawnPlan Next(PlanInput& input, bool& forward)
     input.Give(Field::LensScreen, forward ? 335.0 : 336.0);
     forward = !forward;
     const auto result = skarvel::planner::Solve(input);
-    return {result.Solutions()[0], input.panelDiagonal, input.aspect, input.fNumber, input.room};
+    return {result.Solutions()[0], input.panelDiagonal, input.aspect,
+            input.fNumber,         input.room,          input.lightEngine};
 }
 
 PlanInput WorkedInput()

@@ -182,7 +182,9 @@ class Reader {
         case OptionForm::Range:
             return ApplyRange(field);
         case OptionForm::Measurement:
-            return ApplyMeasurement(field);
+            return ApplyPair(field, UsageErrorKind::BadMeasurement);
+        case OptionForm::Shift:
+            return ApplyPair(field, UsageErrorKind::BadShift);
         case OptionForm::Choice:
             return ApplyLampKind();
         case OptionForm::MirrorList:
@@ -191,12 +193,13 @@ class Reader {
         return std::nullopt;
     }
 
-    // Two lengths, the lamp's distance and its picture's: X:Y.
-    std::optional<UsageError> ApplyMeasurement(Field field)
+    // Two lengths, the first quantity's and the one after it: X:Y (a
+    // measured lens's lamp distance and its picture's, or a panel's shift).
+    std::optional<UsageError> ApplyPair(Field field, UsageErrorKind notPair)
     {
         const std::size_t colon = value_.find(':');
         if (colon == std::string_view::npos || value_.find(':', colon + 1) != std::string_view::npos)
-            return Bad(UsageErrorKind::BadMeasurement);
+            return Bad(notPair);
         const Read<double> lamp = ReadLength(value_.substr(0, colon));
         const Read<double> picture = ReadLength(value_.substr(colon + 1));
         if (!lamp.value || !picture.value)

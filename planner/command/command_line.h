@@ -51,6 +51,8 @@ enum class UsageErrorKind : unsigned char {
     GivenAndSwept,
     // The measured lens's value is not X:Y.
     BadMeasurement,
+    // The panel's shift is not X:Y.
+    BadShift,
     // The prescription's file cannot be read; fileError: errno.
     PrescriptionFileUnreadable,
     // The prescription's text gives no lens; prescriptionFault: why and where.

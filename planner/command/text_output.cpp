@@ -79,6 +79,40 @@ class Table {
     QList<Line> lines_;
 };
 
+// Not covered is a warning beside the figures, not a failure.
+void AddCoverage(Table& t, const Coverage& c)
+{
+    if (!c.imageCircle)
+        t.AddCentimetres(Figure::NeededImageCircle, c.neededImageCircle);
+    else
+        t.Add(Figure::NeededImageCircle, t.Fixed(c.neededImageCircle),
+              (*c.covered ? QCoreApplication::translate("Planner", "cm (the lens's %1 cm covers it)")
+                          : QCoreApplication::translate("Planner", "cm (the lens's %1 cm does not cover it)"))
+                  .arg(t.Fixed(*c.imageCircle)));
+    t.AddCentimetres(Figure::PictureRightOfAxis, c.pictureOffsetX);
+    t.AddCentimetres(Figure::PictureAboveAxis, c.pictureOffsetY);
+    if (c.covered && !*c.covered)
+        t.AddNote(QCoreApplication::translate(
+            "Planner", "Warning: the lens's image circle does not cover the panel: its corners come out dark "
+                       "or blurred."));
+}
+
+void AddTilt(Table& t, const TiltFigures& tilt)
+{
+    const Keystone& k = tilt.keystone;
+    t.Add(Figure::KeystoneRatio, t.Fixed(k.ratio, 3));
+    t.AddCentimetres(Figure::PictureHeightOnScreen, k.heightOnScreen);
+    t.AddCentimetres(Figure::PictureTopWidth, k.topWidth);
+    t.AddCentimetres(Figure::PictureBottomWidth, k.bottomWidth);
+    if (tilt.sameRaise) {
+        t.AddMillimetres(Figure::ShiftForSameRaise, tilt.sameRaise->shift.y);
+        t.AddCentimetres(Figure::ImageCircleForSameRaise, tilt.sameRaise->neededImageCircle);
+    } else {
+        t.AddMissing(Figure::ShiftForSameRaise,
+                     QCoreApplication::translate("Planner", "(a level projector forms no picture there)"));
+    }
+}
+
 void AddSolution(Table& t, const Solution& s)
 {
     t.AddCentimetres(Geometric::FocalLength, s.focalLength);
@@ -96,7 +130,11 @@ void AddSolution(Table& t, const Solution& s)
         t.AddCentimetres(Geometric::PictureWidth, s.picture->width);
         t.AddCentimetres(Geometric::PictureHeight, s.picture->height);
         t.Add(Geometric::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
-        t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
+        // With a condenser each panel point's light passes the pupil to
+        // its own screen point: the condenser's corner brightness is the
+        // picture's, and the lens's cos⁴ does not apply again.
+        if (!s.lightEngine || !s.lightEngine->condenser)
+            t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
     }
     t.AddCentimetres(Figure::FieldFresnelFocalLength, s.fieldFresnelFocalLength);
     if (s.room) {
@@ -110,7 +148,15 @@ void AddSolution(Table& t, const Solution& s)
             t.AddDiagonal(Figure::PictureDiagonalScreenNearest, *r.nearPictureDiagonal);
             t.AddDiagonal(Figure::PictureDiagonalScreenFarthest, *r.farPictureDiagonal);
         }
+        if (r.nearPanelGlass != r.nearPanelLens || r.farPanelGlass != r.farPanelLens) {
+            t.AddCentimetres(Figure::PanelGlassScreenNearest, r.nearPanelGlass);
+            t.AddCentimetres(Figure::PanelGlassScreenFarthest, r.farPanelGlass);
+        }
     }
+    if (s.coverage)
+        AddCoverage(t, *s.coverage);
+    if (s.tilt)
+        AddTilt(t, *s.tilt);
     if (s.pixel) {
         t.AddMillimetres(Figure::PixelOnPanel, s.pixel->pitch);
         t.AddMillimetres(Figure::PixelOnScreen, s.pixel->onScreen);

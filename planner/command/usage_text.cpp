@@ -62,6 +62,13 @@ constexpr std::array<const char*, QuantityCount> HelpDescriptions = {
     QT_TRANSLATE_NOOP("Planner", "measured lens: a lamp X before the screen-side glass is sharp Y behind the "
                                  "panel-side glass (with pf and sf, measured with the sun; gives f)"),
     "",
+    QT_TRANSLATE_NOOP("Planner", "lens's image circle, the diameter it draws sharp at the panel, for the "
+                                 "coverage"),
+    QT_TRANSLATE_NOOP("Planner",
+                      "panel's centre X right and Y up off the lens axis (either may be negative), "
+                      "for the coverage"),
+    "",
+    QT_TRANSLATE_NOOP("Planner", "projector tilted up by DEG degrees (negative: down), for the keystone"),
     QT_TRANSLATE_NOOP("Planner", "nearest and farthest lens to screen distance"),
     "",
     QT_TRANSLATE_NOOP("Planner", "lamp luminous flux in lumens"),
@@ -159,6 +166,10 @@ QString OptionErrorText(const UsageError& error)
     case UsageErrorKind::BadMeasurement:
         return QCoreApplication::translate(
                    "Planner", "%1 \"%2\": write the lamp's distance and its sharp picture's as X:Y")
+            .arg(option, value);
+    case UsageErrorKind::BadShift:
+        return QCoreApplication::translate("Planner",
+                                           "%1 \"%2\": write the panel's shift to the right and up as X:Y")
             .arg(option, value);
     case UsageErrorKind::PrescriptionFileUnreadable:
         return QCoreApplication::translate("Planner", "%1 \"%2\": cannot read the file: %3")

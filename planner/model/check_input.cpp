@@ -296,6 +296,31 @@ void CheckLightEngineInput(const PlanInput& input, std::vector<Problem>& problem
     }
 }
 
+void CheckFinite(Field field, const std::optional<double>& value, std::vector<Problem>& problems)
+{
+    if (value && !std::isfinite(*value))
+        problems.push_back({field, Reason::NotFinite, *value});
+}
+
+// The image circle is a positive length; the shift may go either way, the
+// tilt too (its steepness is the solve's to judge). All three work on the
+// panel's size.
+void CheckPlacement(const PlanInput& input, std::vector<Problem>& problems)
+{
+    CheckOptional(Field::LensImageCircle, input.imageCircle, problems);
+    if (input.panelShift) {
+        CheckFinite(Field::PanelShiftX, input.panelShift->x, problems);
+        CheckFinite(Field::PanelShiftY, input.panelShift->y, problems);
+    }
+    CheckFinite(Field::Tilt, input.tiltDegrees, problems);
+    if (input.panelDiagonal)
+        return;
+    for (const Field field : {Field::LensImageCircle, Field::PanelShiftX, Field::Tilt}) {
+        if (const auto value = ValueOf(input, field))
+            problems.push_back({field, Reason::WithoutOther, *value, 0.0, Field::PanelDiagonal});
+    }
+}
+
 } // namespace
 
 void CheckInput(const PlanInput& input, const std::optional<Lens>& described, std::vector<Problem>& problems)
@@ -371,6 +396,7 @@ void CheckInput(const PlanInput& input, const std::optional<Lens>& described, st
     CheckFraction(Field::LensTransmission, input.lightPath.lens, problems);
     CheckPositive(Field::ScreenGain, input.lightPath.screenGain, problems);
     CheckOptional(Field::TargetLuminance, input.targetLuminance, problems);
+    CheckPlacement(input, problems);
     CheckLightEngineInput(input, problems);
 }
 

@@ -39,6 +39,14 @@ enum class Field : unsigned char {
     // sharp picture Y behind the panel-side glass (planner/model/measured_lens.h).
     LensLampDistance,
     LensLampPicture,
+    // The lens's image circle: the diameter it draws sharp at the panel.
+    LensImageCircle,
+    // The panel's centre off the lens axis, right and up as seen from the
+    // panel toward the screen (planner/model/coverage.h).
+    PanelShiftX,
+    PanelShiftY,
+    // The projector tilted up (positive) or down, in degrees (planner/model/tilt.h).
+    Tilt,
     RoomNear,
     RoomFar,
     LampLumens,

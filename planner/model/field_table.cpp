@@ -29,7 +29,8 @@ constexpr bool FollowsNamingRule(const FieldRow& row)
         row.fileKey.substr(0, row.key.size()) != row.key || !EndsWith(row.fileKey, unit))
         return false;
     if (row.form == OptionForm::Resolution || row.form == OptionForm::Range ||
-        row.form == OptionForm::Measurement || row.form == OptionForm::MirrorList)
+        row.form == OptionForm::Measurement || row.form == OptionForm::Shift ||
+        row.form == OptionForm::MirrorList)
         return true;
     if (row.option.size() != row.key.size())
         return false;
@@ -103,6 +104,18 @@ void SetValue(PlanInput& input, Field field, double value)
         return;
     case Field::LensLampPicture:
         input.lampSighting = LampSighting{input.lampSighting.value_or(LampSighting{}).lamp, value};
+        return;
+    case Field::LensImageCircle:
+        input.imageCircle = value;
+        return;
+    case Field::PanelShiftX:
+        input.panelShift = PanelShift{value, input.panelShift.value_or(PanelShift{}).y};
+        return;
+    case Field::PanelShiftY:
+        input.panelShift = PanelShift{input.panelShift.value_or(PanelShift{}).x, value};
+        return;
+    case Field::Tilt:
+        input.tiltDegrees = value;
         return;
     case Field::RoomNear:
         input.room = Room{value, input.room.value_or(Room{}).farLensScreen};
@@ -206,6 +219,14 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
         return input.lampSighting ? std::optional(input.lampSighting->lamp) : std::nullopt;
     case Field::LensLampPicture:
         return input.lampSighting ? std::optional(input.lampSighting->picture) : std::nullopt;
+    case Field::LensImageCircle:
+        return input.imageCircle;
+    case Field::PanelShiftX:
+        return input.panelShift ? std::optional(input.panelShift->x) : std::nullopt;
+    case Field::PanelShiftY:
+        return input.panelShift ? std::optional(input.panelShift->y) : std::nullopt;
+    case Field::Tilt:
+        return input.tiltDegrees;
     case Field::RoomNear:
         return input.room ? std::optional(input.room->nearLensScreen) : std::nullopt;
     case Field::RoomFar:

@@ -69,6 +69,8 @@ enum class OptionForm : unsigned char {
     Range,
     // "LEN:LEN": a measured lens's lamp distance and its picture's.
     Measurement,
+    // "X:Y": the panel's shift off the lens axis, right and up.
+    Shift,
     // One of the named choices: "arc" or "led" for the lamp's kind.
     Choice,
     // "Z[:ANGLE[:REFLECTANCE]]", one mirror an option, the option repeated
@@ -135,6 +137,13 @@ inline constexpr std::array<FieldRow, QuantityCount> FieldRows = {{
      "lens-measured", OptionForm::Measurement, "X:Y"},
     {Field::LensLampPicture, "lens_lamp_picture", Kind::Length, FieldGroup::Lens, "lens_lamp_picture_cm",
      "lens-measured", OptionForm::Measurement, "X:Y"},
+    {Field::LensImageCircle, "lens_image_circle", Kind::Length, FieldGroup::Lens, "lens_image_circle_cm",
+     "lens-image-circle", OptionForm::Single, "LEN"},
+    {Field::PanelShiftX, "panel_shift_x", Kind::Length, FieldGroup::Lens, "panel_shift_x_cm", "panel-shift",
+     OptionForm::Shift, "X:Y"},
+    {Field::PanelShiftY, "panel_shift_y", Kind::Length, FieldGroup::Lens, "panel_shift_y_cm", "panel-shift",
+     OptionForm::Shift, "X:Y"},
+    {Field::Tilt, "tilt", Kind::Number, FieldGroup::Lens, "tilt", "tilt", OptionForm::Single, "DEG"},
     {Field::RoomNear, "room_near", Kind::Length, FieldGroup::Room, "room_near_cm", "room", OptionForm::Range,
      "LEN..LEN"},
     {Field::RoomFar, "room_far", Kind::Length, FieldGroup::Room, "room_far_cm", "room", OptionForm::Range,

@@ -14,8 +14,9 @@ const double Tan20Degrees = std::tan(std::numbers::pi / 9.0);
 constexpr double CandelaPerFootLambert = 3.4263;
 constexpr double SquareCentimetresPerSquareMetre = 10000.0;
 
-RoomResult RoomFor(const Room& room, double f, const std::optional<double>& panelDiagonal)
+RoomResult RoomFor(const Room& room, const Lens& lens, const std::optional<double>& panelDiagonal)
 {
+    const double f = lens.focalLength;
     RoomResult result;
     const double nearBeyond = room.nearLensScreen - f;
     const double farBeyond = room.farLensScreen - f;
@@ -24,6 +25,8 @@ RoomResult RoomFor(const Room& room, double f, const std::optional<double>& pane
     result.focusTravel = std::fabs(result.nearPanelLens - result.farPanelLens);
     result.nearMagnification = nearBeyond / f;
     result.farMagnification = farBeyond / f;
+    result.nearPanelGlass = PanelGlassFromLens(lens, result.nearPanelLens);
+    result.farPanelGlass = PanelGlassFromLens(lens, result.farPanelLens);
     if (panelDiagonal) {
         result.nearPictureDiagonal = result.nearMagnification * *panelDiagonal;
         result.farPictureDiagonal = result.farMagnification * *panelDiagonal;
@@ -64,7 +67,7 @@ void AddGroups(const PlanInput& input, Solution& solution)
     const double v = solution.magnification;
     solution.fieldFresnelFocalLength = solution.panelLens;
     if (input.room)
-        solution.room = RoomFor(*input.room, solution.focalLength, input.panelDiagonal);
+        solution.room = RoomFor(*input.room, solution.lens, input.panelDiagonal);
     if (!input.panelDiagonal)
         return;
 

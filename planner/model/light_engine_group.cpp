@@ -140,6 +140,11 @@ std::optional<Problem> AddLightEngine(const PlanInput& input, Solution& solution
         return ProblemOf(*result.fault, light, figures, solution);
     }
     LightEngineFigures& figures = *result.figures;
+    // Every loss of the chain, the ceiling's among them, scales with the
+    // lamp's lumens Φ: lumens on screen = Φ·k, k the engine's figure per lamp
+    // lumen (taken before the lumens are left out for want of a lamp).
+    const std::optional<double> perLampLumen =
+        figures.lumens ? std::optional(figures.lumens->lumens / engine.lamp.lumens) : std::nullopt;
     if (!input.lampLumens) {
         figures.lumens.reset();
         figures.illuminance.reset();
@@ -149,9 +154,18 @@ std::optional<Problem> AddLightEngine(const PlanInput& input, Solution& solution
     // focal point into the pupil has ff = p (planner/model/condenser.h); p is
     // g, today's guide, unless the pupil is given.
     solution.fieldFresnelFocalLength = figures.pupilDistance;
-    if (figures.lumens && solution.light && solution.light->fromLamp && solution.picture)
-        solution.light->fromLamp =
-            ScreenLightOf(figures.lumens->lumens, *solution.picture, input.lightPath.screenGain);
+    if (perLampLumen && solution.light) {
+        // The lamp for a target is the chain's inverse: the lumens the
+        // target needs on screen over k (the plain figure times the plain
+        // chain T_optics·T_panel·T_lens it divided by).
+        const LightPath& path = input.lightPath;
+        if (solution.light->lampLumensForTarget)
+            solution.light->lampLumensForTarget =
+                *solution.light->lampLumensForTarget * (path.optics * path.panel * path.lens) / *perLampLumen;
+        if (figures.lumens && solution.light->fromLamp && solution.picture)
+            solution.light->fromLamp =
+                ScreenLightOf(figures.lumens->lumens, *solution.picture, path.screenGain);
+    }
     solution.lightEngine = figures;
     return std::nullopt;
 }

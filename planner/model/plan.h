@@ -1,10 +1,12 @@
 #pragma once
 
+#include "planner/model/coverage.h"
 #include "planner/model/field.h"
 #include "planner/model/lens.h"
 #include "planner/model/light_engine.h"
 #include "planner/model/prescription.h"
 #include "planner/model/problem.h"
+#include "planner/model/tilt.h"
 
 #include <array>
 #include <cstddef>
@@ -133,6 +135,12 @@ struct PlanInput {
     std::optional<LampSighting> lampSighting;
     // A lens's surfaces, kept as they are and traced at every solve.
     std::optional<std::vector<Surface>> prescription;
+    // The diameter the lens draws sharp at the panel, and the panel's
+    // centre off its axis: either gives the coverage.
+    std::optional<double> imageCircle;
+    std::optional<PanelShift> panelShift;
+    // ε, up positive, in degrees: gives the keystone.
+    std::optional<double> tiltDegrees;
     std::optional<Room> room;
     std::optional<double> lampLumens;
     LightPath lightPath;
@@ -170,6 +178,10 @@ struct RoomResult {
     double focusTravel = 0.0;
     double nearMagnification = 0.0;
     double farMagnification = 0.0;
+    // The panel's distances from the lens's panel-side glass at both ends:
+    // the near and far panel to lens for a thin lens.
+    double nearPanelGlass = 0.0;
+    double farPanelGlass = 0.0;
     std::optional<double> nearPictureDiagonal;
     std::optional<double> farPictureDiagonal;
 };
@@ -205,6 +217,13 @@ struct LightResult {
     std::optional<double> lampLumensForTarget;
 };
 
+// A tilted projector's keystone, and the level projector that raises the
+// picture as high by shifting the panel (none where it forms no picture).
+struct TiltFigures {
+    Keystone keystone;
+    std::optional<SameRaise> sameRaise;
+};
+
 struct Solution {
     double focalLength = 0.0;
     double panelLens = 0.0;
@@ -228,6 +247,10 @@ struct Solution {
     std::optional<SeatingResult> seating;
     std::optional<FocusResult> focus;
     std::optional<LightResult> light;
+    // With the panel's shift or the lens's image circle.
+    std::optional<Coverage> coverage;
+    // With the tilt.
+    std::optional<TiltFigures> tilt;
     // With any of the light engine's inputs: its figures. Its lumens, with
     // the lamp's, are the light result's (the share into the lens and the
     // mirrors counted), and the field Fresnel's guide is taken to the pupil.

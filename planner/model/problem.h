@@ -110,6 +110,12 @@ enum class Reason : unsigned char {
     // A mirror turned so far that the beam's far edge runs along it or away
     // from it; value: the angle, item: the mirror.
     EdgeMissesMirror,
+    // A tilt of 45° or more either way; value: the tilt, limit: 45.
+    TiltTooSteep,
+    // A tilt at which an edge of the picture runs parallel to the screen or
+    // away from it (|ε| + α reaches 90°, α the picture's half angle); value:
+    // the tilt, limit: 90° - α.
+    TiltEdgeMissesScreen,
     // A value that means something only beside other, which is not given.
     WithoutOther,
     // A value that says what other says in another way: give one of them.

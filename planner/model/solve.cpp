@@ -4,6 +4,7 @@
 #include "planner/model/groups.h"
 #include "planner/model/light_engine_group.h"
 #include "planner/model/panel.h"
+#include "planner/model/placement_group.h"
 #include "planner/model/plan.h"
 
 #include <cmath>
@@ -111,7 +112,8 @@ bool Usable(const Solution& s)
     if (s.room)
         usable = usable && Usable(s.room->nearPanelLens) && Usable(s.room->farPanelLens) &&
                  std::isfinite(s.room->focusTravel) && Usable(s.room->nearMagnification) &&
-                 Usable(s.room->farMagnification) && Usable(s.room->nearPictureDiagonal) &&
+                 Usable(s.room->farMagnification) && std::isfinite(s.room->nearPanelGlass) &&
+                 std::isfinite(s.room->farPanelGlass) && Usable(s.room->nearPictureDiagonal) &&
                  Usable(s.room->farPictureDiagonal);
     if (s.pixel)
         usable =
@@ -130,6 +132,17 @@ bool Usable(const Solution& s)
     }
     if (s.lightEngine)
         usable = usable && Finite(*s.lightEngine);
+    if (s.coverage)
+        usable = usable && Usable(s.coverage->neededImageCircle) &&
+                 std::isfinite(s.coverage->pictureOffsetX) && std::isfinite(s.coverage->pictureOffsetY);
+    if (s.tilt) {
+        const Keystone& k = s.tilt->keystone;
+        usable = usable && Usable(k.heightOnScreen) && Usable(k.topWidth) && Usable(k.bottomWidth) &&
+                 Usable(k.ratio) && std::isfinite(k.centreHeight);
+        if (s.tilt->sameRaise)
+            usable = usable && std::isfinite(s.tilt->sameRaise->shift.y) &&
+                     Usable(s.tilt->sameRaise->neededImageCircle);
+    }
     return usable;
 }
 
@@ -280,7 +293,10 @@ PlanResult Solve(const PlanInput& input)
             return result;
         }
         AddGroups(input, solution);
-        if (const auto refused = AddLightEngine(input, solution)) {
+        std::optional<Problem> refused = AddPlacement(input, solution);
+        if (!refused)
+            refused = AddLightEngine(input, solution);
+        if (refused) {
             result.problems.push_back(*refused);
             result.solutionStore = {};
             return result;

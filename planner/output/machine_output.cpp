@@ -15,8 +15,9 @@
 namespace skarvel::planner {
 namespace {
 
-constexpr std::array Groups = {Group::Lens,  Group::Room,  Group::Pixel,        Group::Seating,
-                               Group::Focus, Group::Light, Group::Illumination, Group::Cooling};
+constexpr std::array Groups = {Group::Lens,     Group::Room,  Group::Pixel,        Group::Seating,
+                               Group::Focus,    Group::Light, Group::Illumination, Group::Cooling,
+                               Group::Coverage, Group::Tilt};
 
 // "mirrors": one object for each, and whether they show the picture mirrored.
 void AppendJsonMirrors(std::string& out, const LightEngineFigures& figures)
@@ -46,7 +47,10 @@ void AppendJsonKeys(std::string& out, const Solution& solution, Group group)
             out += first ? "\"" : ",\"";
             out += key.key;
             out += "\":";
-            AppendShortest(out, *value);
+            if (key.unit == "0 or 1")
+                out += *value != 0.0 ? "true" : "false";
+            else
+                AppendShortest(out, *value);
             first = false;
         }
     }
@@ -198,7 +202,10 @@ void WriteCsv(const PlanSteps& steps, OutputBuffer& out)
             for (std::size_t index = 0; index < columns.size(); ++index) {
                 if (index > 0)
                     text += ',';
-                texts[number][index].Append(text, *columns[index]->value(solution));
+                // A figure the first row has may be missing further on (the
+                // level projector's shift, where it forms no picture): empty.
+                if (const auto value = columns[index]->value(solution))
+                    texts[number][index].Append(text, *value);
             }
             text += ',';
             text += description;

@@ -51,6 +51,16 @@ template <std::size_t Number, double MirrorSize::*Member> Value FromMirror(const
                : std::nullopt;
 }
 
+Value FromCoverage(const Solution& s, double Coverage::*member)
+{
+    return From(s.coverage, member);
+}
+
+Value FromKeystone(const Solution& s, double Keystone::*member)
+{
+    return s.tilt ? Value(s.tilt->keystone.*member) : std::nullopt;
+}
+
 template <double Airflow::*Member> Value FromAirflow(const Solution& s)
 {
     return s.lightEngine && s.lightEngine->airflow ? Value(*s.lightEngine->airflow.*Member) : std::nullopt;
@@ -177,6 +187,39 @@ constexpr std::array Keys = {
               }},
     OutputKey{Group::Cooling, "airflow_m3_per_h", "m3/h", FromAirflow<&Airflow::cubicMetresPerHour>},
     OutputKey{Group::Cooling, "airflow_cfm", "CFM", FromAirflow<&Airflow::cubicFeetPerMinute>},
+    // The keys below came later: after every older column, which keeps its
+    // place in CSV. The panel's distances from the glass at the room's ends.
+    OutputKey{Group::Room, "near_panel_glass_cm", "cm",
+              [](const Solution& s) { return From(s.room, &RoomResult::nearPanelGlass); }},
+    OutputKey{Group::Room, "far_panel_glass_cm", "cm",
+              [](const Solution& s) { return From(s.room, &RoomResult::farPanelGlass); }},
+    OutputKey{Group::Coverage, "needed_image_circle_cm", "cm",
+              [](const Solution& s) { return FromCoverage(s, &Coverage::neededImageCircle); }},
+    OutputKey{Group::Coverage, "image_circle_cm", "cm",
+              [](const Solution& s) { return s.coverage ? s.coverage->imageCircle : std::nullopt; }},
+    OutputKey{Group::Coverage, "covered", "0 or 1",
+              [](const Solution& s) {
+                  return s.coverage && s.coverage->covered ? Value(*s.coverage->covered ? 1.0 : 0.0)
+                                                           : std::nullopt;
+              }},
+    OutputKey{Group::Coverage, "picture_offset_x_cm", "cm",
+              [](const Solution& s) { return FromCoverage(s, &Coverage::pictureOffsetX); }},
+    OutputKey{Group::Coverage, "picture_offset_y_cm", "cm",
+              [](const Solution& s) { return FromCoverage(s, &Coverage::pictureOffsetY); }},
+    OutputKey{Group::Tilt, "keystone_ratio", "1",
+              [](const Solution& s) { return FromKeystone(s, &Keystone::ratio); }},
+    OutputKey{Group::Tilt, "picture_height_on_screen_cm", "cm",
+              [](const Solution& s) { return FromKeystone(s, &Keystone::heightOnScreen); }},
+    OutputKey{Group::Tilt, "top_width_cm", "cm",
+              [](const Solution& s) { return FromKeystone(s, &Keystone::topWidth); }},
+    OutputKey{Group::Tilt, "bottom_width_cm", "cm",
+              [](const Solution& s) { return FromKeystone(s, &Keystone::bottomWidth); }},
+    // The panel's shift up (negative: down) that raises a level projector's
+    // picture as high; none where the level projector forms no picture.
+    OutputKey{Group::Tilt, "shift_for_same_raise_cm", "cm",
+              [](const Solution& s) {
+                  return s.tilt && s.tilt->sameRaise ? Value(s.tilt->sameRaise->shift.y) : std::nullopt;
+              }},
 };
 
 } // namespace
@@ -194,7 +237,8 @@ std::span<const MirrorKey> MirrorKeys()
 std::string_view GroupName(Group group)
 {
     constexpr std::array<std::string_view, GroupCount> Names = {
-        "", "lens", "room", "pixel", "seating", "focus", "light", "illumination", "mirrors", "cooling"};
+        "",      "lens",         "room",    "pixel",   "seating",  "focus",
+        "light", "illumination", "mirrors", "cooling", "coverage", "tilt"};
     return Names[static_cast<std::size_t>(group)];
 }
 

@@ -23,14 +23,17 @@ enum class Group : unsigned char {
     Light,
     Illumination,
     Mirrors,
-    Cooling
+    Cooling,
+    Coverage,
+    Tilt
 };
-inline constexpr std::size_t GroupCount = static_cast<std::size_t>(Group::Cooling) + 1;
+inline constexpr std::size_t GroupCount = static_cast<std::size_t>(Group::Tilt) + 1;
 
 struct OutputKey {
     Group group;
     std::string_view key;
-    // The unit as the manual states it.
+    // The unit as the manual states it; a key of unit "0 or 1" is a yes or
+    // no, true or false in JSON.
     std::string_view unit;
     std::optional<double> (*value)(const Solution&);
 };

@@ -30,10 +30,13 @@ namespace skarvel::planner {
 // files of versions 1 to 3 open as they are, with the lengths in the plan's
 // unit and no pin. Also in 4: a measured lens's lamp distances, and a
 // prescribed lens's surfaces ("prescription": [[radius, thickness, index],
-// ...] in millimetres), and which of the four descriptions of the lens the
-// plan uses ("lens_description"); without it the lens is the one the values
-// describe (planner/model/plan.h, PlanInput::Description).
-inline constexpr int PlanFormatVersion = 4;
+// ...] in millimetres). 5: the lens's image circle, the panel's shift off
+// the lens axis and the projector's tilt, which an older program would drop
+// when saving the plan again, so it refuses the plan instead; and which of
+// the four descriptions of the lens the plan uses ("lens_description");
+// without it the lens is the one the values describe (planner/model/plan.h,
+// PlanInput::Description).
+inline constexpr int PlanFormatVersion = 5;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
 // A field is empty, a number (lengths in centimetres, shares as fractions),

@@ -58,6 +58,17 @@ constexpr std::array<const char*, FigureCount> FigureNames = {
     QT_TRANSLATE_NOOP("Planner", "Lumens ceiling"),
     QT_TRANSLATE_NOOP("Planner", "Contrast on the screen"),
     QT_TRANSLATE_NOOP("Planner", "Airflow"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to glass, screen nearest"),
+    QT_TRANSLATE_NOOP("Planner", "Panel to glass, screen farthest"),
+    QT_TRANSLATE_NOOP("Planner", "Image circle needed"),
+    QT_TRANSLATE_NOOP("Planner", "Picture centre right of the lens axis"),
+    QT_TRANSLATE_NOOP("Planner", "Picture centre above the lens axis"),
+    QT_TRANSLATE_NOOP("Planner", "Keystone, top over bottom width"),
+    QT_TRANSLATE_NOOP("Planner", "Picture height on the screen"),
+    QT_TRANSLATE_NOOP("Planner", "Picture width at the top"),
+    QT_TRANSLATE_NOOP("Planner", "Picture width at the bottom"),
+    QT_TRANSLATE_NOOP("Planner", "Panel shift up for the same raise, level"),
+    QT_TRANSLATE_NOOP("Planner", "Image circle for that shift"),
 };
 // A name left out would leave the last figure without one.
 static_assert(std::find(FigureNames.begin(), FigureNames.end(), nullptr) == FigureNames.end(),

@@ -54,9 +54,23 @@ enum class Figure : unsigned char {
     LumensCeiling,
     ContrastOnScreen,
     Airflow,
+    // The room's panel positions measured to the glass.
+    PanelGlassScreenNearest,
+    PanelGlassScreenFarthest,
+    // The coverage.
+    NeededImageCircle,
+    PictureRightOfAxis,
+    PictureAboveAxis,
+    // The tilt's keystone, and the level projector's shift instead.
+    KeystoneRatio,
+    PictureHeightOnScreen,
+    PictureTopWidth,
+    PictureBottomWidth,
+    ShiftForSameRaise,
+    ImageCircleForSameRaise,
 };
 
-inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::Airflow) + 1;
+inline constexpr std::size_t FigureCount = static_cast<std::size_t>(Figure::ImageCircleForSameRaise) + 1;
 
 // The figure's name as a label, capitalised ("Corner brightness").
 QString FigureText(Figure figure);

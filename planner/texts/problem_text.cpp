@@ -53,6 +53,11 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     QT_TRANSLATE_NOOP("Planner", "screen-side focal distance"),
     QT_TRANSLATE_NOOP("Planner", "measuring lamp's distance"),
     QT_TRANSLATE_NOOP("Planner", "measuring lamp's picture distance"),
+    QT_TRANSLATE_NOOP("Planner", "image circle"),
+    // Across and up: a problem with either is one with the shift.
+    QT_TRANSLATE_NOOP("Planner", "panel shift"),
+    QT_TRANSLATE_NOOP("Planner", "panel shift"),
+    QT_TRANSLATE_NOOP("Planner", "tilt"),
     QT_TRANSLATE_NOOP("Planner", "nearest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "farthest screen distance"),
     QT_TRANSLATE_NOOP("Planner", "lamp lumens"),
@@ -281,6 +286,15 @@ QString ProblemText(const Problem& problem, const QLocale& locale,
                                                       "misses it (angle of incidence %2°)")
             .arg(problem.item)
             .arg(value);
+    case Reason::TiltTooSteep:
+        return QCoreApplication::translate("Planner", "is too steep: the tilt must stay below %1° either way "
+                                                      "(given: %2°)")
+            .arg(limit, value);
+    case Reason::TiltEdgeMissesScreen:
+        return QCoreApplication::translate("Planner", "is so steep that an edge of the picture misses the "
+                                                      "screen: at this picture the tilt must stay below %1° "
+                                                      "(given: %2°)")
+            .arg(limit, value);
     case Reason::WithoutOther:
         return QCoreApplication::translate("Planner", "needs the %1").arg(FieldText(problem.other));
     case Reason::BesideOther:

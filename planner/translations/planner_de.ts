@@ -1161,6 +1161,102 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>The airflow takes all the lamp&apos;s power as heat in the box (an upper bound); LCD panels are commonly rated to 50 °C.</source>
         <translation>Der Luftstrom nimmt die ganze Leistung der Lampe als Wärme im Gehäuse (eine obere Grenze); LCD-Panels sind meist bis 50 °C ausgelegt.</translation>
     </message>
+    <message>
+        <source>lens&apos;s image circle, the diameter it draws sharp at the panel, for the coverage</source>
+        <translation>Bildkreis des Objektivs, der Durchmesser, den es am Panel scharf zeichnet, für die Abdeckung</translation>
+    </message>
+    <message>
+        <source>panel&apos;s centre X right and Y up off the lens axis (either may be negative), for the coverage</source>
+        <translation>Mitte des Panels X nach rechts und Y nach oben neben der Objektivachse (beide auch negativ), für die Abdeckung</translation>
+    </message>
+    <message>
+        <source>projector tilted up by DEG degrees (negative: down), for the keystone</source>
+        <translation>Projektor um DEG Grad nach oben geneigt (negativ: nach unten), für die Trapezverzerrung</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot;: write the panel&apos;s shift to the right and up as X:Y</source>
+        <translation>%1 „%2“: die Verschiebung des Panels nach rechts und nach oben als X:Y schreiben</translation>
+    </message>
+    <message>
+        <source>image circle</source>
+        <translation>Bildkreis</translation>
+    </message>
+    <message>
+        <source>panel shift</source>
+        <translation>Panelverschiebung</translation>
+    </message>
+    <message>
+        <source>tilt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>is too steep: the tilt must stay below %1° either way (given: %2°)</source>
+        <translation>ist zu steil: die Neigung muss in beide Richtungen unter %1° bleiben (angegeben: %2°)</translation>
+    </message>
+    <message>
+        <source>is so steep that an edge of the picture misses the screen: at this picture the tilt must stay below %1° (given: %2°)</source>
+        <translation>ist so steil, dass ein Rand des Bildes die Leinwand verfehlt: bei diesem Bild muss die Neigung unter %1° bleiben (angegeben: %2°)</translation>
+    </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm covers it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es ab)</translation>
+    </message>
+    <message>
+        <source>cm (the lens&apos;s %1 cm does not cover it)</source>
+        <translation>cm (der Bildkreis des Objektivs von %1 cm deckt es nicht ab)</translation>
+    </message>
+    <message>
+        <source>Warning: the lens&apos;s image circle does not cover the panel: its corners come out dark or blurred.</source>
+        <translation>Warnung: Der Bildkreis des Objektivs deckt das Panel nicht ab: seine Ecken werden dunkel oder unscharf.</translation>
+    </message>
+    <message>
+        <source>(a level projector forms no picture there)</source>
+        <translation>(ein waagerechter Projektor erzeugt dort kein Bild)</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen nearest</source>
+        <translation>Panel–Glas, Leinwand am nächsten</translation>
+    </message>
+    <message>
+        <source>Panel to glass, screen farthest</source>
+        <translation>Panel–Glas, Leinwand am weitesten</translation>
+    </message>
+    <message>
+        <source>Image circle needed</source>
+        <translation>Nötiger Bildkreis</translation>
+    </message>
+    <message>
+        <source>Picture centre right of the lens axis</source>
+        <translation>Bildmitte rechts der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Picture centre above the lens axis</source>
+        <translation>Bildmitte über der Objektivachse</translation>
+    </message>
+    <message>
+        <source>Keystone, top over bottom width</source>
+        <translation>Trapez, obere durch untere Breite</translation>
+    </message>
+    <message>
+        <source>Picture height on the screen</source>
+        <translation>Bildhöhe auf der Leinwand</translation>
+    </message>
+    <message>
+        <source>Picture width at the top</source>
+        <translation>Bildbreite oben</translation>
+    </message>
+    <message>
+        <source>Picture width at the bottom</source>
+        <translation>Bildbreite unten</translation>
+    </message>
+    <message>
+        <source>Panel shift up for the same raise, level</source>
+        <translation>Panelverschiebung nach oben für dieselbe Höhe, waagerecht</translation>
+    </message>
+    <message>
+        <source>Image circle for that shift</source>
+        <translation>Bildkreis für diese Verschiebung</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>
@@ -1620,6 +1716,38 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Saves the Fresnel beside the lamp and its diagonal under a name in your parts file</source>
         <translation>Speichert die Fresnellinse an der Lampe und ihre Diagonale unter einem Namen in Ihrer Bauteildatei</translation>
     </message>
+    <message>
+        <source>Image circle</source>
+        <translation>Bildkreis</translation>
+    </message>
+    <message>
+        <source>Diameter the lens draws sharp at the panel, to check it covers the panel, optional</source>
+        <translation>Durchmesser, den das Objektiv am Panel scharf zeichnet, um zu prüfen, ob es das Panel abdeckt, optional</translation>
+    </message>
+    <message>
+        <source>Panel shift</source>
+        <translation>Panelverschiebung</translation>
+    </message>
+    <message>
+        <source>Panel&apos;s centre off the lens axis, to the right, raising the picture without keystone; optional</source>
+        <translation>Mitte des Panels neben der Objektivachse, nach rechts; hebt das Bild ohne Trapezverzerrung, optional</translation>
+    </message>
+    <message>
+        <source>Panel shift up</source>
+        <translation>Panelverschiebung nach oben</translation>
+    </message>
+    <message>
+        <source>Panel&apos;s centre off the lens axis, upward (below the axis is negative), optional</source>
+        <translation>Mitte des Panels über der Objektivachse (darunter negativ), optional</translation>
+    </message>
+    <message>
+        <source>Tilt</source>
+        <translation>Neigung</translation>
+    </message>
+    <message>
+        <source>Projector tilted up from level in degrees (down is negative), for the keystone; optional</source>
+        <translation>Neigung des Projektors nach oben in Grad (nach unten negativ), für die Trapezverzerrung, optional</translation>
+    </message>
 </context>
 <context>
     <name>PlannerHelp</name>
@@ -1772,6 +1900,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>The printer could not be started.</source>
         <translation>Der Drucker konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Light engine</source>
+        <translation>Beleuchtungseinheit</translation>
+    </message>
+    <message>
+        <source>Light engine from the lamp to the lens, to scale</source>
+        <translation>Beleuchtungseinheit von der Lampe bis zum Objektiv, maßstäblich</translation>
     </message>
 </context>
 <context>
@@ -2632,6 +2768,98 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>These values have no solution: the fields say why.</source>
         <translation>Diese Werte haben keine Lösung: Die Felder sagen, warum.</translation>
+    </message>
+    <message>
+        <source>Panel to glass a = %1, glass to screen c = %2.</source>
+        <translation>Panel–Glas a = %1, Glas–Leinwand c = %2.</translation>
+    </message>
+    <message>
+        <source>No lamp distance puts the lamp&apos;s image into the pupil.</source>
+        <translation>Kein Lampenabstand bringt das Lampenbild in die Pupille.</translation>
+    </message>
+    <message>
+        <source>The lamp stands inside the condenser&apos;s focal length: it forms no image.</source>
+        <translation>Die Lampe steht innerhalb der Brennweite des Kondensors: Sie bildet kein Bild.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands in the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt in die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands %1 before the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt %1 vor die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>The lamp&apos;s image lands %1 beyond the lens&apos;s pupil.</source>
+        <translation>Das Lampenbild fällt %1 hinter die Objektivpupille.</translation>
+    </message>
+    <message>
+        <source>lamp</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>condenser</source>
+        <translation>Kondensor</translation>
+    </message>
+    <message>
+        <source>field Fresnel</source>
+        <translation>Feld-Fresnel</translation>
+    </message>
+    <message>
+        <source>collimator</source>
+        <translation>Kollimator</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>H′</source>
+        <translation>H′</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>F′</source>
+        <translation>F′</translation>
+    </message>
+    <message>
+        <source>mirror %1</source>
+        <translation>Spiegel %1</translation>
+    </message>
+    <message>
+        <source>lamp image</source>
+        <translation>Lampenbild</translation>
+    </message>
+    <message>
+        <source>a = %1</source>
+        <translation>a = %1</translation>
+    </message>
+    <message>
+        <source>c = %1</source>
+        <translation>c = %1</translation>
+    </message>
+    <message>
+        <source>u = %1</source>
+        <translation>u = %1</translation>
+    </message>
+    <message>
+        <source>Tilted, the picture is %1 wide at the top, %2 at the bottom and %3 high on the screen.</source>
+        <translation>Geneigt ist das Bild oben %1 breit, unten %2 und auf der Leinwand %3 hoch.</translation>
+    </message>
+    <message>
+        <source>The panel needs an image circle of %1.</source>
+        <translation>Das Panel braucht einen Bildkreis von %1.</translation>
+    </message>
+    <message>
+        <source>Covered: the panel needs an image circle of %1, the lens draws %2.</source>
+        <translation>Abgedeckt: Das Panel braucht einen Bildkreis von %1, das Objektiv zeichnet %2.</translation>
+    </message>
+    <message>
+        <source>Not covered: the panel needs an image circle of %1, the lens draws only %2.</source>
+        <translation>Nicht abgedeckt: Das Panel braucht einen Bildkreis von %1, das Objektiv zeichnet nur %2.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,8 @@ constexpr std::string_view FormName(OptionForm form)
         return "range";
     case OptionForm::Measurement:
         return "measurement";
+    case OptionForm::Shift:
+        return "shift";
     case OptionForm::Choice:
         return "choice";
     case OptionForm::MirrorList:

@@ -53,6 +53,14 @@ const std::array<FieldWords, QuantityCount> FieldWordRows = {{
      "From the panel-side glass to the lamp's sharp picture; with the lamp and both focus distances it gives "
      "the focal length",
      ""},
+    {"Image circle", // LensImageCircle
+     "Diameter the lens draws sharp at the panel, to check it covers the panel, optional", ""},
+    {"Panel shift", // PanelShiftX
+     "Panel's centre off the lens axis, to the right, raising the picture without keystone; optional", ""},
+    {"Panel shift up", // PanelShiftY
+     "Panel's centre off the lens axis, upward (below the axis is negative), optional", ""},
+    {"Tilt", // Tilt
+     "Projector tilted up from level in degrees (down is negative), for the keystone; optional", ""},
     {"Screen fr&om", // RoomNear
      "Nearest distance from the lens at which the screen may stand, optional", ""},
     {"&to", // RoomFar
@@ -142,6 +150,11 @@ constexpr std::array<const char*, FieldCount> FieldNames = {
     "screen-side focal distance",
     "measuring lamp's distance",
     "measuring lamp's picture distance",
+    "image circle",
+    // Across and up: a problem with either is one with the shift.
+    "panel shift",
+    "panel shift",
+    "tilt",
     "nearest screen distance",
     "farthest screen distance",
     "lamp lumens",
@@ -438,6 +451,14 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
     case Reason::EdgeMissesMirror:
         return Said("mirror %1 is turned so far that the edge of the beam misses it (angle of incidence %2°)",
                     {Number(std::to_string(problem.item)), Number(value)});
+    case Reason::TiltTooSteep:
+        return Said("is too steep: the tilt must stay below %1° either way (given: %2°)",
+                    {Number(limit), Number(value)});
+    case Reason::TiltEdgeMissesScreen:
+        return Said(
+            "is so steep that an edge of the picture misses the screen: at this picture the tilt must "
+            "stay below %1° (given: %2°)",
+            {Number(limit), Number(value)});
     case Reason::WithoutOther:
         return Said("needs the %1", {Name(problem.other)});
     case Reason::BesideOther:

@@ -21,6 +21,9 @@ struct DrawnPlan {
     // The lens is drawn with its aperture f/N when the f-number is known.
     std::optional<double> fNumber;
     std::optional<Room> room;
+    // The condenser's arrangement, the lamp's size and the mirrors' places,
+    // which the light path is drawn with beside the solution's figures.
+    LightEngineInput lightEngine;
 };
 
 // Why the input gives no plan to draw: the drawings ask for the values while

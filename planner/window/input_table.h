@@ -107,6 +107,23 @@ inline constexpr std::array<InputRow, QuantityCount> InputRows = {{
                        "From the panel-side glass to the lamp's sharp picture; with the lamp and both focus "
                        "distances it gives the focal length"),
      "lensLampPictureEdit", ""},
+    {Field::LensImageCircle, QT_TRANSLATE_NOOP("PlannerForm", "Image circle"),
+     QT_TRANSLATE_NOOP("PlannerForm",
+                       "Diameter the lens draws sharp at the panel, to check it covers the panel, optional"),
+     "lensImageCircleEdit", ""},
+    {Field::PanelShiftX, QT_TRANSLATE_NOOP("PlannerForm", "Panel shift"),
+     QT_TRANSLATE_NOOP("PlannerForm", "Panel's centre off the lens axis, to the right, raising the picture "
+                                      "without keystone; optional"),
+     "panelShiftXEdit", ""},
+    {Field::PanelShiftY, QT_TRANSLATE_NOOP("PlannerForm", "Panel shift up"),
+     QT_TRANSLATE_NOOP("PlannerForm",
+                       "Panel's centre off the lens axis, upward (below the axis is negative), optional"),
+     "panelShiftYEdit", ""},
+    {Field::Tilt, QT_TRANSLATE_NOOP("PlannerForm", "Tilt"),
+     QT_TRANSLATE_NOOP(
+         "PlannerForm",
+         "Projector tilted up from level in degrees (down is negative), for the keystone; optional"),
+     "tiltEdit", ""},
     {Field::RoomNear, QT_TRANSLATE_NOOP("PlannerForm", "Screen fr&om"),
      QT_TRANSLATE_NOOP("PlannerForm",
                        "Nearest distance from the lens at which the screen may stand, optional"),

@@ -53,6 +53,7 @@ bool Readable(Field field, std::string_view value)
     // Two values in one option, which a part has no use for.
     case OptionForm::Measurement:
     case OptionForm::Range:
+    case OptionForm::Shift:
         return false;
     }
     switch (FieldRowOf(field).kind) {
@@ -96,6 +97,7 @@ void AddTexts(std::vector<std::pair<Field, QString>>& texts, Field field, std::s
     case OptionForm::Choice:
     case OptionForm::Measurement:
     case OptionForm::Range:
+    case OptionForm::Shift:
     case OptionForm::Single:
         break;
     }

@@ -179,7 +179,8 @@ std::optional<DrawnPlan> PlanSession::Drawing() const
     const Solution* const solution = ShownSolution();
     if (!solution)
         return std::nullopt;
-    return DrawnPlan{*solution, input_.panelDiagonal, input_.aspect, input_.fNumber, input_.room};
+    return DrawnPlan{*solution,      input_.panelDiagonal, input_.aspect,
+                     input_.fNumber, input_.room,          input_.lightEngine};
 }
 
 // The texts stay as they are: ShownText shows them in the new unit, and a

@@ -2,6 +2,7 @@
 
 #include "planner/texts/figure_text.h"
 #include "planner/texts/number_text.h"
+#include "planner/window/light_engine_rows.h"
 #include "planner/window/plan_chart.h"
 #include "planner/window/report_flow.h"
 #include "planner/window/report_layout.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr double LeastLabelShare = 0.3;
 // The drawings' shares of the second page's height left by their headings.
 constexpr double SideViewShare = 0.4;
+// The light path's share of its page.
+constexpr double LightPathShare = 0.45;
 
 struct StyleRow {
     double points;
@@ -173,7 +176,23 @@ void PlaceDrawing(PageFlow& flow, const Measure& measure, const QString& heading
                   QCoreApplication::translate("PlannerReport", "No plan to draw."));
 }
 
-void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, PlanChart& chart)
+// The light engine's page: the side view with its light path, the figures
+// by the results' names and the command's sentences about them.
+void PlaceLightEngine(PageFlow& flow, const Measure& measure, const ReportContent& content)
+{
+    flow.NewPage();
+    const LightEngineLines lines = LightEngineLinesOf(*content.plan, content.unit, content.locale);
+    PlaceDrawing(
+        flow, measure,
+        QCoreApplication::translate("PlannerReport", "Light engine from the lamp to the lens, to scale"),
+        ReportItemKind::LightPath, flow.Left() * LightPathShare, true);
+    PlaceRows(flow, measure, QCoreApplication::translate("PlannerReport", "Light engine"), lines.rows);
+    for (const QString& note : lines.notes)
+        PlaceLine(flow, measure, ReportItemKind::Note, ReportStyle::Body, note);
+}
+
+void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, SideView& lightPath,
+               PlanChart& chart)
 {
     switch (item.kind) {
     case ReportItemKind::Title:
@@ -199,6 +218,9 @@ void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, Pl
         break;
     case ReportItemKind::SideView:
         sideView.Paint(painter, item.rect);
+        break;
+    case ReportItemKind::LightPath:
+        lightPath.Paint(painter, item.rect);
         break;
     case ReportItemKind::Chart:
         chart.Paint(painter, item.rect);
@@ -251,6 +273,8 @@ ReportLayout LayOutReport(const ReportContent& content)
                  QCoreApplication::translate("PlannerReport",
                                              "Picture diagonal and panel to lens over lens to screen"),
                  ReportItemKind::Chart, drawings * (1.0 - SideViewShare), drawn);
+    if (content.plan && content.plan->solution.lightEngine)
+        PlaceLightEngine(flow, measure, content);
     PlaceWorkshopTable(flow, measure, content);
     return layout;
 }
@@ -263,8 +287,11 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content)
 {
     const ReportLayout layout = LayOutReport(content);
     SideView sideView;
+    SideView lightPath;
+    lightPath.SetLightPathOnly(true);
     PlanChart chart;
     Prepare(sideView, content);
+    Prepare(lightPath, content);
     Prepare(chart, content);
     QPainter painter;
     if (!painter.begin(&device))
@@ -276,7 +303,7 @@ bool PaintReport(QPagedPaintDevice& device, const ReportContent& content)
     for (const ReportItem& item : layout.items) {
         for (; page < item.page; ++page)
             device.newPage();
-        PaintItem(painter, item, sideView, chart);
+        PaintItem(painter, item, sideView, lightPath, chart);
     }
     painter.end();
     return true;

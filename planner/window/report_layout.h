@@ -20,6 +20,8 @@ enum class ReportItemKind : unsigned char {
     Note,
     SideView,
     Chart,
+    // The side view again, on the light engine's page.
+    LightPath,
     TableHeader,
     TableRow,
 };
@@ -53,7 +55,8 @@ struct ReportLayout {
 };
 
 // Every item on its page, top to bottom: the inputs and results on the first
-// page, the drawings large on the next, then the workshop table with its
+// page, the drawings large on the next, with a light engine its page of the
+// light path and its figures, then the workshop table with its
 // header on each of its pages. A block that does not fit on the rest of a
 // page starts the next one, and a heading stays with what follows.
 ReportLayout LayOutReport(const ReportContent& content);

@@ -2,6 +2,7 @@
 
 #include "planner/window/drawing_state.h"
 #include "planner/window/drawn_plan.h"
+#include "planner/window/side_view_labels.h"
 #include "planner/window/side_view_layout.h"
 
 #include <QWidget>
@@ -15,7 +16,10 @@ namespace skarvel::planner {
 // The projector seen from the side, drawn to scale: panel, lens and screen on
 // the optical axis, the rays from the panel's edges through the lens to the
 // picture's edges, dimension lines with g, b and the picture height, and the
-// field Fresnel at the panel as a guide. Colours come from the palette, lines
+// field Fresnel at the panel as a guide. A real lens shows its length, its
+// glasses, its principal planes H and H' and its focal points, dimensioned
+// from its glasses first; a light engine its path from the lamp through the
+// Fresnels to the lamp's image, the lens's pupil and the fold mirrors. Colours come from the palette, lines
 // are cosmetic, so the drawing follows light and dark themes and stays crisp
 // at every scale factor. Screen readers get the figures as the description.
 class SideView : public QWidget, public DrawingView {
@@ -25,6 +29,10 @@ class SideView : public QWidget, public DrawingView {
     // Draws a state of its own, or one it shares with the chart.
     explicit SideView(QWidget* parent = nullptr);
     SideView(std::shared_ptr<DrawingState> drawing, QWidget* parent);
+
+    // Draws the light path alone, from the lamp to beyond the lens, as large
+    // as the area allows: the light engine's page of the report.
+    void SetLightPathOnly(bool only);
 
     // The figures drawn, as a sentence in the widget's language and locale.
     QString FiguresText() const;
@@ -49,15 +57,22 @@ class SideView : public QWidget, public DrawingView {
 
   private:
     void Describe();
-    // Lifting the lens's name a line above the screen's, when the two do not
-    // fit side by side, takes a line more above the drawing.
-    QMarginsF Margins(bool namesStacked = false) const;
-    bool NamesOverlap(const SideViewLayout& layout, const QRectF& area) const;
-    SideViewLayout LayoutFor(const QRectF& area, bool namesStacked) const;
+    // The parts' names take as many lines above the drawing as they need to
+    // stand apart.
+    QMarginsF Margins(int nameRows, bool principalDistances) const;
+    SideViewMarks MarksFor(const SideViewLayout& layout, const QRectF& area, double lineWidth) const;
+    // Below the drawing: what the light path or the guide says in words.
+    QStringList Notes() const;
+    // The guide, or where the lamp's image lands.
+    QStringList PathNotes() const;
+    QString GuideNote() const;
+    int DimensionRows(bool principalDistances) const;
     QString HeightLabel() const;
     QString Hint() const;
+    SideViewLayout LayoutFor(const QRectF& area, bool principalDistances) const;
 
     mutable std::vector<QRectF> paintedLabels_;
+    bool lightPathOnly_ = false;
 };
 
 } // namespace skarvel::planner

@@ -54,6 +54,8 @@ TEST(PlannerCommandLine, EveryOptionSetsTheQuantitiesItNames)
             return {"3m..450", {300.0, 450.0}};
         case planner::OptionForm::Measurement:
             return {"3m:45,5", {300.0, 45.5}};
+        case planner::OptionForm::Shift:
+            return {"-2mm:1,5", {-0.2, 1.5}};
         // Kept in typed places, which the next test reads.
         case planner::OptionForm::Choice:
             return {"led", {}};

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <utility>
 #include <vector>
@@ -222,6 +224,31 @@ INSTANTIATE_TEST_SUITE_P(
                     English,
                     2,
                     {"--lens-measured \"115\": write the lamp's distance and its sharp picture's as X:Y"}},
+        CommandCase{
+            "TiltTooSteepInGerman",
+            {"--panel-diagonal", "38", "--focal-length", "33", "--lens-screen", "3m", "--tilt", "-50"},
+            German,
+            1,
+            {"Neigung: ist zu steil: die Neigung muss in beide Richtungen unter 45° bleiben "
+             "(angegeben: -50°)"}},
+        CommandCase{"ShiftWithoutThePanel",
+                    {"--focal-length", "33", "--lens-screen", "3m", "--panel-shift", "0:-2"},
+                    English,
+                    1,
+                    {"panel shift: needs the panel diagonal"}},
+        CommandCase{
+            "ShiftWithOneLength",
+            {"--panel-diagonal", "38", "--focal-length", "33", "--lens-screen", "3m", "--panel-shift", "-2"},
+            English,
+            2,
+            {"--panel-shift \"-2\": write the panel's shift to the right and up as X:Y"}},
+        CommandCase{"NotCoveredIsAWarning",
+                    {"--panel-diagonal", "38", "--focal-length", "33", "--lens-screen", "3m", "--panel-shift",
+                     "0:-3", "--lens-image-circle", "40"},
+                    English,
+                    0,
+                    {"  Image circle needed", "cm (the lens's 40.00 cm does not cover it)\n",
+                     "Warning: the lens's image circle does not cover the panel"}},
         CommandCase{"LensDataWithoutFocalLength",
                     {"--panel-lens", "40", "--lens-screen", "300", "--lens-panel-focus", "27"},
                     English,
@@ -425,6 +452,77 @@ TEST(PlannerCommand, JsonGivesTheGlassDistancesAndTheLens)
     EXPECT_NEAR(value("lens.panel_principal_plane_cm"), 33.0 - 27.217, 1e-12);
     EXPECT_NEAR(value("lens.screen_principal_plane_cm"), 33.0 - 24.487, 1e-12);
     EXPECT_NEAR(value("panel_screen_cm"), value("panel_glass_cm") + 12.9459 + 300.0, 1e-9);
+}
+
+// The coverage, the tilt and the room's glass keys, exactly as named, with
+// figures worked here: the circle through the farthest corner, the picture
+// moved by -V times the shift, the keystone cos(ε - α)/cos(ε + α) with
+// tan α = (H/2)/b, and the glass f - pf before H at both ends of the room.
+TEST(PlannerCommand, JsonGivesTheCoverageTheTiltAndTheRoomsGlass)
+{
+    const Finished run = RunPlan({"--panel-diagonal",
+                                  "38",
+                                  "--focal-length",
+                                  "33",
+                                  "--lens-length",
+                                  "12.9459",
+                                  "--lens-panel-focus",
+                                  "27.217",
+                                  "--lens-screen-focus",
+                                  "24.487",
+                                  "--glass-screen",
+                                  "300",
+                                  "--panel-shift",
+                                  "5mm:-2",
+                                  "--lens-image-circle",
+                                  "45",
+                                  "--tilt",
+                                  "6",
+                                  "--room",
+                                  "250..400",
+                                  "--format",
+                                  "json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject s =
+        QJsonDocument::fromJson(run.out.toUtf8()).object().value("solutions").toArray()[0].toObject();
+    const QJsonObject coverage = s.value("coverage").toObject();
+    EXPECT_EQ(coverage.keys(), (QStringList{"covered", "image_circle_cm", "needed_image_circle_cm",
+                                            "picture_offset_x_cm", "picture_offset_y_cm"}));
+    const double v = s.value("magnification").toDouble();
+    EXPECT_NEAR(coverage.value("needed_image_circle_cm").toDouble(),
+                2.0 * std::hypot(38.0 * 0.4 + 0.5, 38.0 * 0.3 + 2.0), 1e-12);
+    EXPECT_EQ(coverage.value("image_circle_cm").toDouble(), 45.0);
+    EXPECT_EQ(coverage.value("covered"), QJsonValue(true));
+    EXPECT_NEAR(coverage.value("picture_offset_x_cm").toDouble(), -0.5 * v, 1e-12);
+    EXPECT_NEAR(coverage.value("picture_offset_y_cm").toDouble(), 2.0 * v, 1e-12);
+
+    const QJsonObject tilt = s.value("tilt").toObject();
+    EXPECT_EQ(tilt.keys(), (QStringList{"bottom_width_cm", "keystone_ratio", "picture_height_on_screen_cm",
+                                        "shift_for_same_raise_cm", "top_width_cm"}));
+    const double epsilon = 6.0 * std::numbers::pi / 180.0;
+    const double alpha =
+        std::atan(s.value("picture_height_cm").toDouble() / 2.0 / s.value("lens_screen_cm").toDouble());
+    EXPECT_NEAR(tilt.value("keystone_ratio").toDouble(),
+                std::cos(epsilon - alpha) / std::cos(epsilon + alpha), 1e-12);
+    EXPECT_NEAR(tilt.value("top_width_cm").toDouble() / tilt.value("bottom_width_cm").toDouble(),
+                tilt.value("keystone_ratio").toDouble(), 1e-12);
+    EXPECT_LT(tilt.value("shift_for_same_raise_cm").toDouble(), 0.0);
+
+    const QJsonObject room = s.value("room").toObject();
+    for (const auto& [glass, lens] : {std::pair{"near_panel_glass_cm", "near_panel_lens_cm"},
+                                      std::pair{"far_panel_glass_cm", "far_panel_lens_cm"}})
+        EXPECT_NEAR(room.value(QLatin1String(glass)).toDouble(),
+                    room.value(QLatin1String(lens)).toDouble() - (33.0 - 27.217), 1e-12)
+            << glass;
+
+    // The sweep's table gains the glass columns, after every older one.
+    const Finished sweep = RunPlan({"--focal-length", "33", "--lens-length", "12.9459", "--lens-panel-focus",
+                                    "27.217", "--lens-screen-focus", "24.487", "--room", "250..400",
+                                    "--sweep", "glass-screen=250..400:50", "--format", "csv"});
+    ASSERT_EQ(sweep.exitCode, 0) << sweep.err.toStdString();
+    const QStringList header = sweep.out.split(QStringLiteral("\r\n"))[0].split(',');
+    EXPECT_EQ(header.mid(header.size() - 3),
+              (QStringList{"room.near_panel_glass_cm", "room.far_panel_glass_cm", "lens.description"}));
 }
 
 // The projection triplet scaled to f 330 mm, by its surfaces from the panel

@@ -45,9 +45,9 @@ TEST(PlannerFieldTable, NamesFollowTheRule)
         EXPECT_EQ(row.fileKey, length ? key + "_cm" : key);
         std::string option = key;
         std::replace(option.begin(), option.end(), '_', '-');
-        const bool pair = row.form == planner::OptionForm::Resolution ||
-                          row.form == planner::OptionForm::Range ||
-                          row.form == planner::OptionForm::Measurement;
+        const bool pair =
+            row.form == planner::OptionForm::Resolution || row.form == planner::OptionForm::Range ||
+            row.form == planner::OptionForm::Measurement || row.form == planner::OptionForm::Shift;
         if (row.form == planner::OptionForm::MirrorList) {
             // A list's option names one of its items, once for each.
             EXPECT_EQ(option, std::string(row.option) + "s");

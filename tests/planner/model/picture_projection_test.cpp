@@ -2,6 +2,7 @@
 // a three-dimensional projection of the panel's four corners through the
 // lens's nodal points onto a vertical screen.
 #include "planner/model/coverage.h"
+#include "planner/model/plan.h"
 #include "planner/model/tilt.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <optional>
 
@@ -165,6 +167,111 @@ TEST(PictureProjection, TooSteepTiltsAndUnreachableEdgesAreRefused)
     const auto keystone = planner::KeystoneOf(40.0, 40.0, 10.0, 7.5).keystone;
     ASSERT_TRUE(keystone);
     EXPECT_FALSE(planner::SameRaiseByShift(*keystone, FocalLength, PanelWidth, PanelHeight));
+}
+
+// A solved plan with a thick lens (the 330 mm triplet's first-order data,
+// its principal planes 3.66 cm apart) shifts and tilts as the projection
+// through its nodal points says: the panel g before H, the rays leaving H'
+// as they entered H, b along the tilted axis to the screen.
+TEST(PictureProjection, APlanWithAThickLensTiltsAndShiftsAsItsCornerRaysSay)
+{
+    planner::PlanInput input;
+    input.panelDiagonal = 38.1;
+    input.Give(planner::Field::FocalLength, 33.0);
+    input.Give(planner::Field::GlassScreen, 300.0);
+    input.lensData = {12.9459, 27.217, 24.487};
+    input.imageCircle = 40.0;
+    input.panelShift = planner::PanelShift{0.5, -2.0};
+    input.tiltDegrees = 8.0;
+    input.room = planner::Room{250.0, 400.0};
+    const planner::PlanResult result = planner::Solve(input);
+    ASSERT_TRUE(result.Solved());
+    const planner::Solution& s = result.Solutions()[0];
+    const double width = 38.1 * 0.8;
+    const double height = 38.1 * 0.6;
+    const double tolerance = 1e-12 * s.lensScreen;
+
+    // The room's ends by the lens equation to H, then f - pf out to the glass.
+    ASSERT_TRUE(s.room);
+    EXPECT_NEAR(s.room->nearPanelGlass, 33.0 * 250.0 / (250.0 - 33.0) - (33.0 - 27.217), 1e-12);
+    EXPECT_NEAR(s.room->farPanelGlass, 33.0 * 400.0 / (400.0 - 33.0) - (33.0 - 27.217), 1e-12);
+
+    ASSERT_TRUE(s.coverage);
+    const Point centre = Project({0.5, -2.0}, s.panelLens, 0.0, s.lensScreen);
+    EXPECT_NEAR(s.coverage->pictureOffsetX, centre.x, tolerance);
+    EXPECT_NEAR(s.coverage->pictureOffsetY, centre.y, tolerance);
+    const double needed = 2.0 * FarthestCorner(width, height, 0.5, -2.0);
+    EXPECT_NEAR(s.coverage->neededImageCircle, needed, 1e-12 * needed);
+    EXPECT_EQ(s.coverage->imageCircle, 40.0);
+    EXPECT_EQ(s.coverage->covered, needed <= 40.0);
+
+    ASSERT_TRUE(s.tilt);
+    const double tilt = 8.0 * std::numbers::pi / 180.0;
+    const double screen = s.lensScreen * std::cos(tilt);
+    const auto corners = Corners(width, height, 0.0);
+    const Point topLeft = Project(corners[3], s.panelLens, tilt, screen);
+    const Point topRight = Project(corners[2], s.panelLens, tilt, screen);
+    const Point bottomLeft = Project(corners[1], s.panelLens, tilt, screen);
+    const Point bottomRight = Project(corners[0], s.panelLens, tilt, screen);
+    const planner::Keystone& k = s.tilt->keystone;
+    EXPECT_NEAR(k.heightOnScreen, topLeft.y - bottomLeft.y, tolerance);
+    EXPECT_NEAR(k.topWidth, topRight.x - topLeft.x, tolerance);
+    EXPECT_NEAR(k.bottomWidth, bottomRight.x - bottomLeft.x, tolerance);
+    EXPECT_NEAR(k.ratio, (topRight.x - topLeft.x) / (bottomRight.x - bottomLeft.x), 1e-12);
+    ASSERT_TRUE(s.tilt->sameRaise);
+    const double levelPanelLens = 1.0 / (1.0 / 33.0 - 1.0 / screen);
+    const double levelCentre = Project({0.0, s.tilt->sameRaise->shift.y}, levelPanelLens, 0.0, screen).y;
+    EXPECT_NEAR(levelCentre, (topLeft.y + bottomLeft.y) / 2.0, tolerance);
+}
+
+// The refusals of the placement, each at its field; not covered is no
+// refusal.
+TEST(PictureProjection, APlanRefusesATiltTooSteepAndPlacementWithoutThePanel)
+{
+    const auto solve = [](auto change) {
+        planner::PlanInput input;
+        input.panelDiagonal = 38.1;
+        input.Give(planner::Field::FocalLength, 10.0);
+        input.Give(planner::Field::LensScreen, 300.0);
+        change(input);
+        return planner::Solve(input);
+    };
+    using planner::Field;
+    using planner::Problem;
+    using planner::Reason;
+    // g = 10·300/290 and α = atan(11.43/g) = 47.85°: 43° more misses.
+    const double alpha = std::atan(38.1 * 0.3 / (10.0 * 300.0 / 290.0)) * 180.0 / std::numbers::pi;
+    const std::pair<std::function<void(planner::PlanInput&)>, Problem> cases[] = {
+        {[](planner::PlanInput& in) { in.tiltDegrees = -45.0; },
+         Problem{Field::Tilt, Reason::TiltTooSteep, -45.0, 45.0}},
+        {[](planner::PlanInput& in) { in.tiltDegrees = 43.0; },
+         Problem{Field::Tilt, Reason::TiltEdgeMissesScreen, 43.0, 90.0 - alpha}},
+        {[](planner::PlanInput& in) { in.tiltDegrees = std::nan(""); },
+         Problem{Field::Tilt, Reason::NotFinite, std::nan("")}},
+        {[](planner::PlanInput& in) { in.imageCircle = -1.0; },
+         Problem{Field::LensImageCircle, Reason::NotPositive, -1.0}},
+        {[](planner::PlanInput& in) {
+             in.panelDiagonal.reset();
+             in.panelShift = planner::PanelShift{0.0, -2.0};
+         },
+         Problem{Field::PanelShiftX, Reason::WithoutOther, 0.0, 0.0, Field::PanelDiagonal}},
+    };
+    for (const auto& [change, problem] : cases) {
+        const planner::PlanResult result = solve(change);
+        ASSERT_EQ(result.problems.size(), 1u) << planner::IndexOf(problem.field);
+        const Problem& found = result.problems[0];
+        EXPECT_EQ(found.field, problem.field);
+        EXPECT_EQ(found.reason, problem.reason);
+        EXPECT_EQ(found.other, problem.other);
+        if (std::isfinite(problem.value)) {
+            EXPECT_EQ(found.value, problem.value);
+        }
+        EXPECT_NEAR(found.limit, problem.limit, 1e-9);
+        EXPECT_FALSE(result.Solved());
+    }
+    const planner::PlanResult uncovered = solve([](planner::PlanInput& in) { in.imageCircle = 1.0; });
+    ASSERT_TRUE(uncovered.Solved());
+    EXPECT_EQ(uncovered.Solutions()[0].coverage->covered, false);
 }
 
 } // namespace

@@ -118,6 +118,51 @@ TEST(PlannerLightEngineInPlan, TheLightOnTheScreenCountsTheShareAndTheMirrors)
     EXPECT_FALSE(e.pictureMirrored);
 }
 
+// The lamp the plan asks for a target luminance, fed back as the lamp, gives
+// that target on the screen: through the share into the lens and the
+// mirrors, and through an LED's étendue ceiling where it binds. The lamp for
+// the target is also worked by hand for the arc: the luminance E·G/π asks
+// for E = π·Lv/G lux on the picture, lumens E·A, over the whole chain.
+TEST(PlannerLightEngineInPlan, TheLampForATargetGivesTheTargetBack)
+{
+    constexpr double Target = 120.0;
+    const double width = 0.8 * Panel * LensScreen / PanelLens;
+    const double area = width * 0.75 * width / 1e4;
+    for (const auto kind : {planner::LampKind::Arc, planner::LampKind::FlatLed}) {
+        planner::PlanInput input = LightEngineInput();
+        input.lampLumens.reset();
+        input.targetLuminance = Target;
+        input.lightPath.screenGain = 1.3;
+        input.lightEngine.lampKind = kind;
+        input.lightEngine.lampSize = kind == planner::LampKind::Arc ? 6.0 : 8.0;
+        // A large LED behind a fast lens and clear Fresnels: the light
+        // fills the pupil, and étendue, not the chain, limits it.
+        if (kind == planner::LampKind::FlatLed) {
+            input.fNumber = 2.0;
+            input.lightPath.optics = 0.9;
+        }
+        input.lightEngine.lampFresnel = 22.0;
+        input.lightEngine.mirrors = {{100.0, 45.0, 0.9}, {200.0, 45.0, 0.8}};
+        planner::PlanResult asked;
+        const planner::Solution& s = SolvedOnce(input, asked);
+        ASSERT_TRUE(s.light && s.light->lampLumensForTarget);
+        if (kind == planner::LampKind::Arc) {
+            const double chain = 0.5 * *s.lightEngine->condenser->shareIntoLens * 0.06 * 0.9 * 0.9 * 0.8;
+            EXPECT_NEAR(*s.light->lampLumensForTarget, std::numbers::pi * Target / 1.3 * area / chain,
+                        1e-9 * *s.light->lampLumensForTarget);
+        }
+
+        input.lampLumens = *s.light->lampLumensForTarget;
+        input.targetLuminance.reset();
+        planner::PlanResult lit;
+        const planner::Solution& back = SolvedOnce(input, lit);
+        EXPECT_NEAR(back.light->fromLamp->luminance, Target, 1e-9 * Target);
+        if (kind == planner::LampKind::FlatLed) {
+            EXPECT_TRUE(back.lightEngine->lumens->ceilingBinds);
+        }
+    }
+}
+
 // The air, by the energy balance P = ρ·Q·cp·ΔT worked by hand for 150 W
 // and 10 K, and the contrast a lit room leaves: (E + A)/(E/C + A).
 TEST(PlannerLightEngineInPlan, GivesTheAirflowAndTheContrastOnTheScreen)

@@ -193,6 +193,47 @@ PlanDocument FormatFourDocument()
     return document;
 }
 
+// The worked case with the placement this version added: the lens's image
+// circle, the panel shifted down and left, and the projector tilted down.
+constexpr std::string_view FormatFive = R"({
+    "focal_length_pinned": false,
+    "format": "skarvel-plan",
+    "givens": [
+        "focal_length_cm",
+        "lens_screen_cm"
+    ],
+    "panel_diagonal_unit": "cm",
+    "solution": 0,
+    "typed": {},
+    "unit": "cm",
+    "values": {
+        "focal_length_cm": 31.5,
+        "lens_image_circle_cm": 30,
+        "lens_screen_cm": 335,
+        "panel_diagonal_cm": 25.4,
+        "panel_shift_x_cm": -0.5,
+        "panel_shift_y_cm": -2.25,
+        "tilt": -3.5
+    },
+    "version": 5,
+    "workshop_step_cm": 10
+}
+)";
+
+PlanDocument FormatFiveDocument()
+{
+    PlanDocument document;
+    document.givens = planner::GivenPair(Field::FocalLength, Field::LensScreen);
+    document[Field::FocalLength] = 31.5;
+    document[Field::LensScreen] = 335.0;
+    document[Field::PanelDiagonal] = 25.4;
+    document[Field::LensImageCircle] = 30.0;
+    document[Field::PanelShiftX] = -0.5;
+    document[Field::PanelShiftY] = -2.25;
+    document[Field::Tilt] = -3.5;
+    return document;
+}
+
 // The text of this version's worked case with one piece replaced.
 std::string FormatFourWith(std::string_view from, std::string_view to)
 {
@@ -312,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ADescriptionNotAText",
                 WorkedCaseWith("\"solution\": 0", "\"lens_description\": 2, \"solution\": 0"),
                 DocumentError::Damaged},
-        Refused{"NewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 5"),
-                DocumentError::NewerVersion, 5},
+        Refused{"NewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 6"),
+                DocumentError::NewerVersion, 6},
         Refused{"NewerVersionWritten30", WorkedCaseWith("\"version\": 4", "\"version\": 3.0e1"),
                 DocumentError::NewerVersion, 30},
         Refused{"LargestNewerVersion", WorkedCaseWith("\"version\": 4", "\"version\": 2147483647"),
@@ -384,6 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
         Accepted{"WorkedCase", std::string(WorkedCase), WorkedCaseDocument()},
         Accepted{"FormatFour", std::string(FormatFour), FormatFourDocument()},
         Accepted{"EveryField", std::string(EveryField), EveryFieldDocument()},
+        Accepted{"FormatFive", std::string(FormatFive), FormatFiveDocument()},
         Accepted{"FormatOne", WorkedCaseWith("\"version\": 4", "\"version\": 1"), WorkedCaseDocument()},
         Accepted{"FormatTwo", WorkedCaseWith("\"version\": 4", "\"version\": 2"), WorkedCaseDocument()},
         Accepted{"VersionWrittenAsDecimal", WorkedCaseWith("\"version\": 4", "\"version\": 4.0"),
@@ -420,7 +462,7 @@ TEST(PlannerPlanDocument, WritesWhatReadsBackAndWhatThePreviousWriterWrote)
     // defaults.
     const auto withNewKeys = [](std::string_view previous) {
         nlohmann::json json = nlohmann::json::parse(previous);
-        json["version"] = 4;
+        json["version"] = planner::PlanFormatVersion;
         json["typed"] = nlohmann::json::object();
         json["focal_length_pinned"] = false;
         json["workshop_step_cm"] = 10;
@@ -429,7 +471,13 @@ TEST(PlannerPlanDocument, WritesWhatReadsBackAndWhatThePreviousWriterWrote)
     const std::pair<PlanDocument, nlohmann::json> cases[] = {
         {WorkedCaseDocument(), withNewKeys(WorkedCase)},
         {EveryFieldDocument(), withNewKeys(EveryField)},
-        {FormatFourDocument(), nlohmann::json::parse(FormatFour)},
+        {FormatFourDocument(),
+         [] {
+             nlohmann::json json = nlohmann::json::parse(FormatFour);
+             json["version"] = planner::PlanFormatVersion;
+             return json;
+         }()},
+        {FormatFiveDocument(), nlohmann::json::parse(FormatFive)},
     };
     for (const auto& [document, expected] : cases) {
         const std::string written = planner::WritePlanDocument(document);

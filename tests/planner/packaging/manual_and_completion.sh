@@ -30,9 +30,9 @@ expect() {
   got=$(complete_line "${@:2}")
   [[ $got == "$1" ]] || fail "completing '${*:2}' gave '$got', expected '$1'"
 }
-expect "--panel-diagonal --panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
+expect "--panel-diagonal --panel-aspect --panel-resolution --panel-shift --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
   skarvel-plan --panel
-expect "--panel-aspect --panel-resolution --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
+expect "--panel-aspect --panel-resolution --panel-shift --panel-lens --panel-screen --panel-glass --panel-transmission --panel-contrast --panel" \
   skarvel-plan --panel-diagonal 25,4 --panel
 expect "--mirror" skarvel-plan --mirror 100 --mir
 expect "led" skarvel-plan --lamp-kind l

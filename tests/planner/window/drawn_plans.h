@@ -27,6 +27,12 @@ struct PlanCase {
     std::optional<planner::Room> room = planner::Room{300.0, 450.0};
     // Which solution: the reducing one of focal length and panel to screen is 1.
     std::size_t solution = 0;
+    planner::LensData lens = {};
+    planner::LightEngineInput light = {};
+    std::optional<double> fNumber = 4.0;
+    std::optional<double> imageCircle = {};
+    std::optional<planner::PanelShift> panelShift = {};
+    std::optional<double> tiltDegrees = {};
 };
 
 inline void PrintTo(const PlanCase& plan, std::ostream* out)
@@ -45,14 +51,53 @@ inline planner::DrawnPlan Solved(const PlanCase& plan)
     planner::PlanInput input;
     input.panelDiagonal = plan.panelDiagonal;
     input.resolution = planner::Resolution{1024.0, 768.0};
-    input.fNumber = 4.0;
+    input.fNumber = plan.fNumber;
     input.room = plan.room;
+    input.lensData = plan.lens;
+    input.lightEngine = plan.light;
+    input.imageCircle = plan.imageCircle;
+    input.panelShift = plan.panelShift;
+    input.tiltDegrees = plan.tiltDegrees;
+    if (plan.light.Given())
+        input.lampLumens = 10000.0;
     for (const auto& [field, value] : plan.given)
         input.Give(field, value);
     const planner::PlanResult result = planner::Solve(input);
     EXPECT_TRUE(result.Solved()) << plan.name;
-    return {result.Solutions()[result.Solved() ? plan.solution : 0], plan.panelDiagonal, input.aspect,
-            input.fNumber, plan.room};
+    return {result.Solutions()[result.Solved() ? plan.solution : 0],
+            plan.panelDiagonal,
+            input.aspect,
+            input.fNumber,
+            plan.room,
+            plan.light};
+}
+
+// The 330 mm triplet of the shipped parts, turned for a projector: 12.95 cm
+// long, its focal points 27.22 cm before its panel-side glass and 24.49 cm
+// beyond its screen-side one; the screen 3 m from its glass.
+inline PlanCase TripletCase()
+{
+    PlanCase plan{
+        "triplet", {{planner::Field::FocalLength, 33.0}, {planner::Field::GlassScreen, 300.0}}, 38.1};
+    plan.lens = {12.946, 27.217, 24.487};
+    plan.fNumber = 4.5;
+    return plan;
+}
+
+// The triplet behind the whole light engine: a 100 W LED chip of 1.2 cm,
+// collimator 22 cm and field Fresnel 33 cm at the panel, the lamp placed for
+// the pupil, two fold mirrors.
+inline PlanCase LightEngineCase()
+{
+    PlanCase plan = TripletCase();
+    plan.name = "light_engine";
+    plan.light.lampSize = 1.2;
+    plan.light.lampKind = planner::LampKind::FlatLed;
+    plan.light.lampWatts = 100.0;
+    plan.light.collimatorFresnel = 22.0;
+    plan.light.fieldFresnel = 33.0;
+    plan.light.mirrors = {planner::Mirror{40.0, 45.0, 0.97}, planner::Mirror{100.0, 45.0, 0.97}};
+    return plan;
 }
 
 inline PlanCase WorkedCase()

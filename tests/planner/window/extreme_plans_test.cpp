@@ -40,7 +40,8 @@ std::vector<planner::DrawnPlan> ExtremePlans()
     const auto add = [&plans](planner::PlanInput input) {
         const planner::PlanResult result = planner::Solve(input);
         for (const planner::Solution& solution : result.Solutions())
-            plans.push_back({solution, input.panelDiagonal, input.aspect, input.fNumber, input.room});
+            plans.push_back(
+                {solution, input.panelDiagonal, input.aspect, input.fNumber, input.room, input.lightEngine});
     };
     planner::PlanInput tiny;
     tiny.panelDiagonal = 25.4;

@@ -149,7 +149,7 @@ TEST_F(PlanFilesTest, APlanWithALensAndAGlassDistanceOpensAsSaved)
     QFile file(PathOf("triplet.skarvelplan"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QJsonObject plan = QJsonDocument::fromJson(file.readAll()).object();
-    EXPECT_EQ(plan.value("version").toInt(), 4);
+    EXPECT_EQ(plan.value("version").toInt(), planner::PlanFormatVersion);
     EXPECT_EQ(plan.value("values").toObject().value("lens_length_cm").toDouble(), 12.9459);
 
     Press(Qt::Key_N);
@@ -297,15 +297,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "larger than 1 MB"},
         RefusedFile{"NewerVersion",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 4", "\"version\": 5");
+                        return QByteArray(good).replace("\"version\": 5", "\"version\": 6");
                     },
-                    "saved by a newer version of Skarvel Planer (plan format 5). This version reads plan "
-                    "format 4 only"},
+                    "saved by a newer version of Skarvel Planer (plan format 6). This version reads plan "
+                    "format 5 only"},
         RefusedFile{"VersionTooLarge",
                     [](const QByteArray& good) {
-                        return QByteArray(good).replace("\"version\": 4", "\"version\": 1e300");
+                        return QByteArray(good).replace("\"version\": 5", "\"version\": 1e300");
                     },
-                    "gives a plan format too large to be read (this version reads plan format 4 only)"}),
+                    "gives a plan format too large to be read (this version reads plan format 5 only)"}),
     [](const testing::TestParamInfo<RefusedFile>& row) { return std::string(row.param.name); });
 
 // A file name is shown with its control characters escaped, so that none

@@ -7,6 +7,8 @@
 // not at all; long reports flow onto more pages.
 #include "planner/window/report.h"
 
+#include "planner/texts/figure_text.h"
+
 #include "planner/window/report_layout.h"
 
 #include "tests/planner/window/drawn_plans.h"
@@ -454,6 +456,82 @@ TEST(ReportLayout, DrawingsFillTheSecondPage)
     }
     EXPECT_GT(drawn, 0.8 * layout.page.height());
 }
+
+// A plan with a light engine gains a page of its own between the drawings
+// and the workshop table: its heading, the light path drawn and its figures
+// by the results' names; a plan without one has no such page. In the locale
+// and language of the report.
+struct LightPageCase {
+    std::string name;
+    QLocale locale;
+    QString translation;
+    // The lamp's distance as the page writes it.
+    QString lampFresnel;
+};
+
+void PrintTo(const LightPageCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ReportLightEngine : public testing::TestWithParam<LightPageCase> {
+  protected:
+    void SetUp() override
+    {
+        if (!GetParam().translation.isEmpty()) {
+            ASSERT_TRUE(translator_.load(GetParam().translation));
+            QCoreApplication::installTranslator(&translator_);
+        }
+    }
+    void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+    QTranslator translator_;
+    QTemporaryDir directory_;
+};
+
+TEST_P(ReportLightEngine, APageOfItsOwnExactlyWhenThePlanHasALightEngine)
+{
+    const QString heading =
+        QCoreApplication::translate("PlannerReport", "Light engine from the lamp to the lens, to scale");
+    for (const bool light : {false, true}) {
+        SCOPED_TRACE(light ? "light engine" : "none");
+        planner::ReportContent content = WorkedContent(GetParam().locale);
+        if (light)
+            content.plan = Solved(LightEngineCase());
+        const planner::ReportLayout layout = planner::LayOutReport(content);
+        const auto drawn =
+            std::count_if(layout.items.cbegin(), layout.items.cend(), [](const planner::ReportItem& item) {
+                return item.kind == planner::ReportItemKind::LightPath;
+            });
+        EXPECT_EQ(drawn, light ? 1 : 0);
+
+        const QString path = directory_.filePath(QStringLiteral("plan.pdf"));
+        ASSERT_TRUE(planner::ExportReport(path, content).isEmpty());
+        // The third page: the light engine's, or the workshop table's.
+        const QString third =
+            Squeezed(RunTool(QStringLiteral(PDFTOTEXT_PROGRAM),
+                             {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                              QStringLiteral("3"), path, QStringLiteral("-")}));
+        EXPECT_EQ(third.contains(Squeezed(heading)), light) << third.toStdString();
+        EXPECT_EQ(third.contains(
+                      Squeezed(planner::FigureText(planner::Figure::LampFresnel) + GetParam().lampFresnel)),
+                  light)
+            << third.toStdString();
+        EXPECT_EQ(PdfText(path).contains(Squeezed(heading)), light);
+        if (light && qEnvironmentVariableIsSet("SKARVEL_REPORT_PDF"))
+            QFile::copy(path, qEnvironmentVariable("SKARVEL_REPORT_PDF") + QLatin1Char('_') +
+                                  QString::fromStdString(GetParam().name) + QStringLiteral(".pdf"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReportLightEngine,
+                         testing::Values(LightPageCase{"english",
+                                                       QLocale(QLocale::English, QLocale::UnitedStates),
+                                                       {},
+                                                       QStringLiteral("20.54 cm")},
+                                         LightPageCase{"german", QLocale(QLocale::German, QLocale::Germany),
+                                                       QStringLiteral(":/i18n/planner_de.qm"),
+                                                       QStringLiteral("20,54 cm")}),
+                         NameOfRow<LightPageCase>);
 
 } // namespace
 } // namespace skarvel::test

@@ -8,6 +8,7 @@
 
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
+#include "tests/planner/window/drawn_plans.h"
 #include "tests/planner/window/window_fixture.h"
 
 #include <QGroupBox>
@@ -180,6 +181,24 @@ TEST_P(WindowFit, ANewPlanAndTheWorkedCaseFitTheScreenWhole)
     ASSERT_TRUE(window_->Result().Solved());
     SCOPED_TRACE("worked case");
     ExpectEverythingFits();
+}
+
+// The side view of a real lens and of the whole light engine, at the size the
+// window gives it on this screen: its labels inside and apart.
+TEST_P(WindowFit, ARealLensAndTheLightEngineLabelTheSideViewApart)
+{
+    auto* const sideView = Find<planner::SideView>("sideView");
+    for (const PlanCase& plan : {TripletCase(), LightEngineCase()}) {
+        SCOPED_TRACE(plan.name);
+        sideView->SetPlan(Solved(plan));
+        QApplication::processEvents();
+        ExpectSideViewLabelsApart(*sideView);
+        // A picture of the window for a person to look at, when asked.
+        if (const QString folder = qEnvironmentVariable("SKARVEL_WINDOW_PICTURES"); !folder.isEmpty())
+            window_->grab().save(QStringLiteral("%1/%2_%3_%4.png")
+                                     .arg(folder, QString::fromStdString(plan.name), GetParam().locale.name())
+                                     .arg(window_->screen()->size().width()));
+    }
 }
 
 // A tall window gives most of its height to the drawings, the chart the
