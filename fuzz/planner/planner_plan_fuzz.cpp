@@ -35,9 +35,13 @@ bool Near(double a, double b)
 
 // The lens's principal planes may stand outside its barrel: their places
 // from the glass are the only figures that may be below zero.
+// The principal planes may stand outside the barrel; the picture's offset
+// and the panel's shift go either way from the axis.
 bool MayBeNegative(const OutputKey& key)
 {
-    return key.key == "panel_principal_plane_cm" || key.key == "screen_principal_plane_cm";
+    return key.key == "panel_principal_plane_cm" || key.key == "screen_principal_plane_cm" ||
+           key.key == "picture_offset_x_cm" || key.key == "picture_offset_y_cm" ||
+           key.key == "shift_for_same_raise_cm";
 }
 
 void CheckSolution(const Solution& s)
@@ -72,8 +76,8 @@ void CheckInvariants(const Solution& s)
     Require(std::fabs(sum - s.panelScreen) <= 4.0L * ulp, "L is not a + t + c");
 }
 
-// Every value between separators is a key in quotes, a header name, or a
-// plain decimal number: never "nan" or "inf".
+// Every value between separators is a key in quotes, a header name, a plain
+// decimal number or, in JSON, a yes or no (true, false): never "nan" or "inf".
 void CheckValues(const std::string& text, Format format)
 {
     const std::string_view separators = format == Format::Csv ? ",\r\n" : ",:[]{}\n";
@@ -82,7 +86,8 @@ void CheckValues(const std::string& text, Format format)
     while (start < text.size()) {
         const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
         const std::string_view token(text.data() + start, end - start);
-        if (!token.empty() && token.front() != '"' && start >= firstRow)
+        const bool yesOrNo = format == Format::Json && (token == "true" || token == "false");
+        if (!token.empty() && token.front() != '"' && start >= firstRow && !yesOrNo)
             Require(token.find_first_not_of("0123456789.e+-") == std::string_view::npos,
                     "a value that is not a decimal number");
         start = end + 1;

@@ -1175,7 +1175,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>%1 &quot;%2&quot;: write the panel&apos;s shift to the right and up as X:Y</source>
-        <translation>%1 „%2“: die Verschiebung des Panels nach rechts und nach oben als X:Y schreiben</translation>
+        <translation>%1 „%2“: den Versatz des Panels nach rechts und nach oben als X:Y schreiben</translation>
     </message>
     <message>
         <source>image circle</source>
@@ -1183,7 +1183,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>panel shift</source>
-        <translation>Panelverschiebung</translation>
+        <translation>Panelversatz</translation>
     </message>
     <message>
         <source>tilt</source>
@@ -1251,11 +1251,11 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Panel shift up for the same raise, level</source>
-        <translation>Panelverschiebung nach oben für dieselbe Höhe, waagerecht</translation>
+        <translation>Panelversatz nach oben für dieselbe Höhe, waagerecht</translation>
     </message>
     <message>
         <source>Image circle for that shift</source>
-        <translation>Bildkreis für diese Verschiebung</translation>
+        <translation>Bildkreis für diesen Versatz</translation>
     </message>
 </context>
 <context>
@@ -1726,7 +1726,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Panel shift</source>
-        <translation>Panelverschiebung</translation>
+        <translation>Panelversatz</translation>
     </message>
     <message>
         <source>Panel&apos;s centre off the lens axis, to the right, raising the picture without keystone; optional</source>
@@ -1734,7 +1734,7 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
     <message>
         <source>Panel shift up</source>
-        <translation>Panelverschiebung nach oben</translation>
+        <translation>Versatz oben</translation>
     </message>
     <message>
         <source>Panel&apos;s centre off the lens axis, upward (below the axis is negative), optional</source>

@@ -317,6 +317,13 @@ PlanReading ReadPlan(const FormState& state)
                 input.Give(row.field, *value);
         }
     }
+    input.imageCircle = reader.Optional(Field::LensImageCircle);
+    // A shift typed one way only is no shift the other way.
+    const std::optional<double> shiftX = reader.Optional(Field::PanelShiftX);
+    const std::optional<double> shiftY = reader.Optional(Field::PanelShiftY);
+    if (shiftX || shiftY)
+        input.panelShift = PanelShift{shiftX.value_or(0.0), shiftY.value_or(0.0)};
+    input.tiltDegrees = reader.Optional(Field::Tilt);
     if (const auto room = reader.Both(Field::RoomNear, Field::RoomFar))
         input.room = Room{room->first, room->second};
     input.lampLumens = reader.Optional(Field::LampLumens);

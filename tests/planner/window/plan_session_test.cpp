@@ -76,6 +76,25 @@ TEST(PlanSession, TypingTwoValuesGivesThemAndComputesTheOthers)
     EXPECT_EQ(session.Problems()[0].input, Field::LensScreen);
 }
 
+// The panel's shift typed one way only, the image circle and the tilt reach
+// the plan: the shift up is none, the picture moves by -V times the shift.
+TEST(PlanSession, TheShiftTheImageCircleAndTheTiltReachThePlan)
+{
+    PlanSession session(English);
+    TypeWorkedCase(session);
+    session.Type(Field::PanelShiftX, QStringLiteral("-1"));
+    session.Type(Field::LensImageCircle, QStringLiteral("30"));
+    session.Type(Field::Tilt, QStringLiteral("-4"));
+    session.Solve();
+    ASSERT_NE(session.ShownSolution(), nullptr);
+    const planner::Solution& s = *session.ShownSolution();
+    ASSERT_TRUE(s.coverage && s.tilt);
+    EXPECT_NEAR(s.coverage->pictureOffsetX, s.magnification, 1e-12);
+    EXPECT_EQ(s.coverage->pictureOffsetY, 0.0);
+    EXPECT_EQ(s.coverage->covered, true);
+    EXPECT_LT(s.tilt->keystone.ratio, 1.0);
+}
+
 struct UnitCase {
     const char* name;
     UnitChoice unit;
