@@ -18,6 +18,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 sources=(
   planner/model/*.cpp
   planner/output/output_keys.cpp planner/output/plan_document.cpp planner/output/unit_choice.cpp
+  planner/words/messages.cpp
   planner/web/page_plan.cpp planner/web/web_words.cpp planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON

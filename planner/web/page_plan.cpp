@@ -8,6 +8,8 @@
 #include "planner/output/plan_document.h"
 #include "planner/output/unit_choice.h"
 #include "planner/web/web_words.h"
+#include "planner/words/form_words.h"
+#include "planner/words/messages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -126,7 +128,7 @@ Json MessageJson(const Message& message)
 {
     Json arguments = Json::array();
     for (const Message::Argument& argument : message.arguments)
-        arguments.push_back({{"text", argument.text}, {"translated", argument.translated}});
+        arguments.push_back({{"text", argument.text}, {"translated", argument.put == Message::Put::Words}});
     return {{"context", message.context}, {"source", message.source}, {"arguments", arguments}};
 }
 
@@ -316,7 +318,7 @@ std::string FieldTableJson()
         // The lamp's kind and the mirror list have no place on the page yet.
         if (!IsNumeric(row.kind))
             continue;
-        const FieldWords& words = FieldWordRows[IndexOf(row.field)];
+        const InputRow& words = InputRows[IndexOf(row.field)];
         fields.push_back({{"key", row.key},
                           {"option", row.option},
                           {"file_key", row.fileKey},
