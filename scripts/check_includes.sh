@@ -3,7 +3,7 @@
 # one-way direction, the graph the README draws:
 #   calculator/{program -> window -> pictures}, each also on core and common
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
-#   planner/texts and planner/window also on planner/words -> output -> model;
+#   planner/texts, planner/command and planner/window also on planner/words -> output -> model;
 #   planner/command and planner/window also on planner/output -> model;
 #   planner/command also on planner/parts -> model;
 #   planner/web (the web page's binding) on planner/words and planner/output -> model
@@ -29,7 +29,7 @@ declare -A allowed=(
   [planner/words]="planner/model planner/output"
   [planner/texts]="planner/model planner/words"
   [planner/web]="planner/model planner/output planner/words"
-  [planner/command]="planner/model planner/output planner/parts planner/texts"
+  [planner/command]="planner/model planner/output planner/parts planner/texts planner/words"
   [planner/window]="common planner/model planner/output planner/texts planner/words"
 )
 # Parts that must not use Qt at all.
