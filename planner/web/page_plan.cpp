@@ -369,6 +369,16 @@ std::string SolveJson(std::string_view stateText)
         else
             problems.push_back({{"field", row.key}, {"message", MessageJson(TextErrorMessage(read.error))}});
     }
+    // The two values one option sets are given together or not at all, as
+    // in the window: the empty one of a half-given pair says so.
+    for (const FieldRow& row : FieldRows) {
+        if (!SharesOption(row.field))
+            continue;
+        const Field first = FieldRows[IndexOf(row.field) - 1].field;
+        if (Counts(state, first) != Counts(state, row.field))
+            problems.push_back({{"field", FieldRowOf(Counts(state, first) ? row.field : first).key},
+                                {"message", MessageJson(TextErrorMessage(TextError::Empty))}});
+    }
     Json solutions = Json::array();
     if (problems.empty()) {
         const PlanResult result = Solve(input);
