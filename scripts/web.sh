@@ -22,8 +22,9 @@ sources=(
   planner/web/page_plan.cpp planner/web/web_words.cpp planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
-# parser's. Optimised for size: the page travels whole.
-flags=(-std=c++20 -Oz -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
+# parser's. -O2, not -Oz: -Oz saves 25 KB of the compressed page but makes the
+# solve 1.7 times slower (bench/web/page_bench.mjs).
+flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
 
 # Each object is compiled again only when its source or a header is newer.
 objects=()
@@ -43,7 +44,7 @@ fi
 
 # The WebAssembly stays a file of its own: the page carries it compressed
 # (assemble.py) and hands it to the module when it starts.
-em++ -Oz -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
+em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
   -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_plan_file,_skarvel_open_plan,_malloc,_free \
