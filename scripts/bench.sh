@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything in Release (build/bench), runs every benchmark binary
 # under bench/ with repetitions and prints the medians, then compares the
-# calculator's start-up with a bare Qt window of the same controls.
+# calculator's start-up with a bare Qt window of the same controls, and the
+# planner's web page in headless Chromium against its budgets.
 # Usage: scripts/bench.sh [REPETITIONS] [STARTS] [MEMORY_STARTS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,3 +38,10 @@ bench/startup/compare_startup.sh "$dir/planner/window/skarvel-planer" "$dir/benc
 # program printing 10,000 lines of nine numbers; goal 1.5 times.
 echo "== planner command sweep"
 "$dir/bench/planner/compare_sweep" "$dir/planner/command/skarvel-plan" "$dir/bench/planner/bare_csv_lines" "$starts"
+
+# The web page: its size, opening, keystrokes, and its WebAssembly solve beside
+# the same solve built natively; budgets 400 KB, 300 ms, 16 ms and 2 times.
+echo "== planner web page"
+scripts/web.sh
+(cd tests/web && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+node bench/web/page_bench.mjs build/web/skarvel-planer.html "$dir/bench/web/page_solve_bench"

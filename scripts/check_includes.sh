@@ -3,11 +3,13 @@
 # one-way direction, the graph the README draws:
 #   calculator/{program -> window -> pictures}, each also on core and common
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
+#   planner/texts, planner/command and planner/window also on planner/words -> output -> model;
 #   planner/command and planner/window also on planner/output -> model;
 #   planner/command and planner/window also on planner/parts -> model;
-#   planner/web (the web page's binding) on planner/output -> model
+#   planner/web (the web page's binding) on planner/words and planner/output -> model
 # (core, common and the planner's model include nothing from the house; core,
-# the model, the parts and the output are plain C++ without Qt). The graph cannot drift: an allowed
+# the model, the parts, the output, the words and the web page's binding are
+# plain C++ without Qt). The graph cannot drift: an allowed
 # edge that no include uses fails, and so does a CMake link against the graph
 # or an include whose part the including part's targets do not link.
 # Prints every fault and exits 1 if there is one.
@@ -24,13 +26,14 @@ declare -A allowed=(
   [planner/model]=""
   [planner/parts]="planner/model"
   [planner/output]="planner/model"
-  [planner/texts]="planner/model"
-  [planner/web]="planner/model planner/output"
-  [planner/command]="planner/model planner/output planner/parts planner/texts"
-  [planner/window]="common planner/model planner/output planner/parts planner/texts"
+  [planner/words]="planner/model planner/output"
+  [planner/texts]="planner/model planner/words"
+  [planner/web]="planner/model planner/output planner/words"
+  [planner/command]="planner/model planner/output planner/parts planner/texts planner/words"
+  [planner/window]="common planner/model planner/output planner/parts planner/texts planner/words"
 )
 # Parts that must not use Qt at all.
-qt_free="core planner/model planner/parts planner/output planner/web"
+qt_free="core planner/model planner/parts planner/output planner/words planner/web"
 
 part_of() {
   local path=$1 part

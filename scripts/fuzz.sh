@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 all_targets=(parse_decimal_fuzz parse_integer_fuzz format_fuzz projection_fuzz units_fuzz jpeg_decoder_fuzz
   planner_plan_fuzz planner_number_fuzz planner_plan_file_fuzz planner_prescription_fuzz planner_parts_fuzz
-  planner_page_fuzz)
+  planner_page_fuzz planner_plan_option_fuzz)
 seconds=60
 if [[ $# -gt 0 && $1 =~ ^[0-9]+$ ]]; then
   seconds=$1

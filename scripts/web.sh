@@ -18,10 +18,12 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 sources=(
   planner/model/*.cpp
   planner/output/output_keys.cpp planner/output/plan_document.cpp planner/output/unit_choice.cpp
+  planner/words/messages.cpp
   planner/web/page_plan.cpp planner/web/web_words.cpp planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
-# parser's.
+# parser's. -O2, not -Oz: -Oz saves 25 KB of the compressed page but makes the
+# solve 1.7 times slower (bench/web/page_bench.mjs).
 flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
 
 # Each object is compiled again only when its source or a header is newer.
@@ -40,13 +42,15 @@ if ((${#stale[@]})); then
   printf '%s\n' "${stale[@]}" | xargs -P 2 -n 4 em++ "${flags[@]}"
 fi
 
+# The WebAssembly stays a file of its own: the page carries it compressed
+# (assemble.py) and hands it to the module when it starts.
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
-  -s SINGLE_FILE=1 -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
+  -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
   -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_plan_file,_skarvel_open_plan,_malloc,_free \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"
 python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js \
-  "$out/planner.js" "$out/catalogue.json" >"$out/skarvel-planer.html"
+  "$out/planner.js" "$out/planner.wasm" "$out/catalogue.json" >"$out/skarvel-planer.html"
 echo "$out/skarvel-planer.html: $(stat -c %s "$out/skarvel-planer.html") bytes"

@@ -2,18 +2,30 @@
 
 #include "planner/model/field_table.h"
 #include "planner/model/value_text.h"
+#include "planner/output/file_bytes.h"
 #include "planner/output/prescription_file.h"
 #include "planner/output/sweep.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <variant>
 
 namespace skarvel::planner {
 namespace {
 
 // What an option does beyond setting quantities of the field table.
-enum class Target : unsigned char { Fields, Prescription, Part, ListParts, Help, Version, Sweep, Format };
+enum class Target : unsigned char {
+    Fields,
+    Prescription,
+    Plan,
+    Part,
+    ListParts,
+    Help,
+    Version,
+    Sweep,
+    Format
+};
 
 struct OptionRow {
     std::string_view name;
@@ -33,7 +45,7 @@ constexpr std::size_t FieldOptionCount()
 }
 
 // The parts' and the command's own, and --lens-prescription among the lens's.
-constexpr std::size_t CommandOptionCount = PartKindCount + 6;
+constexpr std::size_t CommandOptionCount = PartKindCount + 7;
 
 // The quantities' options in the order the help lists them, then the parts'
 // and the command's own.
@@ -48,6 +60,7 @@ constexpr std::array<OptionRow, FieldOptionCount() + CommandOptionCount> MakeOpt
         if (field == Field::LensLampPicture)
             options[next++] = {"lens-prescription", Target::Prescription};
     }
+    options[next++] = {"plan", Target::Plan};
     for (std::size_t kind = 0; kind < PartKindCount; ++kind)
         options[next++] = {PartKindNames[kind], Target::Part, Field::Givens, static_cast<PartKind>(kind)};
     options[next++] = {"list-parts", Target::ListParts};
@@ -131,6 +144,7 @@ class Reader {
             request_.listParts = true;
             return std::nullopt;
         case Target::Part:
+        case Target::Plan:
             // Applied once every typed option is read, which takes its place.
             return std::nullopt;
         case Target::Fields:
@@ -148,7 +162,7 @@ class Reader {
   private:
     UsageError Bad(UsageErrorKind kind, TextError error = TextError::None) const
     {
-        return {kind, std::string(option_), std::string(value_), error, {}, 0, {}};
+        return {kind, std::string(option_), std::string(value_), error, {}, 0, {}, {}, {}};
     }
 
     // The option of the field table whose first quantity is field.
@@ -311,7 +325,7 @@ class Reader {
 
 ParsedCommandLine Failed(UsageErrorKind kind, std::string_view option)
 {
-    return {std::nullopt, {kind, std::string(option), {}, TextError::None, {}, 0, {}}};
+    return {std::nullopt, {kind, std::string(option), {}, TextError::None, {}, 0, {}, {}, {}}};
 }
 
 // A part's values in the order they apply: what its surfaces trace to, then
@@ -343,7 +357,8 @@ std::optional<UsageError> ApplyPart(Request& request, const Part& part, const st
         const OptionRow* row = FindOption(value.option);
         const std::string option = "--" + value.option;
         if (!row || row->target != Target::Fields)
-            return UsageError{UsageErrorKind::UnknownOption, option, {}, TextError::None, named, 0, {}};
+            return UsageError{
+                UsageErrorKind::UnknownOption, option, {}, TextError::None, named, 0, {}, {}, {}};
         if (typed[static_cast<std::size_t>(row - Options.data())] ||
             (request.sweep && FieldRowOf(request.sweep->field).option == value.option))
             continue;
@@ -352,6 +367,111 @@ std::optional<UsageError> ApplyPart(Request& request, const Part& part, const st
             return error;
         }
     }
+    return std::nullopt;
+}
+
+struct SavedPlan {
+    std::string path;
+    PlanDocument document;
+};
+
+// The plan file named by --plan, or why it cannot be used.
+std::variant<PlanDocument, UsageError> OpenPlan(std::string_view path)
+{
+    UsageError error{
+        UsageErrorKind::PlanFileUnreadable, "--plan", std::string(path), TextError::None, {}, 0, {}, {}, {}};
+    const FileBytes file = ReadFileBytes(std::string(path), MaxPlanFileSize);
+    if (file.error != 0) {
+        error.fileError = file.error;
+        return error;
+    }
+    DocumentRead read =
+        file.tooLarge ? DocumentRead{std::nullopt, DocumentError::TooLarge, 0} : ReadPlanDocument(file.bytes);
+    if (!read.document) {
+        error.kind = UsageErrorKind::BadPlan;
+        error.planRead = std::move(read);
+        return error;
+    }
+    return std::move(*read.document);
+}
+
+// A text the plan holds for a field, read as its option reads it: what the
+// user typed in the window or the page and kept as typed.
+std::optional<UsageError> ApplyPlanText(Request& request, Field field, const std::string& text)
+{
+    PlanInput& input = request.input;
+    const auto bad = [&](TextError error) {
+        return UsageError{
+            UsageErrorKind::BadValue, "--" + std::string(OptionName(field)), text, error, {}, 0, {}, {}, {}};
+    };
+    switch (FieldRowOf(field).kind) {
+    case Kind::Aspect: {
+        const Read<Aspect> aspect = ReadAspect(text);
+        if (!aspect.value)
+            return bad(aspect.error);
+        input.aspect = *aspect.value;
+        return std::nullopt;
+    }
+    case Kind::Choice: {
+        const Read<LampKind> kind = ReadLampKind(text);
+        if (!kind.value) {
+            UsageError error = bad(TextError::None);
+            error.kind = UsageErrorKind::BadLampKind;
+            return error;
+        }
+        input.lightEngine.lampKind = *kind.value;
+        return std::nullopt;
+    }
+    case Kind::MirrorList: {
+        const Read<std::vector<Mirror>> mirrors = ReadMirrors(text);
+        if (!mirrors.value)
+            return bad(mirrors.error);
+        input.lightEngine.mirrors = *mirrors.value;
+        return std::nullopt;
+    }
+    case Kind::Length:
+    case Kind::Number:
+    case Kind::Fraction:
+    case Kind::Count:
+    case Kind::Lumens:
+    case Kind::Luminance:
+        break;
+    }
+    const Read<double> read = ReadOfKind(field, text);
+    if (!read.value)
+        return bad(read.error);
+    SetValue(input, field, *read.value);
+    return std::nullopt;
+}
+
+// The saved plan's values, each unless an option typed gives it; of the
+// geometric ones only its givens, and only when none is typed or swept.
+template <std::size_t Count>
+std::optional<UsageError> ApplyPlan(Request& request, const SavedPlan& plan, const std::bitset<Count>& typed)
+{
+    const auto typedOption = [&](Field field) {
+        return typed[static_cast<std::size_t>(FindOption(FieldRowOf(field).option) - Options.data())];
+    };
+    bool geometricTyped = request.sweep.has_value();
+    for (const FieldRow& row : FieldRows)
+        geometricTyped = geometricTyped || (IsGeometric(row.field) && typedOption(row.field));
+    for (const FieldRow& row : FieldRows) {
+        if (typedOption(row.field) ||
+            (IsGeometric(row.field) && (geometricTyped || !plan.document.givens.IsGiven(row.field))))
+            continue;
+        const FieldValue& value = plan.document[row.field];
+        if (const double* number = std::get_if<double>(&value)) {
+            SetValue(request.input, row.field, *number);
+        } else if (const std::string* text = std::get_if<std::string>(&value)) {
+            if (auto error = ApplyPlanText(request, row.field, *text)) {
+                error->plan = plan.path;
+                return error;
+            }
+        }
+    }
+    if (plan.document.prescription &&
+        !typed[static_cast<std::size_t>(FindOption("lens-prescription") - Options.data())])
+        request.input.prescription = *plan.document.prescription;
     return std::nullopt;
 }
 
@@ -404,6 +524,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments, 
     Request request;
     std::bitset<Options.size()> seen;
     std::vector<const Part*> named;
+    std::optional<SavedPlan> plan;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         const std::string_view argument = arguments[index];
         if (argument.size() < 3 || argument.substr(0, 2) != "--")
@@ -436,14 +557,31 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments, 
         }
         if (auto error = Reader(request, option, value).Apply(*row))
             return {std::nullopt, std::move(*error)};
+        if (row->target == Target::Plan) {
+            auto opened = OpenPlan(value);
+            if (UsageError* error = std::get_if<UsageError>(&opened))
+                return {std::nullopt, std::move(*error)};
+            plan = SavedPlan{std::string(value), std::move(std::get<PlanDocument>(opened))};
+        }
         if (row->target == Target::Part) {
             const Part* part = parts.Find(row->part, value);
             if (!part)
-                return {
-                    std::nullopt,
-                    {UsageErrorKind::UnknownPart, option, std::string(value), TextError::None, {}, 0, {}}};
+                return {std::nullopt,
+                        {UsageErrorKind::UnknownPart,
+                         option,
+                         std::string(value),
+                         TextError::None,
+                         {},
+                         0,
+                         {},
+                         {},
+                         {}}};
             named.push_back(part);
         }
+    }
+    if (plan) {
+        if (auto error = ApplyPlan(request, *plan, seen))
+            return {std::nullopt, std::move(*error)};
     }
     for (const Part* part : named) {
         if (auto error = ApplyPart(request, *part, seen))

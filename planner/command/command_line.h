@@ -4,6 +4,7 @@
 #include "planner/model/plan.h"
 #include "planner/model/prescription_text.h"
 #include "planner/model/value_text.h"
+#include "planner/output/plan_document.h"
 #include "planner/output/plan_steps.h"
 #include "planner/parts/parts_file.h"
 #include "planner/parts/parts_library.h"
@@ -57,6 +58,10 @@ enum class UsageErrorKind : unsigned char {
     PrescriptionFileUnreadable,
     // The prescription's text gives no lens; prescriptionFault: why and where.
     BadPrescription,
+    // The saved plan's file cannot be read; fileError: errno.
+    PlanFileUnreadable,
+    // The saved plan's file is no plan; planRead: why.
+    BadPlan,
     UnexpectedArgument,
     // No part of the option's kind has the name in value.
     UnknownPart,
@@ -76,6 +81,10 @@ struct UsageError {
     std::string part;
     int fileError = 0;
     PrescriptionFault prescriptionFault;
+    DocumentRead planRead;
+    // The saved plan (--plan FILE) whose value is at fault; empty for a value
+    // typed or a part's.
+    std::string plan;
 };
 
 struct ParsedCommandLine {
@@ -87,7 +96,10 @@ struct ParsedCommandLine {
 // --lamp or --fresnel gives its values as if they were typed before every
 // other option: an option typed, or the value swept, takes the place of the
 // part's. A lens part's surfaces give the focal length and the lens's data
-// they trace to, before the part's own values.
+// they trace to, before the part's own values. A plan saved by the window,
+// the web page or --plan's FILE gives its values before the parts', each
+// unless an option typed gives it; its two givens only when no geometric
+// value is typed or swept.
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments,
                                    const PartsLibrary& parts = {});
 

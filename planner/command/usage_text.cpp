@@ -4,6 +4,7 @@
 #include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
 #include "planner/texts/visible_text.h"
+#include "planner/words/messages.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -182,6 +183,15 @@ QString OptionErrorText(const UsageError& error)
                          .arg(PrescriptionErrorText(error.prescriptionFault.error))
                    : QCoreApplication::translate("Planner", "%1 \"%2\": %3")
                          .arg(option, value, PrescriptionErrorText(error.prescriptionFault.error));
+    case UsageErrorKind::PlanFileUnreadable:
+        return QCoreApplication::translate("Planner", "%1 \"%2\": cannot read the file: %3")
+            .arg(option, value, QString::fromLocal8Bit(std::strerror(error.fileError)));
+    case UsageErrorKind::BadPlan: {
+        // As the window says it, with the file's name.
+        Message message = DocumentErrorMessage(error.planRead);
+        message.arguments.front() = {error.value, Message::Put::Verbatim};
+        return VisibleText(MessageText(message, QLocale()));
+    }
     case UsageErrorKind::BadLampKind:
         return QCoreApplication::translate("Planner", "%1 \"%2\": use arc or led").arg(option, value);
     case UsageErrorKind::BadMirror:
@@ -202,6 +212,9 @@ QString OptionErrorText(const UsageError& error)
 
 QString UsageErrorText(const UsageError& error)
 {
+    if (!error.plan.empty())
+        return QCoreApplication::translate("Planner", "plan %1: %2")
+            .arg(FromUtf8(error.plan), OptionErrorText(error));
     if (error.part.empty())
         return OptionErrorText(error);
     return QCoreApplication::translate("Planner", "part %1: %2")
@@ -243,6 +256,13 @@ QString HelpText()
                                                 "radius, thickness and index after it, in mm (gives f)") +
                     QLatin1Char('\n');
     }
+    text += QCoreApplication::translate(
+        "Planner",
+        "Plan:\n"
+        "  --plan FILE                a plan saved by the planner's window or web page, its values as if\n"
+        "                             typed first; an option typed takes the place of the plan's value, and\n"
+        "                             a set-up value typed or swept the place of the plan's two givens\n"
+        "\n");
     text += QCoreApplication::translate(
         "Planner", "Parts (their values as if typed first; an option typed takes the place of a part's):\n"
                    "  --panel NAME               a panel of the parts library\n"

@@ -26,16 +26,63 @@ std::string NotFiniteText(double value)
     return sign + (std::isnan(value) ? "nan" : "inf");
 }
 
-// The shortest digits that read back to the value, as "D.DDDe±XX": printf's
-// %.Ne rounds correctly, so the first precision whose text reads back is the
-// shortest, and its digits are the nearest of that length.
+// "D.DDDe±XX" with its last digit one larger in magnitude, carried.
+std::string NextUp(const std::string& scientific)
+{
+    const std::size_t e = scientific.find('e');
+    std::string mantissa = scientific.substr(0, e);
+    int exponent = std::atoi(scientific.c_str() + e + 1);
+    std::size_t index = mantissa.size();
+    while (index-- > 0) {
+        if (mantissa[index] == '.' || mantissa[index] == '-')
+            continue;
+        if (mantissa[index] != '9') {
+            ++mantissa[index];
+            break;
+        }
+        mantissa[index] = '0';
+        // 9.99 became 0.00: it is 1.00 one power of ten up.
+        if (index == 0 || mantissa[index - 1] == '-') {
+            mantissa[index] = '1';
+            ++exponent;
+        }
+    }
+    std::array<char, 8> tail{};
+    std::snprintf(tail.data(), tail.size(), "e%+03d", exponent);
+    return mantissa + tail.data();
+}
+
+// The shortest digits that read back to the value, as "D.DDDe±XX", the
+// nearest of that length: printf's %.Ne rounds correctly, so the first
+// precision whose text reads back is the shortest.
+//
+// Where the gaps to the two neighbouring doubles are equal (every value but a
+// power of two), a precision that does not read back rules out every smaller
+// one: the nearest shorter decimal is no nearer to the value, and the values
+// that read back lie symmetrically around it, ties included (both midpoints
+// go to the value when its last bit is even, neither when it is odd). So a
+// 15-digit text that does not read back skips the 1 to 14 digits, which a
+// computed value mostly needs. Below a power of two the gap is half the one
+// above: there the nearest text may fall short below the value while the
+// next one up reads back.
 std::string ShortestScientific(double value)
 {
     std::array<char, 40> buffer{};
-    for (int precision = 0; precision < 17; ++precision) {
+    const auto readsBack = [&](int precision) {
         std::snprintf(buffer.data(), buffer.size(), "%.*e", precision, value);
-        if (std::strtod(buffer.data(), nullptr) == value)
+        return std::strtod(buffer.data(), nullptr) == value;
+    };
+    int exponent = 0;
+    const bool powerOfTwo = std::abs(std::frexp(value, &exponent)) == 0.5;
+    const int first = !powerOfTwo && !readsBack(14) ? 15 : 0;
+    for (int precision = first; precision < 17; ++precision) {
+        if (readsBack(precision))
             return buffer.data();
+        if (powerOfTwo) {
+            const std::string up = NextUp(buffer.data());
+            if (std::strtod(up.c_str(), nullptr) == value)
+                return up;
+        }
     }
     std::snprintf(buffer.data(), buffer.size(), "%.16e", value);
     return buffer.data();

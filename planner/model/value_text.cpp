@@ -173,6 +173,31 @@ Read<TypedLength> ReadAsciiTypedLength(std::string_view text)
     return Failed<TypedLength>(TextError::UnknownUnit);
 }
 
+double NumberOf(const std::string& ascii)
+{
+    return ReadNumber(ascii).value.value_or(0.0);
+}
+
+// The text without zeros at the end of its decimals beyond `kept` of them.
+std::string WithoutTrailingZeros(std::string text, int kept)
+{
+    const std::size_t mark = text.find('.');
+    if (mark == std::string::npos)
+        return text;
+    const std::size_t shortest = mark + 1 + static_cast<std::size_t>(std::max(kept, 0));
+    while (text.size() > shortest && text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+int DecimalsOf(const std::string& text)
+{
+    const std::size_t mark = text.find('.');
+    return mark == std::string::npos ? 0 : static_cast<int>(text.size() - mark - 1);
+}
+
 } // namespace
 
 double CentimetresPer(TypedUnit unit)
@@ -386,6 +411,27 @@ std::string PlainText(double value, int decimals)
     rounded.resize(static_cast<std::size_t>(
         FixedChars(rounded.data(), rounded.data() + rounded.size(), value, decimals) - rounded.data()));
     return rounded;
+}
+
+PlainPair DistinctPlainTexts(double value, double bound, int decimals, int keptDecimals)
+{
+    // Two different doubles differ at the latest in the decimals of the
+    // longer of their shortest texts.
+    const int enough = std::max({decimals, DecimalsOf(PlainText(value)), DecimalsOf(PlainText(bound))});
+    int shown = decimals;
+    while (shown < enough && value != bound &&
+           NumberOf(PlainText(value, shown)) == NumberOf(PlainText(bound, shown)))
+        ++shown;
+    return {WithoutTrailingZeros(PlainText(value, shown), keptDecimals),
+            WithoutTrailingZeros(PlainText(bound, shown), keptDecimals)};
+}
+
+int DecimalsForDigits(double value, int significant)
+{
+    const double magnitude = std::abs(value);
+    const int leading =
+        magnitude > 0.0 && std::isfinite(magnitude) ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+    return std::max(significant - 1 - leading, 0);
 }
 
 } // namespace skarvel::planner

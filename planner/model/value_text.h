@@ -90,4 +90,17 @@ std::string PlainText(double value);
 // that large values show their shortest digits, not the double's expansion.
 std::string PlainText(double value, int decimals);
 
+// A value and the bound it was compared with, for one message, in plain
+// decimal notation: both with `decimals` decimals, and with more where these
+// would make two different values look the same, as many as it takes to tell
+// them apart; zeros at the end beyond `keptDecimals` are dropped.
+struct PlainPair {
+    std::string value;
+    std::string bound;
+};
+PlainPair DistinctPlainTexts(double value, double bound, int decimals, int keptDecimals);
+
+// The decimals that show `significant` digits of a value's size.
+int DecimalsForDigits(double value, int significant);
+
 } // namespace skarvel::planner

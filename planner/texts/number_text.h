@@ -45,19 +45,6 @@ QString LengthNumber(const QLocale& locale, double centimetres, const LengthUnit
 // two on one line.
 QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& locale);
 
-// A value and the bound it was compared with, for one message: both with
-// `decimals` decimals, and with more where these would make two different
-// values look the same, as many as it takes to tell them apart; zeros at the
-// end beyond `keptDecimals` are dropped.
-struct NumberPair {
-    QString value;
-    QString bound;
-};
-NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, int decimals, int keptDecimals);
-
-// The decimals that show `significant` digits of a value's size.
-int DecimalsForDigits(double value, int significant);
-
 // The decimals of a length that is read rather than measured off (a guide
 // value, a pixel): three significant digits at least, and two decimals fewer
 // than the unit's at least, so that every view writes the figure alike.

@@ -5,6 +5,7 @@
 #include "planner/model/problem.h"
 #include "planner/model/value_text.h"
 #include "planner/texts/length_unit.h"
+#include "planner/words/messages.h"
 
 #include <QLocale>
 #include <QString>
@@ -14,6 +15,10 @@
 // The planner's messages in the user's language, shared by the command and
 // the window: what a field is called and why its value cannot be used.
 namespace skarvel::planner {
+
+// The message in the user's language: its source and its words translated,
+// its numbers in the locale's digits and decimal mark.
+QString MessageText(const Message& message, const QLocale& locale);
 
 // The name of a value in words ("lens to screen").
 QString FieldText(Field field);

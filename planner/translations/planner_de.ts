@@ -1257,6 +1257,25 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Image circle for that shift</source>
         <translation>Bildkreis für diesen Versatz</translation>
     </message>
+    <message>
+        <source>plan %1: %2</source>
+        <translation>Plan %1: %2</translation>
+    </message>
+    <message>
+        <source>Plan:
+  --plan FILE                a plan saved by the planner&apos;s window or web page, its values as if
+                             typed first; an option typed takes the place of the plan&apos;s value, and
+                             a set-up value typed or swept the place of the plan&apos;s two givens
+
+</source>
+        <translation>Plan:
+  --plan DATEI               ein im Fenster oder auf der Webseite des Planers gespeicherter Plan, seine
+                             Werte wie zuerst getippt; eine getippte Option tritt an die Stelle des
+                             Werts aus dem Plan, ein getippter oder durchlaufener Wert des Aufbaus an
+                             die Stelle der beiden gegebenen Werte des Plans
+
+</translation>
+    </message>
 </context>
 <context>
     <name>PlannerForm</name>

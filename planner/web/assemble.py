@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Puts the page together as one file: the HTML with the style sheet, the
-German catalogue, the compiled planner (its WebAssembly inside, as base64) and
-the page's script in place of their markers."""
+compiled planner's script, its WebAssembly and the German catalogue, and the
+page's script in place of their markers. The WebAssembly and the catalogue go
+in gzip-compressed as base64, about a third of their size, which the page
+inflates with the browser's own DecompressionStream."""
+import base64
+import gzip
 import sys
 
 
@@ -10,20 +14,29 @@ def inline_script(text):
     return text.replace("</script", "<\\/script")
 
 
-def main(page, style, script, planner, catalogue):
+def packed(path):
+    # mtime 0: the same sources give the same page.
+    data = gzip.compress(open(path, "rb").read(), compresslevel=9, mtime=0)
+    return base64.b64encode(data).decode("ascii")
+
+
+def main(page, style, script, planner, wasm, catalogue):
     html = open(page, encoding="utf-8").read()
     parts = {
         "/*STYLE*/": open(style, encoding="utf-8").read(),
-        "/*CATALOGUE*/": inline_script(open(catalogue, encoding="utf-8").read()),
         "/*PLANNER*/": inline_script(open(planner, encoding="utf-8").read()),
+        "/*WASM*/": packed(wasm),
+        "/*CATALOGUE*/": packed(catalogue),
         "/*SCRIPT*/": inline_script(open(script, encoding="utf-8").read()),
     }
     for marker, text in parts.items():
         if html.count(marker) != 1:
             sys.exit(f"{page}: the marker {marker} must stand once")
-        html = html.replace(marker, text)
+    # One pass, so that no part's text is taken for a later marker.
+    for marker, text in parts.items():
+        html = html.replace(marker, text, 1)
     sys.stdout.write(html)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:6])
+    main(*sys.argv[1:7])

@@ -8,6 +8,8 @@
 #include "planner/output/plan_document.h"
 #include "planner/output/unit_choice.h"
 #include "planner/web/web_words.h"
+#include "planner/words/form_words.h"
+#include "planner/words/messages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -128,7 +130,7 @@ Json MessageJson(const Message& message)
 {
     Json arguments = Json::array();
     for (const Message::Argument& argument : message.arguments)
-        arguments.push_back({{"text", argument.text}, {"translated", argument.translated}});
+        arguments.push_back({{"text", argument.text}, {"translated", argument.put == Message::Put::Words}});
     return {{"context", message.context}, {"source", message.source}, {"arguments", arguments}};
 }
 
@@ -318,7 +320,7 @@ std::string FieldTableJson()
         // The lamp's kind and the mirror list have no place on the page yet.
         if (!IsNumeric(row.kind))
             continue;
-        const FieldWords& words = FieldWordRows[IndexOf(row.field)];
+        const InputRow& words = InputRows[IndexOf(row.field)];
         fields.push_back({{"key", row.key},
                           {"option", row.option},
                           {"file_key", row.fileKey},
@@ -368,6 +370,16 @@ std::string SolveJson(std::string_view stateText)
             SetValue(input, row.field, *read.value);
         else
             problems.push_back({{"field", row.key}, {"message", MessageJson(TextErrorMessage(read.error))}});
+    }
+    // The two values one option sets are given together or not at all, as
+    // in the window: the empty one of a half-given pair says so.
+    for (const FieldRow& row : FieldRows) {
+        if (!SharesOption(row.field))
+            continue;
+        const Field first = FieldRows[IndexOf(row.field) - 1].field;
+        if (Counts(state, first) != Counts(state, row.field))
+            problems.push_back({{"field", FieldRowOf(Counts(state, first) ? row.field : first).key},
+                                {"message", MessageJson(TextErrorMessage(TextError::Empty))}});
     }
     Json solutions = Json::array();
     if (problems.empty()) {

@@ -1,46 +1,21 @@
 #include "planner/window/open_refusal.h"
 
+#include "planner/texts/problem_text.h"
+#include "planner/words/messages.h"
+
 #include <QCoreApplication>
+#include <QLocale>
 
 namespace skarvel::planner {
 namespace {
 
 QString RefusalText(const QString& name, const DocumentRead& read)
 {
-    // Every text takes its figures in the one call with the name: a name
-    // holding "%2" is not a place for the next figure.
-    switch (read.error) {
-    case DocumentError::TooLarge:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” is larger than 1 MB and cannot be a plan; it was not opened.")
-            .arg(name);
-    case DocumentError::Empty:
-        return QCoreApplication::translate("PlannerWindow", "“%1” is empty; it was not opened.").arg(name);
-    case DocumentError::NotText:
-        return QCoreApplication::translate("PlannerWindow",
-                                           "“%1” is not a plan: it is not UTF-8 text. It was not opened.")
-            .arg(name);
-    case DocumentError::Truncated:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” is incomplete: the file ends in the middle of the plan. It was "
-                                    "not opened.")
-            .arg(name);
-    case DocumentError::NewerVersion:
-        return QCoreApplication::translate(
-                   "PlannerWindow", "“%1” was saved by a newer version of Skarvel Planer (plan format %2). "
-                                    "This version reads plan format %3 only; the file was not opened.")
-            .arg(name, QString::number(read.version), QString::number(PlanFormatVersion));
-    case DocumentError::UnreadableVersion:
-        return QCoreApplication::translate("PlannerWindow",
-                                           "“%1” gives a plan format too large to be read (this version "
-                                           "reads plan format %2 only); it was not opened.")
-            .arg(name, QString::number(PlanFormatVersion));
-    case DocumentError::Damaged:
-    case DocumentError::None:
-        break;
-    }
-    return QCoreApplication::translate("PlannerWindow", "“%1” is damaged or not a plan; it was not opened.")
-        .arg(name);
+    // The name goes in last (MessageText): a name holding "%2" is not a
+    // place for the next figure. Plan formats are plain numbers.
+    Message message = DocumentErrorMessage(read);
+    message.arguments.front() = {name.toStdString(), Message::Put::Verbatim};
+    return MessageText(message, QLocale::c());
 }
 
 QString NotAFileText(const QString& name, NotAFile kind)

@@ -40,6 +40,16 @@ std::vector<double> TestValues()
     std::mt19937_64 random(20261217);
     // Any bit pattern that is a finite double, and plain lengths of a plan.
     std::uniform_real_distribution<double> length(0.0, 10000.0);
+    // Powers of two, whose gaps below and above differ, and decimals of 15 to
+    // 17 digits, where the writer's search starts beyond the short texts.
+    for (int exponent = -1074; exponent <= 1023; exponent += 7) {
+        const double power = std::ldexp(1.0, exponent);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, HUGE_VAL)});
+    }
+    std::uniform_int_distribution<std::int64_t> digits(100000000000000, 99999999999999999);
+    std::uniform_int_distribution<int> exponents(-30, 30);
+    for (int count = 0; count < 3000; ++count)
+        values.push_back(std::stod(std::to_string(digits(random)) + "e" + std::to_string(exponents(random))));
     while (values.size() < 20000) {
         const double any = std::bit_cast<double>(random());
         if (std::isfinite(any))

@@ -110,10 +110,9 @@ TEST(PlannerNumberText, AValueAndItsBoundDifferVisiblyWhenTheyDiffer)
         {-1e-300, 0.0, 2, 2, "-0." + std::string(299, '0') + "1", "0.00"},
     };
     for (const auto& c : cases) {
-        const planner::NumberPair shown =
-            planner::DistinctNumbers(english, c.value, c.bound, c.decimals, c.kept);
-        EXPECT_EQ(shown.value, QString::fromStdString(c.shownValue));
-        EXPECT_EQ(shown.bound, QString::fromStdString(c.shownBound));
+        const planner::PlainPair shown = planner::DistinctPlainTexts(c.value, c.bound, c.decimals, c.kept);
+        EXPECT_EQ(planner::LocaleNumber(english, shown.value), QString::fromStdString(c.shownValue));
+        EXPECT_EQ(planner::LocaleNumber(english, shown.bound), QString::fromStdString(c.shownBound));
     }
     // For all neighbouring doubles, in a locale with its own digits.
     const QLocale persian(QStringLiteral("fa_IR"));
@@ -125,8 +124,10 @@ TEST(PlannerNumberText, AValueAndItsBoundDifferVisiblyWhenTheyDiffer)
         if (!std::isfinite(value))
             continue;
         const double next = std::nextafter(value, HUGE_VAL);
-        const planner::NumberPair shown = planner::DistinctNumbers(persian, value, next, 2, 2);
-        EXPECT_NE(ReadBack(shown.value), ReadBack(shown.bound)) << shown.value.toStdString();
+        const planner::PlainPair shown = planner::DistinctPlainTexts(value, next, 2, 2);
+        const QString shownValue = planner::LocaleNumber(persian, shown.value);
+        EXPECT_NE(ReadBack(shownValue), ReadBack(planner::LocaleNumber(persian, shown.bound)))
+            << shownValue.toStdString();
     }
 }
 

@@ -1,15 +1,12 @@
-// The web page says what the desktop says: its form's words are the window's,
-// and its messages, put together from the same source texts, read the same in
-// English and German as the planner's own ProblemText and TextErrorText.
+// The web page's words are the planner's shared source texts, and each of
+// them reaches the translation file: lupdate finds the marks in the Qt-free
+// sources, so the page's catalogue and the desktop's German hold every text
+// the page can show.
 
-#include "planner/texts/length_unit.h"
-#include "planner/texts/number_text.h"
-#include "planner/texts/problem_text.h"
 #include "planner/web/web_words.h"
-#include "planner/window/input_table.h"
+#include "planner/words/form_words.h"
+#include "planner/words/messages.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -21,23 +18,9 @@ namespace skarvel::test {
 namespace {
 
 using planner::Field;
+using planner::Message;
 using planner::Problem;
 using planner::Reason;
-
-// The message as the page shows it: the source translated, each argument
-// translated or written in the locale's digits and mark, put in for %1, %2...
-QString PageText(const planner::web::Message& message, const QLocale& locale)
-{
-    QString text = QCoreApplication::translate(message.context, message.source);
-    for (std::size_t index = message.arguments.size(); index > 0; --index) {
-        const auto& argument = message.arguments[index - 1];
-        const QString value = argument.translated
-                                  ? QCoreApplication::translate("Planner", argument.text.c_str())
-                                  : planner::LocaleNumber(locale, argument.text);
-        text.replace(QStringLiteral("%") + QString::number(index), value);
-    }
-    return text;
-}
 
 // A problem of every reason, some more than once where the words depend on
 // the field or on the other field, with values that need more digits to be
@@ -97,56 +80,55 @@ std::vector<Problem> EveryProblem()
 
 class WebWords : public ::testing::Test {
   protected:
-    int argc_ = 0;
-    QCoreApplication application_{argc_, nullptr};
-};
+    void SetUp() override { ASSERT_TRUE(german_.load(QStringLiteral(":/i18n/planner_de.qm"))); }
 
-TEST_F(WebWords, TheFormsWordsAreTheWindows)
-{
-    for (std::size_t index = 0; index < planner::QuantityCount; ++index) {
-        const planner::InputRow& window = planner::InputRows[index];
-        const planner::web::FieldWords& page = planner::web::FieldWordRows[index];
-        EXPECT_STREQ(page.label, window.label);
-        EXPECT_STREQ(page.description, window.description);
-        EXPECT_STREQ(page.initialText, window.initialText);
+    // The German of a source text; empty where the translation has none.
+    QString German(const char* context, const char* source) const
+    {
+        return german_.translate(context, source);
     }
-    for (std::size_t index = 0; index < planner::FieldGroupCount; ++index)
-        EXPECT_STREQ(planner::web::GroupTitles[index], planner::GroupTitles[index]);
-    for (std::size_t index = 0; index < planner::FieldCount; ++index) {
-        const auto field = static_cast<Field>(index);
-        EXPECT_EQ(QCoreApplication::translate("Planner", planner::web::FieldName(field)).toStdString(),
-                  planner::FieldText(field).toStdString());
-    }
-}
 
-TEST_F(WebWords, MessagesReadAsTheDesktopsInEnglishAndGerman)
-{
-    QTranslator german;
-    ASSERT_TRUE(german.load(QStringLiteral(":/i18n/planner_de.qm")));
-    const std::vector<std::optional<planner::web::MessageUnit>> units = {
-        std::nullopt, planner::web::MessageUnit{}, planner::web::MessageUnit{100.0, 4, "m"},
-        planner::web::MessageUnit{2.54, 2, "in"}};
-    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::German)}) {
-        if (locale.language() == QLocale::German)
-            QCoreApplication::installTranslator(&german);
-        for (const Problem& problem : EveryProblem()) {
-            for (const auto& unit : units) {
-                const std::optional<planner::LengthUnit> desktopUnit =
-                    unit ? std::optional(planner::LengthUnit{
-                               unit->centimetres, QString::fromStdString(unit->symbol), unit->decimals})
-                         : std::nullopt;
-                EXPECT_EQ(PageText(planner::web::ProblemMessage(problem, unit), locale).toStdString(),
-                          planner::ProblemText(problem, locale, desktopUnit).toStdString())
-                    << static_cast<int>(problem.reason) << " in " << locale.name().toStdString();
+    void ExpectGerman(const Message& message) const
+    {
+        EXPECT_FALSE(German(message.context, message.source).isEmpty()) << message.source;
+        for (const Message::Argument& argument : message.arguments) {
+            if (argument.put == Message::Put::Words) {
+                EXPECT_FALSE(German("Planner", argument.text.c_str()).isEmpty()) << argument.text;
             }
         }
-        for (int error = 0; error <= static_cast<int>(planner::TextError::TooSmall); ++error) {
-            const auto textError = static_cast<planner::TextError>(error);
-            EXPECT_EQ(PageText(planner::web::TextErrorMessage(textError), locale).toStdString(),
-                      planner::TextErrorText(textError).toStdString());
-        }
     }
-    QCoreApplication::removeTranslator(&german);
+
+  private:
+    QTranslator german_;
+};
+
+TEST_F(WebWords, EveryFieldsWordsHaveTheirGerman)
+{
+    for (const planner::InputRow& row : planner::InputRows) {
+        EXPECT_FALSE(German("PlannerForm", row.label).isEmpty()) << row.label;
+        EXPECT_FALSE(German("PlannerForm", row.description).isEmpty()) << row.description;
+    }
+    for (const char* title : planner::GroupTitles)
+        EXPECT_FALSE(German("PlannerForm", title).isEmpty()) << title;
+    for (std::size_t index = 0; index < planner::FieldCount; ++index)
+        EXPECT_FALSE(German("Planner", planner::FieldName(static_cast<Field>(index))).isEmpty()) << index;
+    for (const planner::web::PageWord& word : planner::web::PageWords)
+        EXPECT_FALSE(German("PlannerWeb", word.source).isEmpty()) << word.source;
+}
+
+TEST_F(WebWords, EveryMessageHasItsGerman)
+{
+    for (const Problem& problem : EveryProblem()) {
+        ExpectGerman(planner::ProblemMessage(problem, std::nullopt));
+        ExpectGerman(planner::ProblemMessage(problem, planner::MessageUnit{100.0, 4, "m"}));
+    }
+    for (int error = 1; error <= static_cast<int>(planner::TextError::TooSmall); ++error)
+        ExpectGerman(planner::TextErrorMessage(static_cast<planner::TextError>(error)));
+    for (int error = 1; error <= static_cast<int>(planner::DocumentError::UnreadableVersion); ++error) {
+        planner::DocumentRead read;
+        read.error = static_cast<planner::DocumentError>(error);
+        ExpectGerman(planner::DocumentErrorMessage(read));
+    }
 }
 
 } // namespace

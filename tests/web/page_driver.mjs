@@ -1,0 +1,144 @@
+// What the browser tests share: the built page opened from disk in Debian's
+// headless Chromium with every request beyond the file refused, its results
+// read as text, and the command's JSON for the same plan.
+//
+// SKARVEL_PAGE names the built page, SKARVEL_PLAN the command and
+// SKARVEL_CHROMIUM the browser; each defaults to the place the build gives it.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const pagePath = process.env.SKARVEL_PAGE ?? join(root, "build/web/skarvel-planer.html");
+export const command = process.env.SKARVEL_PLAN ?? join(root, "build/test/planner/command/skarvel-plan");
+export const pageUrl = pathToFileURL(pagePath).href;
+
+export function LaunchBrowser() {
+  return puppeteer.launch({
+    executablePath: process.env.SKARVEL_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    // Root has no sandbox to give up; the page comes from this build.
+    args: ["--no-sandbox", "--disable-gpu", "--no-first-run"],
+  });
+}
+
+// A tab that refuses every request beyond the page's file, keeping them, and
+// keeps the page's errors; Open and Close work on it.
+export async function NewTab(browser, { languages = ["en-GB", "en"], width = 1280, height = 800 } = {}) {
+  const page = await browser.newPage();
+  page.refused = [];
+  page.errors = [];
+  await page.setRequestInterception(true);
+  page.on("request", (request) => {
+    const url = request.url();
+    if (url.startsWith(pageUrl.split("#")[0]) || url.startsWith("data:") || url.startsWith("blob:"))
+      request.continue();
+    else {
+      page.refused.push(url);
+      request.abort();
+    }
+  });
+  page.on("pageerror", (error) => page.errors.push(String(error)));
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, "languages", { get: () => list });
+    Object.defineProperty(navigator, "language", { get: () => list[0] });
+  }, languages);
+  await page.setViewport({ width, height });
+  return page;
+}
+
+// The page loaded afresh with the fragment, ready: the same file again is
+// loaded by reloading it, as a new fragment alone would not.
+export async function Open(page, fragment = "") {
+  const address = pageUrl + (fragment ? "#" + fragment : "");
+  if (page.url().split("#")[0] === pageUrl) {
+    await page.evaluate((hash) => history.replaceState(null, "", hash), "#" + fragment);
+    await page.reload();
+  } else {
+    await page.goto(address);
+  }
+  await page.waitForSelector("body[data-ready=true]");
+}
+
+export async function Close(page) {
+  assert.deepEqual(page.refused, [], "the page fetched nothing");
+  assert.deepEqual(page.errors, [], "the page ran without errors");
+  await page.close();
+}
+
+// The command's answer for the options (names without dashes): its exit
+// status and its JSON.
+export function Command(options, extra = []) {
+  const args = Object.entries(options).flatMap(([name, value]) => ["--" + name, value]);
+  try {
+    const out = execFileSync(command, [...args, ...extra, "--format", "json"],
+      { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+    return { status: 0, json: JSON.parse(out) };
+  } catch (failure) {
+    if (failure.status === undefined || failure.status === null) throw failure;
+    return { status: failure.status, json: failure.stdout ? JSON.parse(failure.stdout) : null, err: failure.stderr };
+  }
+}
+
+// The page's results by their keys: each value as the text it shows.
+export async function Results(page) {
+  return page.$$eval("#results dd",
+    (items) => Object.fromEntries(items.map((item) => [item.id.slice("result-".length), item.textContent])));
+}
+
+// Where each result comes from in the command's JSON, and its factor.
+export const Sources = {
+  focal_length: ["focal_length_cm", 1],
+  panel_lens: ["panel_lens_cm", 1],
+  lens_screen: ["lens_screen_cm", 1],
+  panel_screen: ["panel_screen_cm", 1],
+  magnification: ["magnification", 1],
+  picture_diagonal: ["picture_diagonal_cm", 1],
+  picture_width: ["picture_width_cm", 1],
+  picture_height: ["picture_height_cm", 1],
+  throw_ratio: ["throw_ratio", 1],
+  panel_glass: ["panel_glass_cm", 1],
+  glass_screen: ["glass_screen_cm", 1],
+  corner_falloff: ["corner_falloff", 100],
+  field_fresnel_focal_length_cm: ["field_fresnel_focal_length_cm", 1],
+  width_fills_30_degrees_cm: ["seating.width_fills_30_degrees_cm", 1],
+  width_fills_40_degrees_cm: ["seating.width_fills_40_degrees_cm", 1],
+  near_panel_lens_cm: ["room.near_panel_lens_cm", 1],
+  far_panel_lens_cm: ["room.far_panel_lens_cm", 1],
+  focus_travel_cm: ["room.focus_travel_cm", 1],
+};
+
+// Why a shown figure differs from the command's at the digits shown, or
+// null: the command's value lies within half a unit of the last digit shown.
+export function FigureFault(key, text, solution, { mark = ".", unitCentimetres = 1 } = {}) {
+  if (!Sources[key]) return `${key} is no known figure`;
+  const [path, scale] = Sources[key];
+  const value = path.split(".").reduce((object, name) => object?.[name], solution);
+  if (typeof value !== "number") return `${key}: the page shows ${text}, the command gives none`;
+  const number = text.match(/^-?\d+(?:[.,]\d+)?/)?.[0];
+  if (!number) return `${key}: "${text}" is no number`;
+  if (number.includes(mark === "." ? "," : ".")) return `${key} is not written with "${mark}": ${text}`;
+  const decimals = number.includes(mark) ? number.length - number.indexOf(mark) - 1 : 0;
+  const expected = value * scale * (path.endsWith("_cm") ? 1 / unitCentimetres : 1);
+  const difference = Math.abs(Number(number.replace(",", ".")) - expected);
+  return difference <= 0.5 * 10 ** -decimals * (1 + 1e-9) ? null
+    : `${key}: the page shows ${text}, the command gives ${expected}`;
+}
+
+// Every figure the page shows against the command's solution.
+export function FiguresFaults(shown, solution, options) {
+  return Object.entries(shown).map(([key, text]) => FigureFault(key, text, solution, options)).filter(Boolean);
+}
+
+// A small seeded generator (mulberry32), so that a failing plan comes back.
+export function Random(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let mixed = Math.imul(state ^ (state >>> 15), 1 | state);
+    mixed = (mixed + Math.imul(mixed ^ (mixed >>> 7), 61 | mixed)) ^ mixed;
+    return ((mixed ^ (mixed >>> 14)) >>> 0) / 4294967296;
+  };
+}
