@@ -3,7 +3,7 @@
 # one-way direction, the graph the README draws:
 #   calculator/{program -> window -> pictures}, each also on core and common
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
-#   planner/command and planner/window also on planner/output -> model;
+#   planner/command, planner/window and planner/texts also on planner/output -> model;
 #   planner/command also on planner/parts -> model;
 #   planner/web (the web page's binding) on planner/output -> model
 # (core, common and the planner's model include nothing from the house; core,
@@ -24,7 +24,7 @@ declare -A allowed=(
   [planner/model]=""
   [planner/parts]="planner/model"
   [planner/output]="planner/model"
-  [planner/texts]="planner/model"
+  [planner/texts]="planner/model planner/output"
   [planner/web]="planner/model planner/output"
   [planner/command]="planner/model planner/output planner/parts planner/texts"
   [planner/window]="common planner/model planner/output planner/texts"

@@ -388,4 +388,12 @@ std::string PlainText(double value, int decimals)
     return rounded;
 }
 
+int DecimalsForDigits(double value, int significant)
+{
+    const double magnitude = std::abs(value);
+    const int leading =
+        magnitude > 0.0 && std::isfinite(magnitude) ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
+    return std::max(significant - 1 - leading, 0);
+}
+
 } // namespace skarvel::planner

@@ -90,4 +90,7 @@ std::string PlainText(double value);
 // that large values show their shortest digits, not the double's expansion.
 std::string PlainText(double value, int decimals);
 
+// The decimals that show `significant` digits of a value's size.
+int DecimalsForDigits(double value, int significant);
+
 } // namespace skarvel::planner

@@ -114,14 +114,6 @@ NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, in
             LocaleNumber(locale, Trimmed(PlainText(bound, shown), keptDecimals))};
 }
 
-int DecimalsForDigits(double value, int significant)
-{
-    const double magnitude = std::abs(value);
-    const int leading =
-        magnitude > 0.0 && std::isfinite(magnitude) ? static_cast<int>(std::floor(std::log10(magnitude))) : 0;
-    return std::max(significant - 1 - leading, 0);
-}
-
 int RoundedDecimals(double centimetres, const LengthUnit& unit)
 {
     constexpr int MostDecimals = 6;

@@ -55,9 +55,6 @@ struct NumberPair {
 };
 NumberPair DistinctNumbers(const QLocale& locale, double value, double bound, int decimals, int keptDecimals);
 
-// The decimals that show `significant` digits of a value's size.
-int DecimalsForDigits(double value, int significant);
-
 // The decimals of a length that is read rather than measured off (a guide
 // value, a pixel): three significant digits at least, and two decimals fewer
 // than the unit's at least, so that every view writes the figure alike.
