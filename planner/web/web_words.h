@@ -36,7 +36,7 @@ struct PageWord {
     const char* name;
     const char* source;
 };
-extern const std::array<PageWord, 6> PageWords;
+extern const std::array<PageWord, 13> PageWords;
 
 // A text to translate and put together: the source in its context and the
 // arguments for %1, %2, ..., each a number in ASCII or a text to translate.
