@@ -49,6 +49,6 @@ em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"
-python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js \
+python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js planner/web/drawings.js \
   "$out/planner.js" "$out/catalogue.json" >"$out/skarvel-planer.html"
 echo "$out/skarvel-planer.html: $(stat -c %s "$out/skarvel-planer.html") bytes"

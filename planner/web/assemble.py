@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the page together as one file: the HTML with the style sheet, the
 German catalogue, the compiled planner (its WebAssembly inside, as base64) and
-the page's script in place of their markers."""
+the page's drawings and script in place of their markers."""
 import sys
 
 
@@ -10,12 +10,13 @@ def inline_script(text):
     return text.replace("</script", "<\\/script")
 
 
-def main(page, style, script, planner, catalogue):
+def main(page, style, script, drawings, planner, catalogue):
     html = open(page, encoding="utf-8").read()
     parts = {
         "/*STYLE*/": open(style, encoding="utf-8").read(),
         "/*CATALOGUE*/": inline_script(open(catalogue, encoding="utf-8").read()),
         "/*PLANNER*/": inline_script(open(planner, encoding="utf-8").read()),
+        "/*DRAWINGS*/": inline_script(open(drawings, encoding="utf-8").read()),
         "/*SCRIPT*/": inline_script(open(script, encoding="utf-8").read()),
     }
     for marker, text in parts.items():
@@ -26,4 +27,4 @@ def main(page, style, script, planner, catalogue):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:6])
+    main(*sys.argv[1:7])
