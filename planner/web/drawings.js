@@ -26,6 +26,9 @@ const SkarvelDrawings = (() => {
     const heightPx = Math.round(height(width));
     svg.replaceChildren();
     svg.setAttribute("viewBox", `0 0 ${width} ${heightPx}`);
+    // Its own size, which paper keeps, where the screen fits it to its box.
+    svg.setAttribute("width", width);
+    svg.setAttribute("height", heightPx);
     svg.setAttribute("font-size", FontSize);
     const title = Add(svg, "title", { id: svg.id + "-title" }, name);
     const desc = Add(svg, "desc", { id: svg.id + "-desc" }, description);
@@ -106,7 +109,10 @@ const SkarvelDrawings = (() => {
       if (!fits) labelY += 1.2 * FontSize;
     }
     const needed = labelY + 0.4 * FontSize;
-    if (needed > size.height) svg.setAttribute("viewBox", `0 0 ${size.width} ${Math.ceil(needed)}`);
+    if (needed > size.height) {
+      svg.setAttribute("viewBox", `0 0 ${size.width} ${Math.ceil(needed)}`);
+      svg.setAttribute("height", Math.ceil(needed));
+    }
   }
 
   // The axis's ticks from its scale: from, to, step and decimals.
@@ -149,7 +155,7 @@ const SkarvelDrawings = (() => {
     const rightLabels = Math.max(...Ticks(chart.panel_lens_axis).map((v) =>
       TextWidth(text.number(v, chart.panel_lens_axis.decimals))));
     const plot = { left: leftLabels + 10, right: size.width - rightLabels - 10,
-      top: (legendLine + 1) * 1.4 * FontSize + 1.6 * FontSize, bottom: size.height - 2.8 * FontSize };
+      top: (legendLine + 1) * 1.4 * FontSize + 1.6 * FontSize, bottom: size.height - 3.1 * FontSize };
     const x = (value) => plot.left + (value - chart.lens_screen_axis.from) /
       (chart.lens_screen_axis.to - chart.lens_screen_axis.from) * (plot.right - plot.left);
     const y = (value, axis) => plot.bottom - value / axis.to * (plot.bottom - plot.top);
@@ -169,7 +175,7 @@ const SkarvelDrawings = (() => {
       const label = text.number(value, chart.lens_screen_axis.decimals);
       // Every label that keeps clear of the one before it.
       if (at - TextWidth(label) / 2 > lastLabelEnd + 4 && at + TextWidth(label) / 2 <= size.width) {
-        Add(svg, "text", { x: Round(at), y: Round(plot.bottom + 1.2 * FontSize), "text-anchor": "middle" }, label);
+        Add(svg, "text", { x: Round(at), y: Round(plot.bottom + 1.5 * FontSize), "text-anchor": "middle" }, label);
         lastLabelEnd = at + TextWidth(label) / 2;
       }
     }
@@ -189,7 +195,7 @@ const SkarvelDrawings = (() => {
       text.sizeAxis);
     Add(svg, "text", { x: Round(plot.right), y: Round(plot.top - 0.5 * FontSize), "text-anchor": "end" },
       text.panelLensAxis);
-    Add(svg, "text", { x: Round((plot.left + plot.right) / 2), y: Round(size.height - 0.4 * FontSize),
+    Add(svg, "text", { x: Round((plot.left + plot.right) / 2), y: Round(size.height - 0.3 * FontSize),
       "text-anchor": "middle" }, text.lensScreenAxis);
 
     const curve = (part, pick) => Add(svg, "polyline", { class: part, "data-part": part,

@@ -13,6 +13,16 @@
     planner._free(pointer);
     return answer;
   }
+  // The answer's bytes as they are, where decoding would drop a byte-order mark.
+  function AskBytes(name, text) {
+    const size = planner.lengthBytesUTF8(text) + 1;
+    const pointer = planner._malloc(size);
+    planner.stringToUTF8(text, pointer, size);
+    const answer = planner["_" + name](pointer);
+    const bytes = planner.HEAPU8.slice(answer, planner.HEAPU8.indexOf(0, answer));
+    planner._free(pointer);
+    return bytes;
+  }
   function Ask(name, text) {
     return JSON.parse(AskText(name, text));
   }
@@ -660,9 +670,9 @@
   // columns' names translated here, the rest in C++.
   document.getElementById("export-table").addEventListener("click", () => {
     const names = table.sheet_columns.map((source) => Translate("Planner", source));
-    const csv = AskText("skarvel_room_table",
+    const csv = AskBytes("skarvel_room_table",
       JSON.stringify(Object.assign({ names, decimal_comma: language === "de" }, state)));
-    if (csv === "") return;
+    if (csv.length === 0) return;
     const link = document.createElement("a");
     link.href = URL.createObjectURL(new Blob([csv], { type: "text/csv;charset=utf-8" }));
     link.download = "plan.csv";
