@@ -691,6 +691,7 @@
   new ResizeObserver(Redraw).observe(document.querySelector(".drawing .box"));
   window.addEventListener("beforeprint", Redraw);
   window.addEventListener("afterprint", Redraw);
+  matchMedia("print").addEventListener("change", Redraw);
 
   const languageSelect = document.getElementById("language");
   languageSelect.addEventListener("change", () => {
