@@ -321,6 +321,23 @@ describe("the results and the controls", () => {
     await Close(page);
   });
 
+  test("a saved plan keeps the lamp's kind, the mirrors and the panel's inches", async () => {
+    const page = await OpenPage(`${Fragment(FullPlan)}&mirror=150cm:40:0.9&panel-unit=in`.replace("25.4", "10"));
+    const file = await Download(page, "#save");
+    const path = join(mkdtempSync(join(tmpdir(), "skarvel-plan-")), file.name);
+    writeFileSync(path, file.bytes);
+    const fresh = await OpenPage();
+    await (await fresh.$("#open-file")).uploadFile(path);
+    await fresh.waitForFunction(() => document.querySelectorAll("#mirror-list .mirror").length === 2);
+    assert.equal(await fresh.$eval('select[name="lamp-kind"]', (select) => select.value), "led");
+    assert.equal(await fresh.$eval("#panel-unit", (select) => select.value), "in");
+    assert.deepEqual(await fresh.$$eval("#mirror-list .mirror input", (inputs) => inputs.map((input) => input.value)),
+      ["100", "45", "0.97", "150", "40", "0.9"]);
+    assert.equal(await fresh.$eval("#notes", (notes) => notes.textContent), await page.$eval("#notes", (notes) => notes.textContent));
+    await Close(page);
+    await Close(fresh);
+  });
+
   test("the panel diagonal switches to inches and keeps its size", async () => {
     const page = await OpenPage("panel-diagonal=25.4&focal-length=31.5&lens-screen=335");
     await page.select("#panel-unit", "in");
