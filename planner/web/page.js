@@ -431,7 +431,8 @@
       term.textContent = name(field.key);
       const description = document.createElement("dd");
       const symbol = UnitSymbol(field);
-      description.textContent = value + (symbol && PlainNumber.test(value) ? "\u00a0" + symbol : "") +
+      const plain = PlainNumber.test(value);
+      description.textContent = (plain ? Number(value) : value) + (symbol && plain ? "\u00a0" + symbol : "") +
         (field.geometric ? " (" + report(given ? "given" : "computed") + ")" : "");
       shown.push(term, description);
     }
