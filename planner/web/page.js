@@ -480,7 +480,7 @@
       }
       for (const figure of solution.figures)
         entries.push([figure.key, WithoutMnemonic(Translate(figure.context, figure.label)),
-          Number(figure.text) + FigureUnit(figure)]);
+          figure.message ? MessageText(figure.message) : Number(figure.text) + FigureUnit(figure)]);
     }
     const shown = [];
     for (const [key, label, value] of entries) {

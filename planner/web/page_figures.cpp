@@ -161,12 +161,47 @@ Json MirrorNotes(const LightEngineFigures& engine)
     return notes;
 }
 
+// A length as the window's results write a figure that is read rather than
+// measured off: three significant digits at least, two decimals fewer than
+// the unit's at least, with the unit's symbol.
+std::string RoundedText(double centimetres, const UnitRow& unit)
+{
+    const double value = centimetres / unit.centimetres;
+    return PlainText(value, std::clamp(DecimalsForDigits(value, 3), std::max(unit.decimals - 2, 0), 6)) +
+           " " + std::string(unit.fileKey);
+}
+
+// Whether the screen stands in the room, and how far outside it, as the
+// window's results say it.
+Json ScreenInRoom(const Room& room, const Solution& solution, const UnitRow& unit)
+{
+    const double b = solution.lensScreen;
+    // The room's ends typed and the distance solved may differ in the last digits.
+    const double slack = 1e-9 * room.farLensScreen;
+    const auto message = [&](const char* source, double first, double second) {
+        Json arguments = Json::array();
+        for (const double length : {first, second})
+            arguments.push_back({{"text", RoundedText(length, unit)}, {"translated", false}});
+        return Json{{"context", "PlannerResults"}, {"source", source}, {"arguments", arguments}};
+    };
+    if (b < room.nearLensScreen - slack)
+        return message("no: %1 too near (from %2)", room.nearLensScreen - b, room.nearLensScreen);
+    if (b > room.farLensScreen + slack)
+        return message("no: %1 too far (to %2)", b - room.farLensScreen, room.farLensScreen);
+    return message("yes (%1 to %2)", room.nearLensScreen, room.farLensScreen);
+}
+
 } // namespace
 
-Json FiguresJson(const Solution& solution, UnitChoice unitChoice)
+Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice unitChoice)
 {
     const UnitRow& unit = RowOf(unitChoice);
     Json figures = Json::array();
+    if (input.room && solution.room)
+        figures.push_back({{"key", "screen_in_room"},
+                           {"context", Planner},
+                           {"label", "Screen in the room"},
+                           {"message", ScreenInRoom(*input.room, solution, unit)}});
     for (const FigureRow& row : FigureRows) {
         // A thin lens's data are its focal length alone.
         if (row.group == Group::Lens && solution.lens.length == 0.0)

@@ -16,8 +16,9 @@ namespace skarvel::planner::web {
 // JSON key, "context" and "label": its name's source text, "text": its
 // number as the desktop writes it, "unit": what follows the number, "value":
 // the number inside}, and the mirrors' sizes and remarks as sentences
-// ("notes": messages in the "Planner" context).
-nlohmann::json FiguresJson(const Solution& solution, UnitChoice unit);
+// ("notes": messages in the "Planner" context). Whether the screen stands in
+// the room is a figure of words: its "message" in place of a number.
+nlohmann::json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice unit);
 
 // The room's table's column names as source texts in the "Planner" context,
 // by SheetColumn: the names of the figures in the desktop's table.

@@ -263,7 +263,7 @@ Json SolutionJson(const PageState& state, const PlanInput& input, const Solution
         if (const auto value = ValueOf(solution, row.field))
             values[row.key] = {{"value", *value}, {"text", ComputedText(state, row.field, *value)}};
     }
-    Json json = FiguresJson(solution, state.unit);
+    Json json = FiguresJson(input, solution, state.unit);
     json["values"] = values;
     json["drawing"] = DrawingJson(input, solution, RowOf(state.unit).centimetres);
     return json;

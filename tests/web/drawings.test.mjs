@@ -274,7 +274,9 @@ describe("the results and the controls", () => {
         "focus_travel_cm", "screen_lumens_lm", "illuminance_lx", "luminance_cd_m2", "lamp_lumens_for_target_lm",
         "lens_pupil_diameter_cm", "etendue_ratio", "lumens_ceiling_lm", "length_cm", "panel_focus_cm"])
         assert.ok(key in shown, `${key} shows (${Object.keys(shown).join(", ")})`);
-      AssertEveryFigure(shown, solution, mark, 1);
+      const { screen_in_room: inRoom, ...figures } = shown;
+      AssertEveryFigure(figures, solution, mark, 1);
+      assert.equal(inRoom, language === "de" ? "ja (300\u00a0cm bis 450\u00a0cm)" : "yes (300\u00a0cm to 450\u00a0cm)");
       // The names are the desktop's figure names, and the mirror's sentences the command's.
       const terms = await page.$$eval("#results dt", (items) => items.map((item) => item.textContent));
       const notes = await page.$$eval("#notes li", (items) => items.map((item) => item.textContent));
@@ -336,6 +338,13 @@ describe("the results and the controls", () => {
     assert.equal(await fresh.$eval("#notes", (notes) => notes.textContent), await page.$eval("#notes", (notes) => notes.textContent));
     await Close(page);
     await Close(fresh);
+  });
+
+  test("whether the screen stands in the room says how far outside it is, as the window says it", async () => {
+    const page = await OpenPage("panel-diagonal=25.4&focal-length=31.5cm&lens-screen=3.35m&room=3.5m..4.5m&unit=m");
+    assert.equal(await page.$eval("#result-screen_in_room", (item) => item.textContent),
+      "no: 0.150\u00a0m too near (from 3.50\u00a0m)");
+    await Close(page);
   });
 
   test("the panel diagonal switches to inches and keeps its size", async () => {
