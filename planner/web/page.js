@@ -77,7 +77,7 @@
   const unitTexts = new Map();
   const labels = new Map();
   const fieldsets = new Map();
-  const MaxMirrors = 4;
+  const MaxMirrors = table.most_mirrors;
   let mirrorBox;
 
   function UnitSymbol(field) {
@@ -106,8 +106,8 @@
       input.id = "field-" + field.key;
       input.name = field.option;
       if (field.kind === "choice") {
-        // The lamp's kinds, as the command takes them.
-        for (const kind of ["arc", "led"]) input.append(new Option(kind, kind));
+        // The choices as the command takes them ("arc|led").
+        for (const choice of field.value_name.split("|")) input.append(new Option(choice, choice));
       } else {
         input.type = "text";
         input.autocomplete = "off";
@@ -313,7 +313,9 @@
           if (document.activeElement !== input || input.value === "") input.value = shown;
         }
       } else if (field.kind === "choice") {
-        input.value = state.texts[field.key] === "led" ? "led" : "arc";
+        // An empty text is the model's default, the first choice.
+        const choices = field.value_name.split("|");
+        input.value = choices.find((choice) => choice === state.texts[field.key].trim().toLowerCase()) ?? choices[0];
       } else if (input.value !== state.texts[field.key]) {
         input.value = state.texts[field.key];
       }

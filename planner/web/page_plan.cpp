@@ -1,10 +1,10 @@
 #include "planner/web/page_plan.h"
 
 #include "planner/model/field_table.h"
+#include "planner/model/fold_mirror.h"
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
 #include "planner/model/value_text.h"
-#include "planner/output/output_keys.h"
 #include "planner/output/plan_document.h"
 #include "planner/output/room_sheet.h"
 #include "planner/output/unit_choice.h"
@@ -312,6 +312,7 @@ std::string FieldTableJson()
                           {"label", words.label},
                           {"description", words.description},
                           {"initial", words.initialText},
+                          {"value_name", row.valueName},
                           {"name", FieldName(row.field)}});
     }
     Json groups = Json::array();
@@ -333,6 +334,7 @@ std::string FieldTableJson()
                 {"units", units},
                 {"words", words},
                 {"sheet_columns", sheet},
+                {"most_mirrors", MaxMirrorCount},
                 {"givens", {FieldRowOf(initial.Order()[0]).key, FieldRowOf(initial.Order()[1]).key}}}
         .dump();
 }
