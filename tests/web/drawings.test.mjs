@@ -213,7 +213,6 @@ describe("the drawings", () => {
     const page = await OpenPage("focal-length=31.5&lens-screen=20");
     const drawn = await page.evaluate(() => document.getElementById("side-view-desc").textContent);
     assert.equal(drawn, "These values have no solution: the fields say why.");
-    await page.evaluate(() => { location.hash = ""; });
     const magnification = await OpenPage("focal-length=31.5&lens-screen=335");
     const axis = await magnification.$$eval("#chart text", (texts) => texts.map((text) => text.textContent));
     assert.ok(axis.includes("magnification M") && axis.includes("M"), axis.join("|"));
@@ -250,13 +249,14 @@ const PercentKeys = new Set(["corner_falloff", "light_into_lens", "condenser_cor
 
 function AssertEveryFigure(shown, solution, mark, unitCentimetres) {
   for (const [key, text] of Object.entries(shown)) {
+    // The set-up's lengths go by their field's key, the command's by key with "_cm".
+    const length = key.endsWith("_cm") || Expected(solution, key) === undefined;
     const value = Expected(solution, key) ?? Expected(solution, key + "_cm");
     assert.notEqual(value, undefined, `${key} is one of the command's figures`);
     const number = text.replace(/^± /, "").match(/^-?\d+(?:[.,]\d+)?/)[0];
     assert.ok(!number.includes(mark === "." ? "," : "."), `${key} is written with "${mark}": ${text}`);
     const decimals = number.includes(mark) ? number.length - number.indexOf(mark) - 1 : 0;
-    const scale = PercentKeys.has(key) ? 100 : SmallKeys.has(key) ? 10
-      : key.endsWith("_cm") || Expected(solution, key + "_cm") !== undefined ? 1 / unitCentimetres : 1;
+    const scale = PercentKeys.has(key) ? 100 : SmallKeys.has(key) ? 10 : length ? 1 / unitCentimetres : 1;
     const difference = Math.abs(Number(number.replace(",", ".")) - value * scale);
     assert.ok(difference <= 0.5 * 10 ** -decimals * (1 + 1e-9), `${key}: ${text} against ${value * scale}`);
   }
