@@ -24,9 +24,16 @@ constexpr double LensScreenMargin = 0.1;
 constexpr double Headroom = 0.05;
 constexpr int ChartPoints = 41;
 
+// Objects are filled key by key: each literal object would cost the page its
+// own code.
 Json ScaleJson(const AxisScale& scale)
 {
-    return {{"from", scale.from}, {"to", scale.to}, {"step", scale.step}, {"decimals", scale.decimals}};
+    Json json;
+    json["from"] = scale.from;
+    json["to"] = scale.to;
+    json["step"] = scale.step;
+    json["decimals"] = scale.decimals;
+    return json;
 }
 
 Json SideJson(const PlanInput& input, const Solution& solution)
@@ -35,12 +42,11 @@ Json SideJson(const PlanInput& input, const Solution& solution)
                                              : NominalPanelHeightPerPanelLens * solution.panelLens;
     const double screen = solution.picture ? solution.picture->height : solution.magnification * panel;
     const double lens = input.fNumber ? solution.focalLength / *input.fNumber : panel;
-    return {{"panel_height", panel},
-            {"lens_height", lens},
-            {"screen_height", screen},
-            {"panel_glass", solution.panelGlass},
-            {"lens_length", solution.lens.length},
-            {"nominal_panel", !input.panelDiagonal.has_value()}};
+    Json json;
+    json["panel_height"] = panel;
+    json["lens_height"] = lens;
+    json["screen_height"] = screen;
+    return json;
 }
 
 // The screen distances from a tenth of the farthest before the nearest (the
@@ -77,7 +83,9 @@ Json ChartJson(const PlanInput& input, const Solution& solution, double unit)
     std::vector<std::pair<double, double>> curve;
     for (const DistanceSolution& at : SolveAtDistances(input, f, distances)) {
         if (magnification == !at.solution.picture) {
-            points.push_back({at.lensScreen, size(at.solution), at.solution.panelLens});
+            points.push_back(Json::array());
+            for (const double value : {at.lensScreen, size(at.solution), at.solution.panelLens})
+                points.back().push_back(value);
             sizeHigh = std::max(sizeHigh, size(at.solution));
             curve.emplace_back(size(at.solution), at.solution.panelLens);
         }
@@ -96,14 +104,18 @@ Json ChartJson(const PlanInput& input, const Solution& solution, double unit)
     const auto panelLensAxis = ScaleAxis(0.0, panelLensHigh * (1.0 + Headroom));
     if (!panelLensAxis)
         return nullptr;
-    Json chart = {{"points", points},
-                  {"magnification", magnification},
-                  {"plan", {solution.lensScreen, size(solution), solution.panelLens}},
-                  {"lens_screen_axis", ScaleJson(*lensScreenAxis)},
-                  {"size_axis", ScaleJson(*sizeAxis)},
-                  {"panel_lens_axis", ScaleJson(*panelLensAxis)}};
-    if (input.room)
-        chart["room"] = {input.room->nearLensScreen, input.room->farLensScreen};
+    Json chart;
+    chart["points"] = std::move(points);
+    chart["magnification"] = magnification;
+    for (const double value : {solution.lensScreen, size(solution), solution.panelLens})
+        chart["plan"].push_back(value);
+    chart["lens_screen_axis"] = ScaleJson(*lensScreenAxis);
+    chart["size_axis"] = ScaleJson(*sizeAxis);
+    chart["panel_lens_axis"] = ScaleJson(*panelLensAxis);
+    if (input.room) {
+        chart["room"].push_back(input.room->nearLensScreen);
+        chart["room"].push_back(input.room->farLensScreen);
+    }
     return chart;
 }
 
@@ -111,7 +123,10 @@ Json ChartJson(const PlanInput& input, const Solution& solution, double unit)
 
 Json DrawingJson(const PlanInput& input, const Solution& solution, double unitCentimetres)
 {
-    return {{"side", SideJson(input, solution)}, {"chart", ChartJson(input, solution, unitCentimetres)}};
+    Json json;
+    json["side"] = SideJson(input, solution);
+    json["chart"] = ChartJson(input, solution, unitCentimetres);
+    return json;
 }
 
 } // namespace skarvel::planner::web

@@ -10,10 +10,9 @@ namespace skarvel::planner::web {
 
 // In centimetres: {"side": the heights drawn (panel, lens, screen: the panel
 // and the picture as they are with a panel, otherwise a nominal panel; the
-// lens with its aperture f/N with an f-number), the lens's glass and length;
-// "chart": the lens-to-screen distances plotted with, at each, the picture
-// diagonal (the magnification without a panel) and the panel's distance from
-// the lens, the room, and the three axes' scales in the given unit}.
+// lens with its aperture f/N with an f-number); "chart": the lens-to-screen distances plotted with, at each,
+// the picture diagonal (the magnification without a panel) and the panel's distance from the lens, the room,
+// and the three axes' scales in the given unit}.
 nlohmann::json DrawingJson(const PlanInput& input, const Solution& solution, double unitCentimetres);
 
 } // namespace skarvel::planner::web

@@ -131,12 +131,27 @@ const OutputKey* KeyOf(const FigureRow& row)
     return found == keys.end() ? nullptr : &*found;
 }
 
-Json Note(const char* source, std::vector<std::string> numbers)
+// A sentence as the page puts it together: its source in its context, and
+// numbers in ASCII for %1, %2, ... Objects are filled key by key: each
+// literal object would cost the page its own code.
+Json Sentence(const char* context, const char* source, const std::vector<std::string>& numbers)
 {
-    Json arguments = Json::array();
-    for (std::string& number : numbers)
-        arguments.push_back({{"text", std::move(number)}, {"translated", false}});
-    return {{"context", Planner}, {"source", source}, {"arguments", arguments}};
+    Json json;
+    json["context"] = context;
+    json["source"] = source;
+    json["arguments"] = Json::array();
+    for (const std::string& number : numbers) {
+        Json argument;
+        argument["text"] = number;
+        argument["translated"] = false;
+        json["arguments"].push_back(std::move(argument));
+    }
+    return json;
+}
+
+Json Note(const char* source, const std::vector<std::string>& numbers)
+{
+    return Sentence(Planner, source, numbers);
 }
 
 // The mirrors' sizes and remarks, as the command says them.
@@ -179,10 +194,7 @@ Json ScreenInRoom(const Room& room, const Solution& solution, const UnitRow& uni
     // The room's ends typed and the distance solved may differ in the last digits.
     const double slack = 1e-9 * room.farLensScreen;
     const auto message = [&](const char* source, double first, double second) {
-        Json arguments = Json::array();
-        for (const double length : {first, second})
-            arguments.push_back({{"text", RoundedText(length, unit)}, {"translated", false}});
-        return Json{{"context", "PlannerResults"}, {"source", source}, {"arguments", arguments}};
+        return Sentence("PlannerResults", source, {RoundedText(first, unit), RoundedText(second, unit)});
     };
     if (b < room.nearLensScreen - slack)
         return message("no: %1 too near (from %2)", room.nearLensScreen - b, room.nearLensScreen);
@@ -197,11 +209,6 @@ Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice un
 {
     const UnitRow& unit = RowOf(unitChoice);
     Json figures = Json::array();
-    if (input.room && solution.room)
-        figures.push_back({{"key", "screen_in_room"},
-                           {"context", Planner},
-                           {"label", "Screen in the room"},
-                           {"message", ScreenInRoom(*input.room, solution, unit)}});
     for (const FigureRow& row : FigureRows) {
         // A thin lens's data are its focal length alone.
         if (row.group == Group::Lens && solution.lens.length == 0.0)
@@ -210,15 +217,28 @@ Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice un
         const std::optional<double> value = key ? key->value(solution) : std::nullopt;
         if (!value)
             continue;
-        figures.push_back({{"key", row.key},
-                           {"context", row.context},
-                           {"label", row.label},
-                           {"value", *value},
-                           {"text", row.prefix + TextOf(row.shown, *value, unit)},
-                           {"unit", UnitOf(row, unit)}});
+        Json figure;
+        figure["key"] = row.key;
+        figure["context"] = row.context;
+        figure["label"] = row.label;
+        figure["value"] = *value;
+        figure["text"] = row.prefix + TextOf(row.shown, *value, unit);
+        figure["unit"] = UnitOf(row, unit);
+        figures.push_back(std::move(figure));
+        // Whether the screen stands in the room follows the focus travel, as in the window.
+        if (row.key == "focus_travel_cm" && input.room) {
+            Json inRoom;
+            inRoom["key"] = "screen_in_room";
+            inRoom["context"] = Planner;
+            inRoom["label"] = "Screen in the room";
+            inRoom["message"] = ScreenInRoom(*input.room, solution, unit);
+            figures.push_back(std::move(inRoom));
+        }
     }
-    return {{"figures", figures},
-            {"notes", solution.lightEngine ? MirrorNotes(*solution.lightEngine) : Json::array()}};
+    Json json;
+    json["figures"] = std::move(figures);
+    json["notes"] = solution.lightEngine ? MirrorNotes(*solution.lightEngine) : Json::array();
+    return json;
 }
 
 const std::array<const char*, SheetColumnCount> SheetColumnSources = {
