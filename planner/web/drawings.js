@@ -90,25 +90,44 @@ const SkarvelDrawings = (() => {
       lensX + TextWidth(text.lens) / 2 > screenX - TextWidth(text.screen) - 6;
     Add(svg, "text", { x: Round(Math.max(lensX, TextWidth(text.lens) / 2)),
       y: Round(top - (crowded ? 1.2 * FontSize : 0)), "text-anchor": "middle" }, text.lens);
-    if (text.height)
+    // The picture's height beside the screen, or below the drawing where the
+    // screen is too low to stand beside.
+    const heightBeside = screenHalf >= FontSize;
+    if (text.height && heightBeside)
       Add(svg, "text", { x: Round(screenX - 6), y: Round(axisY - screenHalf / 2), "text-anchor": "end" },
         text.height);
 
-    // g and b dimensioned; a label longer than its span stands after it on a line below.
+    // g and b dimensioned, each label inside its span; one longer than its
+    // span stands from the span's start, beside the others where it keeps
+    // clear of them, otherwise on a line of its own below.
     const lineY = axisY + Math.max(panelHalf, lensHalf, screenHalf) + FontSize;
-    let labelY = lineY + 1.2 * FontSize;
-    for (const [from, to, label, part] of [[panelX, lensX, text.g, "g"], [lensX, screenX, text.b, "b"]]) {
+    const spans = [[panelX, lensX, text.g, "g"], [lensX, screenX, text.b, "b"]].map(([from, to, label, part]) => {
       const dimension = Add(svg, "g", { class: "dimension", "data-part": part });
       Add(dimension, "line", { x1: Round(from), y1: Round(lineY), x2: Round(to), y2: Round(lineY) });
       for (const x of [from, to])
         Add(dimension, "line", { x1: Round(x), y1: Round(lineY - 4), x2: Round(x), y2: Round(lineY + 4) });
-      const fits = TextWidth(label) + 4 < to - from;
-      const x = fits ? (from + to) / 2 : Math.min(from, size.width - TextWidth(label));
-      Add(dimension, "text", { x: Round(x), y: Round(fits ? lineY + 1.2 * FontSize : labelY),
-        "text-anchor": fits ? "middle" : "start" }, label);
-      if (!fits) labelY += 1.2 * FontSize;
+      const width = TextWidth(label);
+      const fits = width + 4 < to - from;
+      const left = fits ? (from + to - width) / 2 : Math.min(from, size.width - width);
+      return { dimension, label, fits, left, right: left + width };
+    });
+    const firstLine = spans.filter((span) => span.fits);
+    let labelY = lineY + 2.4 * FontSize;
+    for (const span of spans) {
+      const clear = firstLine.every((other) => span.right + 6 <= other.left || other.right + 6 <= span.left);
+      let y = lineY + 1.2 * FontSize;
+      if (!span.fits && clear) firstLine.push(span);
+      else if (!span.fits) {
+        y = labelY;
+        labelY += 1.2 * FontSize;
+      }
+      Add(span.dimension, "text", { x: Round(span.left), y: Round(y) }, span.label);
     }
-    const needed = labelY + 0.4 * FontSize;
+    if (text.height && !heightBeside) {
+      Add(svg, "text", { x: Round(screenX), y: Round(labelY), "text-anchor": "end" }, text.height);
+      labelY += 1.2 * FontSize;
+    }
+    const needed = labelY - 0.8 * FontSize;
     if (needed > size.height) {
       svg.setAttribute("viewBox", `0 0 ${size.width} ${Math.ceil(needed)}`);
       svg.setAttribute("height", Math.ceil(needed));

@@ -209,6 +209,16 @@ describe("the drawings", () => {
     });
   }
 
+  test("on a phone the labels keep apart and inside for long and short throws and without a panel", async () => {
+    for (const fragment of ["panel-diagonal=25.4&focal-length=31.5&lens-screen=2000",
+      "panel-diagonal=25.4&focal-length=10&picture-diagonal=100&f-number=2", "focal-length=31.5&lens-screen=335",
+      "panel-diagonal=25.4&focal-length=31.5&lens-screen=40&room=35..500"]) {
+      const page = await OpenPage(fragment, { languages: ["de-DE"], width: 390, height: 844 });
+      AssertTextsApart(await Drawn(page), fragment);
+      await Close(page);
+    }
+  });
+
   test("without a solution the drawings say why, and without a panel the chart plots the magnification", async () => {
     const page = await OpenPage("focal-length=31.5&lens-screen=20");
     const drawn = await page.evaluate(() => document.getElementById("side-view-desc").textContent);
