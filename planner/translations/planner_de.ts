@@ -2076,6 +2076,34 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Save plan</source>
         <translation>Plan speichern</translation>
     </message>
+    <message>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
+    </message>
+    <message>
+        <source>Add mirror</source>
+        <translation>Spiegel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove mirror %1</source>
+        <translation>Spiegel %1 entfernen</translation>
+    </message>
+    <message>
+        <source>Mirror %1</source>
+        <translation>Spiegel %1</translation>
+    </message>
+    <message>
+        <source>Distance from the glass</source>
+        <translation>Abstand vom Glas</translation>
+    </message>
+    <message>
+        <source>Angle of incidence</source>
+        <translation>Einfallswinkel</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Reflexionsgrad</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWindow</name>

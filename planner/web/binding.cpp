@@ -29,6 +29,11 @@ EMSCRIPTEN_KEEPALIVE const char* skarvel_solve(const char* state)
     return Kept(skarvel::planner::web::SolveJson(state));
 }
 
+EMSCRIPTEN_KEEPALIVE const char* skarvel_room_table(const char* state)
+{
+    return Kept(skarvel::planner::web::RoomTableCsv(state));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* skarvel_plan_file(const char* state)
 {
     return Kept(skarvel::planner::web::PlanFileOf(state));

@@ -13,6 +13,16 @@
     planner._free(pointer);
     return answer;
   }
+  // The answer's bytes as they are, where decoding would drop a byte-order mark.
+  function AskBytes(name, text) {
+    const size = planner.lengthBytesUTF8(text) + 1;
+    const pointer = planner._malloc(size);
+    planner.stringToUTF8(text, pointer, size);
+    const answer = planner["_" + name](pointer);
+    const bytes = planner.HEAPU8.slice(answer, planner.HEAPU8.indexOf(0, answer));
+    planner._free(pointer);
+    return bytes;
+  }
   function Ask(name, text) {
     return JSON.parse(AskText(name, text));
   }
@@ -67,6 +77,8 @@
   const unitTexts = new Map();
   const labels = new Map();
   const fieldsets = new Map();
+  const MaxMirrors = table.most_mirrors;
+  let mirrorBox;
 
   function UnitSymbol(field) {
     switch (field.kind) {
@@ -90,14 +102,26 @@
       row.className = field.geometric ? "row geometric" : "row";
       const label = document.createElement("label");
       label.htmlFor = "field-" + field.key;
-      const input = document.createElement("input");
+      const input = field.kind === "choice" ? document.createElement("select") : document.createElement("input");
       input.id = "field-" + field.key;
       input.name = field.option;
-      input.type = "text";
-      input.autocomplete = "off";
-      input.spellcheck = false;
-      input.inputMode = field.kind === "aspect" ? "text" : "decimal";
-      const unit = document.createElement("span");
+      if (field.kind === "choice") {
+        // The choices as the command takes them ("arc|led").
+        for (const choice of field.value_name.split("|")) input.append(new Option(choice, choice));
+      } else {
+        input.type = "text";
+        input.autocomplete = "off";
+        input.spellcheck = false;
+        input.inputMode = field.kind === "aspect" ? "text" : "decimal";
+      }
+      let unit = document.createElement("span");
+      if (field.key === "panel_diagonal") {
+        // The panel's own unit, as the window's: centimetres or inches.
+        unit = document.createElement("select");
+        unit.id = "panel-unit";
+        for (const key of ["cm", "in"]) unit.append(new Option(key, key));
+        unit.addEventListener("change", () => ChangePanelUnit(unit.value));
+      }
       unit.className = "unit";
       const message = document.createElement("p");
       message.className = "message";
@@ -117,8 +141,16 @@
         row.append(lock);
         locks.set(field.key, lock);
       }
-      row.append(input, unit, message);
-      input.addEventListener("input", () => {
+      if (field.kind === "mirrors") {
+        // The list stands for the text field, which keeps the mirrors' text.
+        input.hidden = true;
+        label.removeAttribute("for");
+        label.id = "label-" + field.key;
+        row.append(input, MirrorList(label), message);
+      } else {
+        row.append(input, unit, message);
+      }
+      input.addEventListener(field.kind === "choice" ? "change" : "input", () => {
         state.texts[field.key] = input.value;
         Update(field.geometric && !state.givens.includes(field.key) ? field.key : undefined);
       });
@@ -136,6 +168,114 @@
       messages.set("givens", givensMessage);
     }
     form.append(fieldset);
+  }
+
+  // The mirrors as a list of up to four rows, each its distance from the
+  // glass, angle of incidence and reflectance, written into the mirrors'
+  // text as the command takes it (Z:ANGLE:REFLECTANCE; …).
+  function MirrorParts() {
+    return state.texts.mirrors.split(";").map((part) => part.trim()).filter((part) => part !== "")
+      .map((part) => part.split(":"));
+  }
+  function WriteMirrors(parts) {
+    state.texts.mirrors = parts.map((part) => part.join(":")).join("; ");
+    Update();
+  }
+  function MirrorList(label) {
+    mirrorBox = document.createElement("div");
+    mirrorBox.className = "mirrors";
+    mirrorBox.id = "mirror-list";
+    mirrorBox.setAttribute("role", "group");
+    mirrorBox.setAttribute("aria-labelledby", label.id);
+    return mirrorBox;
+  }
+  function ShowMirrors() {
+    const page = (name) => Translate("PlannerWeb", table.words[name]);
+    const parts = MirrorParts();
+    const rows = parts.map((part, index) => {
+      const row = document.createElement("div");
+      row.className = "mirror";
+      const name = Put(page("mirror"), [String(index + 1)]);
+      const title = document.createElement("span");
+      title.className = "mirror-name";
+      title.textContent = name;
+      row.append(title);
+      const words = ["mirror_distance", "mirror_angle", "mirror_reflectance"];
+      const defaults = ["", "45", "0.97"];
+      words.forEach((word, at) => {
+        const label = document.createElement("label");
+        const input = document.createElement("input");
+        input.type = "text";
+        input.inputMode = "decimal";
+        input.autocomplete = "off";
+        input.id = `mirror-${index + 1}-${at}`;
+        input.value = at === 0 ? ShownMirrorDistance(part[0] ?? "") : Number(part[at] ?? defaults[at]);
+        input.setAttribute("aria-label", name + ": " + page(word));
+        input.addEventListener("change", () => {
+          const written = MirrorParts();
+          const typed = input.value.trim();
+          written[index][at] = at === 0 ? MirrorDistance(typed) : typed.replace(",", ".");
+          for (let fill = 1; fill < at; ++fill) written[index][fill] ??= defaults[fill];
+          WriteMirrors(written);
+        });
+        const symbol = at === 0 ? state.unit : at === 1 ? "°" : "";
+        label.append(page(word) + (symbol ? " (" + symbol + ")" : ""), input);
+        row.append(label);
+      });
+      const remove = document.createElement("button");
+      remove.type = "button";
+      remove.textContent = "×";
+      remove.className = "remove";
+      remove.setAttribute("aria-label", Put(page("remove_mirror"), [String(index + 1)]));
+      remove.addEventListener("click", () => {
+        const written = MirrorParts();
+        written.splice(index, 1);
+        WriteMirrors(written);
+        (mirrorBox.querySelector(".remove") || mirrorBox.querySelector(".add")).focus();
+      });
+      row.append(remove);
+      return row;
+    });
+    const add = document.createElement("button");
+    add.type = "button";
+    add.className = "add";
+    add.textContent = page("add_mirror");
+    add.disabled = parts.length >= MaxMirrors;
+    add.addEventListener("click", () => {
+      const written = MirrorParts();
+      // A new mirror halfway to the screen, at 45° with a good mirror's reflectance.
+      const solution = answer.solutions[state.solution];
+      const half = solution ? solution.values.glass_screen.value / 2 : 100;
+      written.push([MirrorDistance(String(parseFloat((half / unitByKey.get(state.unit).centimetres).toPrecision(3)))),
+        "45", "0.97"]);
+      WriteMirrors(written);
+      mirrorBox.querySelector(`#mirror-${written.length}-0`)?.focus();
+    });
+    const focused = document.activeElement && mirrorBox.contains(document.activeElement) ? document.activeElement.id : "";
+    mirrorBox.replaceChildren(...rows, add);
+    if (focused) document.getElementById(focused)?.focus();
+  }
+  // A mirror's distance: a plain number is in the page's unit.
+  function MirrorDistance(text) {
+    const plain = text.replace(",", ".");
+    return /^[+-]?\d*\.?\d+$/.test(plain) ? plain + state.unit : plain;
+  }
+  function ShownMirrorDistance(text) {
+    const match = text.trim().match(/^([+-]?\d*\.?\d+)\s*([a-z]*)$/);
+    if (!match || (match[2] !== state.unit && match[2] !== "")) return text;
+    return Number(match[1]);
+  }
+
+  function ChangePanelUnit(to) {
+    const text = state.texts.panel_diagonal;
+    if (PlainNumber.test(text) && text.trim() !== "") {
+      const value = parseFloat(text.replace(",", "."));
+      const factor = unitByKey.get(state.panel_unit).centimetres / unitByKey.get(to).centimetres;
+      state.texts.panel_diagonal = String(parseFloat((value * factor).toPrecision(12)));
+    }
+    state.panel_unit = to;
+    ShowWords();
+    Update();
   }
 
   const unitSelect = document.getElementById("unit");
@@ -172,6 +312,10 @@
           const shown = value ? Number(value.text) : "";
           if (document.activeElement !== input || input.value === "") input.value = shown;
         }
+      } else if (field.kind === "choice") {
+        // An empty text is the model's default, the first choice.
+        const choices = field.value_name.split("|");
+        input.value = choices.find((choice) => choice === state.texts[field.key].trim().toLowerCase()) ?? choices[0];
       } else if (input.value !== state.texts[field.key]) {
         input.value = state.texts[field.key];
       }
@@ -194,6 +338,107 @@
     }
     ShowSolutions();
     ShowResults(solution);
+    ShowMirrors();
+    ShowDrawings(solution);
+    ShowInputs();
+    const exportButton = document.getElementById("export-table");
+    exportButton.disabled = !solution || !solution.figures.some((figure) => figure.key === "focus_travel_cm");
+    exportButton.title = exportButton.disabled ? Translate("PlannerResults", "needs the room") : "";
+  }
+
+  // A length in the page's unit with its symbol, from the binding's text.
+  function LengthText(value) {
+    return Number(value.text) + "\u00a0" + state.unit;
+  }
+  function Fixed(value, decimals) {
+    return Number(value.toFixed(decimals));
+  }
+  const SideContext = "skarvel::planner::SideView";
+  const ChartContext = "skarvel::planner::PlanChart";
+  function ShowDrawings(solution) {
+    const side = (source) => Translate(SideContext, source);
+    const chart = (source) => Translate(ChartContext, source);
+    const unit = unitByKey.get(state.unit);
+    const length = (centimetres) => Fixed(centimetres / unit.centimetres, unit.decimals) + "\u00a0" + state.unit;
+    const hint = answer.problems.length ? side("These values have no solution: the fields say why.")
+      : side("Enter two set-up values to see the projector to scale.");
+    const text = { noPlan: hint, centimetres: unit.centimetres, number: Fixed };
+    if (solution) {
+      const values = solution.values;
+      const drawing = solution.drawing;
+      text.sideName = side("Side view, to scale");
+      text.sideDescription = Put(side("Panel to lens g = %1, lens to screen b = %2, magnification %3."),
+        [LengthText(values.panel_lens), LengthText(values.lens_screen), Number(values.magnification.text)]);
+      if (values.picture_height)
+        text.sideDescription += " " + Put(side("Picture height %1, panel height %2."),
+          [LengthText(values.picture_height), length(drawing.side.panel_height)]);
+      text.panel = side("panel");
+      text.lens = side("lens");
+      text.screen = side("screen");
+      text.g = Put(side("g = %1"), [LengthText(values.panel_lens)]);
+      text.b = Put(side("b = %1"), [LengthText(values.lens_screen)]);
+      text.height = values.picture_height ? Put(side("H = %1"), [LengthText(values.picture_height)]) : "";
+      const curves = drawing.chart;
+      const magnification = curves ? curves.magnification : !values.picture_diagonal;
+      text.chartName = chart("Chart of the picture diagonal and the panel distance over the screen distance");
+      text.beyondChart = chart("This plan's figures are beyond what the chart can draw.");
+      text.sizeName = magnification ? chart("magnification M") : chart("picture diagonal D");
+      text.panelLensName = chart("panel to lens g");
+      text.roomName = chart("room");
+      text.lensScreenAxis = Put(chart("lens to screen b (%1)"), [state.unit]);
+      text.sizeAxis = magnification ? chart("M") : Put(chart("D (%1)"), [state.unit]);
+      text.panelLensAxis = Put(chart("g (%1)"), [state.unit]);
+      if (curves) {
+        const points = curves.points;
+        const size = (value) => magnification ? Fixed(value, 2) : length(value);
+        const first = points[0];
+        const last = points[points.length - 1];
+        const parts = [
+          Put(chart("Lens to screen from %1 to %2 for a focal length of %3."),
+            [length(first[0]), length(last[0]), LengthText(values.focal_length)]),
+          Put(magnification ? chart("Magnification from %1 to %2.") : chart("Picture diagonal from %1 to %2."),
+            [size(first[1]), size(last[1])]),
+          Put(chart("Panel to lens from %1 to %2."), [length(first[2]), length(last[2])]),
+        ];
+        if (curves.room)
+          parts.push(Put(chart("Room from %1 to %2, shaded."), [length(curves.room[0]), length(curves.room[1])]));
+        parts.push(Put(magnification ? chart("Plan at lens to screen %1: magnification %2, panel to lens %3.")
+          : chart("Plan at lens to screen %1: picture diagonal %2, panel to lens %3."),
+        [LengthText(values.lens_screen), magnification ? Number(values.magnification.text)
+          : LengthText(values.picture_diagonal), LengthText(values.panel_lens)]));
+        text.chartDescription = parts.join(" ");
+      }
+    } else {
+      text.sideName = side("Side view, to scale");
+      text.chartName = chart("Chart of the picture diagonal and the panel distance over the screen distance");
+    }
+    SkarvelDrawings.SideView(document.getElementById("side-view"), solution, text);
+    SkarvelDrawings.Chart(document.getElementById("chart"), solution, text);
+  }
+
+  // What the printed plan lists as its inputs, as the desktop's report does:
+  // every value typed, the two givens marked.
+  function ShowInputs() {
+    const report = (source) => Translate("PlannerReport", source);
+    const name = (key) => WithoutMnemonic(Translate(FormContext, fieldByKey.get(key).label));
+    document.getElementById("print-givens").textContent =
+      Put(report("Given: %1 and %2. The set-up values marked “computed” follow from these two."),
+        state.givens.map(name));
+    const shown = [];
+    for (const field of fields) {
+      const given = state.givens.includes(field.key);
+      const value = field.geometric && !given ? inputs.get(field.key).value : state.texts[field.key];
+      if (value.trim() === "") continue;
+      const term = document.createElement("dt");
+      term.textContent = name(field.key);
+      const description = document.createElement("dd");
+      const symbol = UnitSymbol(field);
+      const plain = PlainNumber.test(value);
+      description.textContent = (plain ? Number(value) : value) + (symbol && plain ? "\u00a0" + symbol : "") +
+        (field.geometric ? " (" + report(given ? "given" : "computed") + ")" : "");
+      shown.push(term, description);
+    }
+    document.getElementById("inputs").replaceChildren(...shown);
   }
 
   function ShowSolutions() {
@@ -220,11 +465,8 @@
   }
 
   function FigureUnit(figure) {
-    switch (figure.shown) {
-      case "length": return "\u00a0" + state.unit;
-      case "percent": return "\u00a0%";
-      default: return " : 1";
-    }
+    if (figure.unit === "") return "";
+    return figure.unit.startsWith(":") ? " " + figure.unit : "\u00a0" + figure.unit;
   }
 
   function ShowResults(solution) {
@@ -239,7 +481,8 @@
           Number(value.text) + (symbol ? "\u00a0" + symbol : "")]);
       }
       for (const figure of solution.figures)
-        entries.push([figure.key, Translate("Planner", figure.label), Number(figure.text) + FigureUnit(figure)]);
+        entries.push([figure.key, WithoutMnemonic(Translate(figure.context, figure.label)),
+          figure.message ? MessageText(figure.message) : Number(figure.text) + FigureUnit(figure)]);
     }
     const shown = [];
     for (const [key, label, value] of entries) {
@@ -251,6 +494,11 @@
       shown.push(term, description);
     }
     list.replaceChildren(...shown);
+    document.getElementById("notes").replaceChildren(...(solution ? solution.notes : []).map((note) => {
+      const item = document.createElement("li");
+      item.textContent = MessageText(note);
+      return item;
+    }));
   }
 
   // Words of the whole page in the chosen language.
@@ -263,6 +511,17 @@
     document.getElementById("open").textContent = page("open");
     document.getElementById("save").textContent = page("save");
     document.getElementById("copy-link").textContent = page("copy_link");
+    document.getElementById("print").textContent = page("print");
+    document.getElementById("export-table").textContent =
+      Translate("skarvel::planner::PlannerWindow", "Export Table");
+    document.getElementById("inputs-title").textContent = Translate("PlannerReport", "Inputs");
+    document.getElementById("side-title").textContent = Translate("PlannerReport", "Side view, to scale");
+    document.getElementById("chart-title").textContent =
+      Translate("PlannerReport", "Picture diagonal and panel to lens over lens to screen");
+    const panelUnit = document.getElementById("panel-unit");
+    panelUnit.value = state.panel_unit;
+    panelUnit.setAttribute("aria-label", Translate(WindowForm, "Unit of the panel diagonal"));
+    panelUnit.title = Translate(WindowForm, "Centimetres or inches");
     document.getElementById("solution-legend").textContent = page("solution");
     document.getElementById("results-title").textContent =
       Translate("skarvel::planner::PlannerWindow", "Results");
@@ -270,7 +529,7 @@
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
-      unitTexts.get(field.key).textContent = UnitSymbol(field);
+      if (field.key !== "panel_diagonal") unitTexts.get(field.key).textContent = UnitSymbol(field);
     }
     Show();
   }
@@ -301,6 +560,11 @@
       const pair = fields.filter((each) => each.option === field.option);
       if (pair.length === 1 && state.texts[field.key] === field.initial && !field.geometric) continue;
       let value;
+      if (field.form === "mirrors") {
+        written.add(field.option);
+        for (const part of MirrorParts()) parts.push(field.option + "=" + encodeURIComponent(part.join(":")).replace(/%3A/g, ":"));
+        continue;
+      }
       if (field.form === "resolution") value = pair.map(LinkValue).join("x");
       else if (field.form === "range") value = pair.map(LinkValue).join("..");
       else value = LinkValue(field);
@@ -321,6 +585,7 @@
   // read is shown with its reason there, and the others open.
   function ReadLink(fragment) {
     const geometric = [];
+    const mirrors = [];
     for (const part of fragment.replace(/^#/, "").split("&")) {
       if (part === "") continue;
       const at = part.indexOf("=");
@@ -332,6 +597,11 @@
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
       const pair = fields.filter((field) => field.option === name);
       if (pair.length === 0) continue;
+      if (pair[0].form === "mirrors") {
+        mirrors.push(value);
+        state.texts.mirrors = mirrors.join("; ");
+        continue;
+      }
       let values = [value];
       if (pair[0].form === "resolution") values = value.split(/[x×X]/);
       else if (pair[0].form === "range") values = value.split("..");
@@ -398,6 +668,33 @@
     }
     status.textContent = Translate("PlannerWeb", table.words.link_copied);
   });
+
+  // The room's table as the desktop writes it, in the page's language: its
+  // columns' names translated here, the rest in C++.
+  document.getElementById("export-table").addEventListener("click", () => {
+    const names = table.sheet_columns.map((source) => Translate("Planner", source));
+    const csv = AskBytes("skarvel_room_table",
+      JSON.stringify(Object.assign({ names, decimal_comma: language === "de" }, state)));
+    if (csv.length === 0) return;
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([csv], { type: "text/csv;charset=utf-8" }));
+    link.download = "plan.csv";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+  document.getElementById("print").addEventListener("click", () => window.print());
+  // The drawings follow their boxes' width: on turning a phone, and for paper.
+  let drawnWidth = 0;
+  function Redraw() {
+    const width = document.querySelector(".drawing .box").clientWidth;
+    if (width === drawnWidth) return;
+    drawnWidth = width;
+    ShowDrawings(answer.solutions[state.solution]);
+  }
+  new ResizeObserver(Redraw).observe(document.querySelector(".drawing .box"));
+  window.addEventListener("beforeprint", Redraw);
+  window.addEventListener("afterprint", Redraw);
+  matchMedia("print").addEventListener("change", Redraw);
 
   const languageSelect = document.getElementById("language");
   languageSelect.addEventListener("change", () => {

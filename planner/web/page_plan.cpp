@@ -1,12 +1,15 @@
 #include "planner/web/page_plan.h"
 
 #include "planner/model/field_table.h"
+#include "planner/model/fold_mirror.h"
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
 #include "planner/model/value_text.h"
-#include "planner/output/output_keys.h"
 #include "planner/output/plan_document.h"
+#include "planner/output/room_sheet.h"
 #include "planner/output/unit_choice.h"
+#include "planner/web/page_drawings.h"
+#include "planner/web/page_figures.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
 #include "planner/words/messages.h"
@@ -21,29 +24,6 @@ namespace skarvel::planner::web {
 namespace {
 
 using Json = nlohmann::json;
-
-// How a figure of the results is shown.
-enum class Shown : unsigned char { Length, Percent, Ratio };
-
-struct FigureRow {
-    Group group;
-    std::string_view key;
-    // The figure's name, in the "Planner" context.
-    const char* label;
-    Shown shown;
-};
-
-// The results the page lists beside the set-up's fields, by the keys of the
-// command's JSON output.
-constexpr std::array FigureRows = {
-    FigureRow{Group::Solution, "corner_falloff", "Corner brightness", Shown::Percent},
-    FigureRow{Group::Solution, "field_fresnel_focal_length_cm", "Field Fresnel focal length", Shown::Length},
-    FigureRow{Group::Seating, "width_fills_30_degrees_cm", "Seat for 30° of view", Shown::Length},
-    FigureRow{Group::Seating, "width_fills_40_degrees_cm", "Seat for 40° of view", Shown::Length},
-    FigureRow{Group::Room, "near_panel_lens_cm", "Panel to lens, screen nearest", Shown::Length},
-    FigureRow{Group::Room, "far_panel_lens_cm", "Panel to lens, screen farthest", Shown::Length},
-    FigureRow{Group::Room, "focus_travel_cm", "Focus travel over the room", Shown::Length},
-};
 
 constexpr std::string_view KindName(Kind kind)
 {
@@ -244,22 +224,41 @@ std::string ComputedText(const PageState& state, Field field, double value)
     return PlainText(value, 2);
 }
 
-std::string FigureText(const PageState& state, Shown shown, double value)
+// The plan the fields give, with a problem for each text that cannot be
+// read: numbers, and the lamp's kind and the mirrors as the command takes them.
+PlanInput InputOf(const PageState& state, Json& problems)
 {
-    switch (shown) {
-    case Shown::Length: {
-        const UnitRow& unit = RowOf(state.unit);
-        return PlainText(value / unit.centimetres, unit.decimals);
+    PlanInput input;
+    const auto fail = [&](Field field, const Message& message) {
+        problems.push_back({{"field", FieldRowOf(field).key}, {"message", MessageJson(message)}});
+    };
+    for (const FieldRow& row : FieldRows) {
+        if (!Counts(state, row.field))
+            continue;
+        const Read<double> read = ReadField(state, row.field, state.texts[IndexOf(row.field)]);
+        if (read.value)
+            SetValue(input, row.field, *read.value);
+        else
+            fail(row.field, TextErrorMessage(read.error));
     }
-    case Shown::Percent:
-        return PlainText(value * 100.0, 0);
-    case Shown::Ratio:
-        return PlainText(value, 2);
+    if (const std::string& kind = state.texts[IndexOf(Field::LampKind)]; !IsBlank(kind)) {
+        const Read<LampKind> read = ReadLampKind(kind);
+        if (read.value)
+            input.lightEngine.lampKind = *read.value;
+        else
+            fail(Field::LampKind, Message{"Planner", "use arc or led", {}});
     }
-    return {};
+    const Read<std::vector<Mirror>> mirrors = ReadMirrors(state.texts[IndexOf(Field::Mirrors)]);
+    if (mirrors.value)
+        input.lightEngine.mirrors = *mirrors.value;
+    else
+        fail(Field::Mirrors, TextErrorMessage(mirrors.error));
+    return input;
 }
 
-Json SolutionJson(const PageState& state, const Solution& solution)
+// A solution's geometric values with the texts the window shows, its
+// figures, and what the drawings need.
+Json SolutionJson(const PageState& state, const PlanInput& input, const Solution& solution)
 {
     Json values = Json::object();
     for (const FieldRow& row : FieldRows) {
@@ -268,22 +267,10 @@ Json SolutionJson(const PageState& state, const Solution& solution)
         if (const auto value = ValueOf(solution, row.field))
             values[row.key] = {{"value", *value}, {"text", ComputedText(state, row.field, *value)}};
     }
-    Json figures = Json::array();
-    for (const FigureRow& figure : FigureRows) {
-        for (const OutputKey& key : OutputKeys()) {
-            if (key.group != figure.group || key.key != figure.key)
-                continue;
-            if (const auto value = key.value(solution))
-                figures.push_back({{"key", figure.key},
-                                   {"label", figure.label},
-                                   {"shown", figure.shown == Shown::Length    ? "length"
-                                             : figure.shown == Shown::Percent ? "percent"
-                                                                              : "ratio"},
-                                   {"value", *value},
-                                   {"text", FigureText(state, figure.shown, *value)}});
-        }
-    }
-    return {{"values", values}, {"figures", figures}};
+    Json json = FiguresJson(input, solution, state.unit);
+    json["values"] = values;
+    json["drawing"] = DrawingJson(input, solution, RowOf(state.unit).centimetres);
+    return json;
 }
 
 Json Parsed(std::string_view text)
@@ -317,9 +304,6 @@ std::string FieldTableJson()
 {
     Json fields = Json::array();
     for (const FieldRow& row : FieldRows) {
-        // The lamp's kind and the mirror list have no place on the page yet.
-        if (!IsNumeric(row.kind))
-            continue;
         const InputRow& words = InputRows[IndexOf(row.field)];
         fields.push_back({{"key", row.key},
                           {"option", row.option},
@@ -332,6 +316,7 @@ std::string FieldTableJson()
                           {"label", words.label},
                           {"description", words.description},
                           {"initial", words.initialText},
+                          {"value_name", row.valueName},
                           {"name", FieldName(row.field)}});
     }
     Json groups = Json::array();
@@ -341,6 +326,9 @@ std::string FieldTableJson()
     for (const UnitRow& unit : UnitRows)
         units.push_back(
             {{"key", unit.fileKey}, {"centimetres", unit.centimetres}, {"decimals", unit.decimals}});
+    Json sheet = Json::array();
+    for (const char* source : SheetColumnSources)
+        sheet.push_back(source);
     Json words = Json::object();
     for (const PageWord& word : PageWords)
         words[word.name] = word.source;
@@ -349,6 +337,8 @@ std::string FieldTableJson()
                 {"groups", groups},
                 {"units", units},
                 {"words", words},
+                {"sheet_columns", sheet},
+                {"most_mirrors", MaxMirrorCount},
                 {"givens", {FieldRowOf(initial.Order()[0]).key, FieldRowOf(initial.Order()[1]).key}}}
         .dump();
 }
@@ -361,16 +351,7 @@ std::string SolveJson(std::string_view stateText)
         state.givens.Touch(*touched);
 
     Json problems = Json::array();
-    PlanInput input;
-    for (const FieldRow& row : FieldRows) {
-        if (!Counts(state, row.field))
-            continue;
-        const Read<double> read = ReadField(state, row.field, state.texts[IndexOf(row.field)]);
-        if (read.value)
-            SetValue(input, row.field, *read.value);
-        else
-            problems.push_back({{"field", row.key}, {"message", MessageJson(TextErrorMessage(read.error))}});
-    }
+    const PlanInput input = InputOf(state, problems);
     // The two values one option sets are given together or not at all, as
     // in the window: the empty one of a half-given pair says so.
     for (const FieldRow& row : FieldRows) {
@@ -395,13 +376,38 @@ std::string SolveJson(std::string_view stateText)
                  {"message", MessageJson(ProblemMessage(problem, unit))}});
         }
         for (const Solution& solution : result.Solutions())
-            solutions.push_back(SolutionJson(state, solution));
+            solutions.push_back(SolutionJson(state, input, solution));
     }
     const auto& order = state.givens.Order();
     return Json{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
                 {"problems", problems},
                 {"solutions", solutions}}
         .dump();
+}
+
+std::string RoomTableCsv(std::string_view stateText)
+{
+    const Json json = Parsed(stateText);
+    const PageState state = StateOf(json);
+    Json problems = Json::array();
+    const PlanInput input = InputOf(state, problems);
+    if (!problems.empty())
+        return {};
+    const PlanResult result = Solve(input);
+    const auto solutions = result.Solutions();
+    if (solutions.empty())
+        return {};
+    RoomSheetFormat format;
+    const Json& names = json.value("names", Json());
+    for (std::size_t index = 0; index < SheetColumnCount; ++index) {
+        const bool named = names.is_array() && index < names.size() && names[index].is_string();
+        format.names[index] = named ? names[index].get<std::string>() : SheetColumnSources[index];
+    }
+    const UnitRow& unit = RowOf(state.unit);
+    format.unit = {unit.centimetres, std::string(unit.fileKey), unit.decimals};
+    format.decimalComma = json.value("decimal_comma", false);
+    const Solution& solution = solutions[std::min<std::size_t>(state.solution, solutions.size() - 1)];
+    return RoomSheetCsv(input, solution, format).value_or(std::string());
 }
 
 std::string PlanFileOf(std::string_view stateText)
@@ -413,9 +419,12 @@ std::string PlanFileOf(std::string_view stateText)
     document.panelDiagonalUnit = state.panelUnit;
     document.solution = state.solution;
     for (const FieldRow& row : FieldRows) {
+        const std::string& text = state.texts[IndexOf(row.field)];
+        // The lamp's kind and the mirrors are kept as typed, as the window keeps them.
+        if (!IsNumeric(row.kind) && !IsBlank(text))
+            document[row.field] = text;
         if (!Counts(state, row.field))
             continue;
-        const std::string& text = state.texts[IndexOf(row.field)];
         const Read<double> read = ReadField(state, row.field, text);
         // The window keeps the aspect as typed ("16:9").
         if (row.kind != Kind::Aspect && read.value)

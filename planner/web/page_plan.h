@@ -23,6 +23,11 @@ std::string FieldTableJson();
 // as a number and as the text the window shows.
 std::string SolveJson(std::string_view state);
 
+// The room's table for people (RoomSheetCsv) of the page state's chosen
+// solution, in the state's unit, with "names": the columns' names in the
+// page's language by SheetColumn, and "decimal_comma"; empty without one.
+std::string RoomTableCsv(std::string_view state);
+
 // The page state as a plan file, and a plan file as a page state (or, for a
 // file that cannot be read, {"error": message}).
 std::string PlanFileOf(std::string_view state);

@@ -6,13 +6,20 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 6> PageWords = {{
+const std::array<PageWord, 13> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
     {"solution", QT_TRANSLATE_NOOP("PlannerWeb", "Solution")},
     {"open", QT_TRANSLATE_NOOP("PlannerWeb", "Open plan…")},
     {"save", QT_TRANSLATE_NOOP("PlannerWeb", "Save plan")},
+    {"print", QT_TRANSLATE_NOOP("PlannerWeb", "Print…")},
+    {"add_mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Add mirror")},
+    {"remove_mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Remove mirror %1")},
+    {"mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Mirror %1")},
+    {"mirror_distance", QT_TRANSLATE_NOOP("PlannerWeb", "Distance from the glass")},
+    {"mirror_angle", QT_TRANSLATE_NOOP("PlannerWeb", "Angle of incidence")},
+    {"mirror_reflectance", QT_TRANSLATE_NOOP("PlannerWeb", "Reflectance")},
 }};
 
 } // namespace skarvel::planner::web

@@ -7,14 +7,6 @@ namespace skarvel::planner {
 
 namespace {
 
-constexpr double StepsWanted = 5.0;
-// A double carries about 16 digits: a billionth of the values leaves the
-// ticks seven digits of room to advance.
-constexpr double LeastRelativeWidth = 1e-9;
-// Below this the least width would reach the subnormal numbers.
-constexpr double LeastWidth = 1e-290;
-// Round ends add at most two steps to the five wanted.
-constexpr double MaxSteps = 20.0;
 // The lens-to-screen axis reaches this share of the farthest distance of
 // interest beyond both ends of what it must show.
 constexpr double LensScreenMargin = 0.1;
@@ -28,41 +20,6 @@ bool Finite(const QList<QPointF>& points)
 }
 
 } // namespace
-
-double RoundStep(double span)
-{
-    const double raw = span / StepsWanted;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double multiple : {1.0, 2.0, 5.0})
-        if (multiple * power >= raw)
-            return multiple * power;
-    return 10.0 * power;
-}
-
-std::optional<AxisScale> ScaleAxis(double low, double high)
-{
-    if (!std::isfinite(low) || !std::isfinite(high) || low > high)
-        return std::nullopt;
-    const double leastWidth =
-        std::max(std::max(std::abs(low), std::abs(high)) * LeastRelativeWidth, LeastWidth);
-    if (high - low < leastWidth) {
-        const double middle = low / 2.0 + high / 2.0;
-        low = middle - leastWidth / 2.0;
-        high = middle + leastWidth / 2.0;
-    }
-    const double step = RoundStep(high - low);
-    if (!std::isfinite(step) || !(step > 0.0))
-        return std::nullopt;
-    const double from = std::floor(low / step) * step;
-    const double to = std::ceil(high / step) * step;
-    // The tick loop adds the step until it passes the end: it must advance
-    // from either end and reach the other in a few steps.
-    if (!std::isfinite(from) || !std::isfinite(to) || !(from + step > from) || !(to - step < to) ||
-        !((to - from) / step <= MaxSteps))
-        return std::nullopt;
-    const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step))), 0, 6);
-    return AxisScale{from, to, step, decimals};
-}
 
 ChartCurves ComputeChartCurves(const DrawnPlan& plan, const LengthUnit& unit, int panelLensPoints)
 {

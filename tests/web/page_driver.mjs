@@ -108,20 +108,52 @@ export const Sources = {
   near_panel_lens_cm: ["room.near_panel_lens_cm", 1],
   far_panel_lens_cm: ["room.far_panel_lens_cm", 1],
   focus_travel_cm: ["room.focus_travel_cm", 1],
+  near_magnification: ["room.near_magnification", 1],
+  far_magnification: ["room.far_magnification", 1],
+  near_picture_diagonal_cm: ["room.near_picture_diagonal_cm", 1],
+  far_picture_diagonal_cm: ["room.far_picture_diagonal_cm", 1],
+  length_cm: ["lens.length_cm", 1],
+  panel_focus_cm: ["lens.panel_focus_cm", 1],
+  screen_focus_cm: ["lens.screen_focus_cm", 1],
+  // Small lengths are shown in millimetres whatever the page's unit.
+  pitch_cm: ["pixel.pitch_cm", 10, "mm"],
+  on_screen_cm: ["pixel.on_screen_cm", 10, "mm"],
+  invisible_beyond_cm: ["pixel.invisible_beyond_cm", 1],
+  panel_side_cm: ["focus.panel_side_cm", 10, "mm"],
+  screen_side_cm: ["focus.screen_side_cm", 10, "mm"],
+  screen_lumens_lm: ["light.screen_lumens_lm", 1],
+  illuminance_lx: ["light.illuminance_lx", 1],
+  luminance_cd_m2: ["light.luminance_cd_m2", 1],
+  luminance_fl: ["light.luminance_fl", 1],
+  lamp_lumens_for_target_lm: ["light.lamp_lumens_for_target_lm", 1],
+  contrast_on_screen: ["light.contrast_on_screen", 1],
+  lens_pupil_diameter_cm: ["illumination.lens_pupil_diameter_cm", 1],
+  lamp_fresnel_cm: ["illumination.lamp_fresnel_cm", 1],
+  lamp_image_distance_cm: ["illumination.lamp_image_distance_cm", 1],
+  lamp_image_diameter_cm: ["illumination.lamp_image_diameter_cm", 1],
+  light_into_lens: ["illumination.light_into_lens", 100],
+  condenser_corner_brightness: ["illumination.condenser_corner_brightness", 100],
+  etendue_ratio: ["illumination.etendue_ratio", 1],
+  lumens_ceiling_lm: ["illumination.lumens_ceiling_lm", 1],
+  airflow_m3_per_h: ["cooling.airflow_m3_per_h", 1],
 };
+
+// Figures the page words rather than numbers: checked by the tests that name them.
+const Worded = new Set(["screen_in_room"]);
 
 // Why a shown figure differs from the command's at the digits shown, or
 // null: the command's value lies within half a unit of the last digit shown.
 export function FigureFault(key, text, solution, { mark = ".", unitCentimetres = 1 } = {}) {
+  if (Worded.has(key)) return null;
   if (!Sources[key]) return `${key} is no known figure`;
-  const [path, scale] = Sources[key];
+  const [path, scale, fixedUnit] = Sources[key];
   const value = path.split(".").reduce((object, name) => object?.[name], solution);
   if (typeof value !== "number") return `${key}: the page shows ${text}, the command gives none`;
   const number = text.match(/^-?\d+(?:[.,]\d+)?/)?.[0];
   if (!number) return `${key}: "${text}" is no number`;
   if (number.includes(mark === "." ? "," : ".")) return `${key} is not written with "${mark}": ${text}`;
   const decimals = number.includes(mark) ? number.length - number.indexOf(mark) - 1 : 0;
-  const expected = value * scale * (path.endsWith("_cm") ? 1 / unitCentimetres : 1);
+  const expected = value * scale * (path.endsWith("_cm") && !fixedUnit ? 1 / unitCentimetres : 1);
   const difference = Math.abs(Number(number.replace(",", ".")) - expected);
   return difference <= 0.5 * 10 ** -decimals * (1 + 1e-9) ? null
     : `${key}: the page shows ${text}, the command gives ${expected}`;
