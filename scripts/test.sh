@@ -28,5 +28,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   LSAN_OPTIONS=suppressions=$PWD/tests/lsan_suppressions.txt:print_suppressions=0 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSKARVEL_SANITIZE=ON -DSKARVEL_BUILD_BENCH=OFF
 
-# Every fuzz target for a bounded time on a copy of its seed corpus.
-scripts/fuzz.sh 30
+# Every fuzz target for 20 s on a copy of its seed corpus: thirteen targets
+# keep the whole run within its time on a small machine; scripts/fuzz.sh runs
+# them longer.
+scripts/fuzz.sh 20
