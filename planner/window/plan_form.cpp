@@ -78,6 +78,7 @@ void PlanForm::AddUnitChoice(QVBoxLayout* layout)
     unitCombo_->setAccessibleDescription(tr("The unit of every length in the window"));
     unitCombo_->setToolTip(unitCombo_->accessibleDescription());
     label->setBuddy(unitCombo_);
+    row->addWidget(label);
     row->addWidget(unitCombo_);
     row->addStretch(1);
     layout->addLayout(row);

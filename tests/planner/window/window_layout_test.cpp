@@ -1,14 +1,17 @@
 // The window's layout at the size a new window takes on a 1366 × 768 laptop
 // screen, in English and in German (longer labels), with room left for the
-// drawings: the whole form shows without scrolling with a thin lens or a
-// data sheet; a measured lens's two more rows and a prescription's surfaces
-// scroll it, and every control comes whole into view.
+// drawings: the form scrolls down, never sideways, to every control whole,
+// and no label lies under a control.
 
 #include "planner/window/plan_chart.h"
 #include "planner/window/side_view.h"
 #include "tests/planner/window/window_fixture.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,6 +54,33 @@ class WindowLayout : public PlannerWindowTest, public testing::WithParamInterfac
     }
     QTranslator translator_;
 };
+
+// A label that its layout lost still shows, under the controls laid over it.
+TEST_P(WindowLayout, NoLabelLiesUnderAControl)
+{
+    window_->resize(LaptopWindow);
+    QApplication::processEvents();
+    QWidget* const form = Find<QScrollArea>("formScroll")->widget();
+    const auto placed = [form](const QWidget* widget) {
+        return QRect(widget->mapTo(form, QPoint(0, 0)), widget->size());
+    };
+    int labels = 0;
+    for (const QLabel* const label : form->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        ++labels;
+        for (const QWidget* const control : form->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<const QLineEdit*>(control) ||
+                               qobject_cast<const QComboBox*>(control) ||
+                               qobject_cast<const QAbstractButton*>(control);
+            if (input && control->isVisible() && !control->isAncestorOf(label)) {
+                EXPECT_FALSE(placed(label).intersects(placed(control)))
+                    << label->text().toStdString() << " under " << control->objectName().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(labels, 30);
+}
 
 TEST_P(WindowLayout, TheFormFitsOrScrollsEachControlWholeIntoViewBesideTheDrawings)
 {
