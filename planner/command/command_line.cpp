@@ -78,26 +78,6 @@ bool TakesValue(const OptionRow& row)
     return row.target != Target::Help && row.target != Target::Version && row.target != Target::ListParts;
 }
 
-// A single value in the quantity's kind.
-Read<double> ReadOfKind(Field field, std::string_view text)
-{
-    switch (FieldRowOf(field).kind) {
-    case Kind::Length:
-        return ReadLength(text);
-    case Kind::Fraction:
-        return ReadFraction(text);
-    case Kind::Number:
-    case Kind::Count:
-    case Kind::Aspect:
-    case Kind::Lumens:
-    case Kind::Luminance:
-    case Kind::Choice:
-    case Kind::MirrorList:
-        return ReadNumber(text);
-    }
-    return ReadNumber(text);
-}
-
 const OptionRow* FindOption(std::string_view name)
 {
     const auto found =

@@ -275,4 +275,23 @@ std::optional<double> ValueOf(const PlanInput& input, Field field)
     return std::nullopt;
 }
 
+Read<double> ReadOfKind(Field field, std::string_view text)
+{
+    switch (FieldRowOf(field).kind) {
+    case Kind::Length:
+        return ReadLength(text);
+    case Kind::Fraction:
+        return ReadFraction(text);
+    case Kind::Number:
+    case Kind::Count:
+    case Kind::Aspect:
+    case Kind::Lumens:
+    case Kind::Luminance:
+    case Kind::Choice:
+    case Kind::MirrorList:
+        return ReadNumber(text);
+    }
+    return ReadNumber(text);
+}
+
 } // namespace skarvel::planner

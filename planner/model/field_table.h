@@ -2,6 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/plan.h"
+#include "planner/model/value_text.h"
 
 #include <array>
 #include <cstddef>
@@ -215,6 +216,10 @@ constexpr std::array<Field, QuantityCount> ShownOrder()
     }
     return order;
 }
+
+// One value of the quantity's kind as the command takes it: a length with or
+// without its unit, a share in per cent or as a fraction, or a plain number.
+Read<double> ReadOfKind(Field field, std::string_view text);
 
 // The quantity with this key, or this plan-file key; none for any other text.
 std::optional<Field> FieldOfKey(std::string_view key);

@@ -56,21 +56,7 @@ bool Readable(Field field, std::string_view value)
     case OptionForm::Shift:
         return false;
     }
-    switch (FieldRowOf(field).kind) {
-    case Kind::Length:
-        return ReadLength(value).value.has_value();
-    case Kind::Fraction:
-        return ReadFraction(value).value.has_value();
-    case Kind::Number:
-    case Kind::Count:
-    case Kind::Aspect:
-    case Kind::Lumens:
-    case Kind::Luminance:
-    case Kind::Choice:
-    case Kind::MirrorList:
-        return ReadNumber(value).value.has_value();
-    }
-    return false;
+    return ReadOfKind(field, value).value.has_value();
 }
 
 void AddTexts(std::vector<std::pair<Field, QString>>& texts, Field field, std::string_view value)
