@@ -5,7 +5,7 @@
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
 #   planner/texts, planner/command and planner/window also on planner/words -> output -> model;
 #   planner/command, planner/window and planner/texts also on planner/output -> model;
-#   planner/command and planner/window also on planner/parts -> model;
+#   planner/texts, planner/command and planner/window also on planner/parts -> model;
 #   planner/web (the web page's binding) on planner/words and planner/output -> model
 # (core, common and the planner's model include nothing from the house; core,
 # the model, the parts, the output, the words and the web page's binding are
@@ -27,7 +27,7 @@ declare -A allowed=(
   [planner/parts]="planner/model"
   [planner/output]="planner/model"
   [planner/words]="planner/model planner/output"
-  [planner/texts]="planner/model planner/output planner/words"
+  [planner/texts]="planner/model planner/output planner/parts planner/words"
   [planner/web]="planner/model planner/output planner/words"
   [planner/command]="planner/model planner/output planner/parts planner/texts planner/words"
   [planner/window]="common planner/model planner/output planner/parts planner/texts planner/words"

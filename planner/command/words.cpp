@@ -1,7 +1,7 @@
 #include "planner/command/words.h"
 
 #include "planner/command/command_line.h"
-#include "planner/command/parts_text.h"
+#include "planner/texts/parts_text.h"
 #include "planner/command/standard_output.h"
 #include "planner/command/text_output.h"
 #include "planner/command/usage_text.h"

@@ -57,6 +57,13 @@ PlanForm::PlanForm(const QLocale& locale, QWidget* parent) : QWidget(parent), lo
     auto* const layout = new QVBoxLayout(this);
     layout->setSpacing(GroupSpacing);
     AddUnitChoice(layout);
+    partsReport_ = new QLabel(this);
+    partsReport_->setObjectName(QStringLiteral("partsReportLabel"));
+    partsReport_->setWordWrap(true);
+    partsReport_->setTextFormat(Qt::PlainText);
+    partsReport_->setStyleSheet(QStringLiteral("color: %1").arg(MessageColour.name()));
+    partsReport_->hide();
+    layout->addWidget(partsReport_);
     for (const FieldGroup group : {FieldGroup::Panel, FieldGroup::Lens, FieldGroup::SetUp, FieldGroup::Room,
                                    FieldGroup::Light, FieldGroup::LightEngine})
         AddGroup(layout, group);

@@ -167,6 +167,8 @@ class PlanForm : public QWidget {
     QComboBox* lampKindCombo_ = nullptr;
     MirrorList* mirrorList_ = nullptr;
     std::array<QComboBox*, PartKindCount> partCombos_{};
+    // What is wrong with a parts file, if anything: its parts are left out.
+    QLabel* partsReport_ = nullptr;
     QGroupBox* lightEngineBox_ = nullptr;
     QLabel* givensMessage_ = nullptr;
     QWidget* solutionChoice_ = nullptr;

@@ -1,11 +1,14 @@
 #include "planner/window/plan_form.h"
 
 #include "common/delivery.h"
+#include "planner/texts/parts_text.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <array>
 
@@ -109,6 +112,11 @@ void PlanForm::ShowParts(const PartsLibrary& library)
         }
         combo->setCurrentIndex(-1);
     }
+    QStringList reports;
+    for (const PartsFileReport& report : library.reports)
+        reports.append(PartsReportText(report).trimmed());
+    partsReport_->setText(reports.join(QLatin1Char('\n')));
+    partsReport_->setVisible(!reports.isEmpty());
 }
 
 } // namespace skarvel::planner

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -187,6 +188,25 @@ TEST_F(WindowParts, ADamagedFileIsLeftAsItIs)
     EXPECT_TRUE(prompts_->errors[0].contains(QStringLiteral("damaged at line 3")))
         << prompts_->errors[0].toStdString();
     EXPECT_EQ(Bytes(UserFile()), damaged);
+}
+
+// A damaged parts file is left out, never fatal: the window says where it is
+// at fault and offers the installed parts; a mended file is read again.
+TEST_F(WindowParts, ADamagedFileIsReportedWithItsLineAndLeftOut)
+{
+    EXPECT_FALSE(Find<QLabel>("partsReportLabel")->isVisible());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(UserFile()).absolutePath()));
+    QFile file(UserFile());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[lamp]\nname = half\nthis line is no key\n");
+    file.close();
+    Open(QLocale(QLocale::English, QLocale::UnitedKingdom));
+
+    const auto* const report = Find<QLabel>("partsReportLabel");
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_TRUE(report->text().contains(UserFile() + QStringLiteral(":3"))) << report->text().toStdString();
+    EXPECT_GE(Find<QComboBox>("lampPartCombo")->findData(QStringLiteral("led-chip-100w")), 0);
+    EXPECT_LT(Find<QComboBox>("lampPartCombo")->findData(QStringLiteral("half")), 0);
 }
 
 // On a disk that refuses the write, the old file stays whole and the window

@@ -1,4 +1,4 @@
-#include "planner/command/parts_text.h"
+#include "planner/texts/parts_text.h"
 
 #include "planner/texts/visible_text.h"
 
