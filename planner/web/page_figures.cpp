@@ -14,7 +14,7 @@ using Json = nlohmann::json;
 // How a figure is written: a length in the page's unit, a small length in
 // millimetres rounded to three significant digits as the window's results
 // round it, a share in per cent, or a number with so many decimals.
-enum class Shown : unsigned char { Length, SmallLength, Percent, Decimals0, Decimals1, Decimals2 };
+enum class Shown : unsigned char { Length, SmallLength, Percent, Decimals0, Decimals1, Decimals2, Decimals3 };
 
 struct FigureRow {
     Group group;
@@ -49,6 +49,20 @@ constexpr std::array FigureRows = {
               Shown::Length},
     FigureRow{Group::Room, "far_picture_diagonal_cm", Planner, "Picture diagonal, screen farthest",
               Shown::Length},
+    FigureRow{Group::Room, "near_panel_glass_cm", Planner, "Panel to glass, screen nearest", Shown::Length},
+    FigureRow{Group::Room, "far_panel_glass_cm", Planner, "Panel to glass, screen farthest", Shown::Length},
+    FigureRow{Group::Coverage, "needed_image_circle_cm", Planner, "Image circle needed", Shown::Length},
+    FigureRow{Group::Coverage, "picture_offset_x_cm", Planner, "Picture centre right of the lens axis",
+              Shown::Length},
+    FigureRow{Group::Coverage, "picture_offset_y_cm", Planner, "Picture centre above the lens axis",
+              Shown::Length},
+    FigureRow{Group::Tilt, "keystone_ratio", Planner, "Keystone, top over bottom width", Shown::Decimals3},
+    FigureRow{Group::Tilt, "picture_height_on_screen_cm", Planner, "Picture height on the screen",
+              Shown::Length},
+    FigureRow{Group::Tilt, "top_width_cm", Planner, "Picture width at the top", Shown::Length},
+    FigureRow{Group::Tilt, "bottom_width_cm", Planner, "Picture width at the bottom", Shown::Length},
+    FigureRow{Group::Tilt, "shift_for_same_raise_cm", Planner, "Panel shift up for the same raise, level",
+              Shown::SmallLength},
     FigureRow{Group::Pixel, "pitch_cm", Planner, "Pixel on the panel", Shown::SmallLength},
     FigureRow{Group::Pixel, "on_screen_cm", Planner, "Pixel on the screen", Shown::SmallLength},
     FigureRow{Group::Pixel, "invisible_beyond_cm", Planner, "Pixels invisible beyond", Shown::Length},
@@ -100,9 +114,11 @@ std::string TextOf(Shown shown, double value, const UnitRow& unit)
     case Shown::Decimals1:
         return PlainText(value, 1);
     case Shown::Decimals2:
+        return PlainText(value, 2);
+    case Shown::Decimals3:
         break;
     }
-    return PlainText(value, 2);
+    return PlainText(value, 3);
 }
 
 std::string UnitOf(const FigureRow& row, const UnitRow& unit)
@@ -117,6 +133,7 @@ std::string UnitOf(const FigureRow& row, const UnitRow& unit)
     case Shown::Decimals0:
     case Shown::Decimals1:
     case Shown::Decimals2:
+    case Shown::Decimals3:
         break;
     }
     return row.symbol;
@@ -210,8 +227,9 @@ Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice un
     const UnitRow& unit = RowOf(unitChoice);
     Json figures = Json::array();
     for (const FigureRow& row : FigureRows) {
-        // A thin lens's data are its focal length alone.
-        if (row.group == Group::Lens && solution.lens.length == 0.0)
+        // A thin lens's data are its focal length alone, and its glass is at g.
+        const bool glass = row.key == "near_panel_glass_cm" || row.key == "far_panel_glass_cm";
+        if ((row.group == Group::Lens || glass) && solution.lens.length == 0.0)
             continue;
         const OutputKey* key = KeyOf(row);
         const std::optional<double> value = key ? key->value(solution) : std::nullopt;
@@ -238,6 +256,11 @@ Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice un
     Json json;
     json["figures"] = std::move(figures);
     json["notes"] = solution.lightEngine ? MirrorNotes(*solution.lightEngine) : Json::array();
+    // Not covered is a warning beside the figures, not a failure.
+    if (solution.coverage && solution.coverage->covered && !*solution.coverage->covered)
+        json["notes"].push_back(Note("Warning: the lens's image circle does not cover the panel: its corners "
+                                     "come out dark or blurred.",
+                                     {}));
     return json;
 }
 

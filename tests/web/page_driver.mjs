@@ -136,6 +136,16 @@ export const Sources = {
   etendue_ratio: ["illumination.etendue_ratio", 1],
   lumens_ceiling_lm: ["illumination.lumens_ceiling_lm", 1],
   airflow_m3_per_h: ["cooling.airflow_m3_per_h", 1],
+  near_panel_glass_cm: ["room.near_panel_glass_cm", 1],
+  far_panel_glass_cm: ["room.far_panel_glass_cm", 1],
+  needed_image_circle_cm: ["coverage.needed_image_circle_cm", 1],
+  picture_offset_x_cm: ["coverage.picture_offset_x_cm", 1],
+  picture_offset_y_cm: ["coverage.picture_offset_y_cm", 1],
+  keystone_ratio: ["tilt.keystone_ratio", 1],
+  picture_height_on_screen_cm: ["tilt.picture_height_on_screen_cm", 1],
+  top_width_cm: ["tilt.top_width_cm", 1],
+  bottom_width_cm: ["tilt.bottom_width_cm", 1],
+  shift_for_same_raise_cm: ["tilt.shift_for_same_raise_cm", 10, "mm"],
 };
 
 // Figures the page words rather than numbers: checked by the tests that name them.
@@ -149,7 +159,8 @@ export function FigureFault(key, text, solution, { mark = ".", unitCentimetres =
   const [path, scale, fixedUnit] = Sources[key];
   const value = path.split(".").reduce((object, name) => object?.[name], solution);
   if (typeof value !== "number") return `${key}: the page shows ${text}, the command gives none`;
-  const number = text.match(/^-?\d+(?:[.,]\d+)?/)?.[0];
+  // A depth of focus is written "± 1.50 mm".
+  const number = text.replace(/^± /, "").match(/^-?\d+(?:[.,]\d+)?/)?.[0];
   if (!number) return `${key}: "${text}" is no number`;
   if (number.includes(mark === "." ? "," : ".")) return `${key} is not written with "${mark}": ${text}`;
   const decimals = number.includes(mark) ? number.length - number.indexOf(mark) - 1 : 0;
