@@ -206,23 +206,17 @@ bool ReadPrescription(const Json& value, PlanDocument& document)
     return true;
 }
 
-// The descriptions' names in a plan file, in the order of LensDescription.
-constexpr std::array<std::string_view, 4> DescriptionNames = {"thin", "data_sheet", "measured",
-                                                              "prescription"};
-static_assert(DescriptionNames.size() == static_cast<std::size_t>(LensDescription::Prescription) + 1,
-              "DescriptionNames holds one name per lens description");
-
 bool ReadDescription(const Json& value, PlanDocument& document)
 {
     if (value.is_null())
         return true;
     if (!value.is_string())
         return false;
-    const auto named =
-        std::find(DescriptionNames.begin(), DescriptionNames.end(), value.get_ref<const std::string&>());
-    if (named == DescriptionNames.end())
+    const auto named = std::find(LensDescriptionKeys.begin(), LensDescriptionKeys.end(),
+                                 value.get_ref<const std::string&>());
+    if (named == LensDescriptionKeys.end())
         return false;
-    document.lensDescription = static_cast<LensDescription>(named - DescriptionNames.begin());
+    document.lensDescription = static_cast<LensDescription>(named - LensDescriptionKeys.begin());
     return true;
 }
 
@@ -294,7 +288,7 @@ std::string WritePlanDocument(const PlanDocument& document)
         root["prescription"] = surfaces;
     }
     if (document.lensDescription)
-        root["lens_description"] = DescriptionNames[static_cast<std::size_t>(*document.lensDescription)];
+        root["lens_description"] = LensDescriptionKeys[static_cast<std::size_t>(*document.lensDescription)];
     // A text that is not UTF-8 is written with replacement characters rather
     // than refused: a plan is always saved.
     return root.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';

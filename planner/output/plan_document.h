@@ -39,6 +39,12 @@ namespace skarvel::planner {
 inline constexpr int PlanFormatVersion = 5;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
+// The descriptions' names in a plan file, in the order of LensDescription.
+inline constexpr std::array<std::string_view, 4> LensDescriptionKeys = {"thin", "data_sheet", "measured",
+                                                                        "prescription"};
+static_assert(LensDescriptionKeys.size() == static_cast<std::size_t>(LensDescription::Prescription) + 1,
+              "LensDescriptionKeys holds one name per lens description");
+
 // A field is empty, a number (lengths in centimetres, shares as fractions),
 // or a text that could not be read, kept as the user typed it (UTF-8).
 using FieldValue = std::variant<std::monostate, double, std::string>;

@@ -67,7 +67,7 @@
   const WindowForm = "skarvel::planner::PlanForm";
 
   // The state: each field's text as typed, the givens, the units, the solution.
-  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0 };
+  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "" };
   for (const field of fields) state.texts[field.key] = field.initial;
 
   const form = document.getElementById("form");
@@ -168,6 +168,70 @@
       messages.set("givens", givensMessage);
     }
     form.append(fieldset);
+  }
+
+  // The lens's description, as the window's choice, before the lens's rows,
+  // which show as far as the description uses them; and a prescription's
+  // text, pasted or read from a file, with its surfaces and the trace's figures.
+  const PanelContext = "skarvel::planner::PrescriptionPanel";
+  const descriptions = table.descriptions;
+  const describing = new Set(descriptions.flatMap((description) => description.rows));
+  const describe = document.createElement("div");
+  describe.className = "row";
+  describe.innerHTML = '<label for="lens-description"></label><select id="lens-description"></select>';
+  const describeSelect = describe.lastChild;
+  for (const description of descriptions) describeSelect.append(new Option(description.name, description.key));
+  describeSelect.addEventListener("change", () => {
+    state.lens_description = describeSelect.value;
+    Update();
+  });
+  const prescribe = document.createElement("div");
+  prescribe.className = "row prescription";
+  prescribe.innerHTML = '<label for="field-prescription"></label><textarea id="field-prescription" rows="4" ' +
+    'spellcheck="false" aria-describedby="message-prescription"></textarea><button type="button" id="open-prescription">' +
+    '</button><input type="file" id="prescription-file" accept=".txt,text/plain" hidden>' +
+    '<p class="message" id="message-prescription"></p><table id="surfaces"></table><p id="traced"></p>';
+  const prescriptionText = prescribe.querySelector("textarea");
+  prescriptionText.addEventListener("input", () => {
+    state.prescription = prescriptionText.value;
+    Update();
+  });
+  const prescriptionFile = prescribe.querySelector("#prescription-file");
+  prescribe.querySelector("#open-prescription").addEventListener("click", () => prescriptionFile.click());
+  prescriptionFile.addEventListener("change", () => {
+    const file = prescriptionFile.files[0];
+    prescriptionFile.value = "";
+    if (!file) return;
+    const reader = new FileReader();
+    reader.onload = () => {
+      state.prescription = reader.result;
+      Update();
+    };
+    reader.readAsText(file);
+  });
+  fieldsets.get("lens").legend.after(describe, prescribe);
+  messages.set("prescription", prescribe.querySelector(".message"));
+  function Description() {
+    return descriptions.find((description) => description.key === state.lens_description) ?? descriptions[0];
+  }
+  function ShowLens() {
+    const description = Description();
+    describeSelect.value = description.key;
+    for (const key of describing) labels.get(key).parentElement.hidden = !description.rows.includes(key);
+    prescribe.hidden = description.key !== "prescription";
+    if (prescriptionText.value !== state.prescription) prescriptionText.value = state.prescription;
+    const panel = (source) => Translate(PanelContext, source);
+    const read = answer.prescription;
+    const surfaces = prescribe.querySelector("#surfaces");
+    surfaces.hidden = !read;
+    surfaces.setAttribute("aria-label", panel("Surfaces of the prescription"));
+    const cells = (tag, texts) => "<tr>" + texts.map((text) => `<${tag}>${text}</${tag}>`).join("") + "</tr>";
+    surfaces.innerHTML = read ? cells("th", ["Surface", "Radius (mm)", "Thickness (mm)", "Index"].map(panel)) +
+      read.surfaces.map(([radius, thickness, index], at) => cells("td", [String(at + 1),
+        radius === "0" ? panel("flat") : Number(radius), Number(thickness), Number(index)])).join("") : "";
+    prescribe.querySelector("#traced").textContent = read ? Put(panel(
+      "Focal length %1, length %2, panel-side focus %3, screen-side focus %4"),
+    read.lens.map((text) => Number(text) + "\u00a0" + state.unit)) : panel("Open a prescription's file or paste its text.");
   }
 
   // The mirrors as a list of up to four rows, each its distance from the
@@ -288,6 +352,7 @@
   function Update(touched) {
     answer = Ask("skarvel_solve", JSON.stringify(Object.assign({ touched }, state)));
     state.givens = answer.givens;
+    state.lens_description = answer.lens_description;
     if (state.solution >= answer.solutions.length) state.solution = 0;
     Show();
     WriteLink();
@@ -298,8 +363,11 @@
     for (const field of fields) {
       const input = inputs.get(field.key);
       if (field.geometric) {
-        const given = state.givens.includes(field.key);
+        // A measured or prescribed lens's focal length is computed, given or not.
+        const lensGives = field.key === "focal_length" && Description().gives_focal_length;
+        const given = state.givens.includes(field.key) && !lensGives;
         const lock = locks.get(field.key);
+        lock.disabled = input.readOnly = lensGives;
         lock.setAttribute("aria-pressed", String(given));
         lock.textContent = Translate(WindowForm, "given");
         lock.setAttribute("aria-label",
@@ -336,6 +404,7 @@
         inputs.get(problem.field).setAttribute("aria-invalid", "true");
       }
     }
+    ShowLens();
     ShowSolutions();
     ShowResults(solution);
     ShowMirrors();
@@ -526,6 +595,17 @@
     document.getElementById("results-title").textContent =
       Translate("skarvel::planner::PlannerWindow", "Results");
     for (const { legend, title } of fieldsets.values()) legend.textContent = Translate(FormContext, title);
+    describe.firstChild.textContent = Translate(WindowForm, "Described by");
+    describeSelect.title = Translate(WindowForm, "How you know the lens: its focal length alone, " +
+      "its data sheet, your own measurements or its prescription; only that way's fields are used");
+    descriptions.forEach((description, at) => {
+      describeSelect.options[at].textContent = Translate(FormContext, description.name);
+      describeSelect.options[at].title = Translate(FormContext, description.tip);
+    });
+    prescribe.firstChild.textContent = Translate(FormContext, "Prescription");
+    const open = prescribe.querySelector("#open-prescription");
+    open.textContent = Translate(PanelContext, "Open prescription…");
+    open.title = Translate(PanelContext, "Reads the lens's surfaces from a text file: one surface a line, as radius, thickness and index in mm");
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
@@ -572,6 +652,13 @@
       written.add(field.option);
       parts.push(field.option + "=" + encodeURIComponent(value).replace(/%3A/g, ":"));
     }
+    // The lens's description, and a prescription as its surfaces: R:T:N;R:T:N.
+    if (state.lens_description !== "thin") parts.push("lens-description=" + state.lens_description);
+    if (state.lens_description === "prescription" && state.prescription.trim() !== "") {
+      const text = answer.prescription ? answer.prescription.text : state.prescription;
+      parts.push("prescription=" + encodeURIComponent(text.trim().split("\n")
+        .map((line) => line.trim().split(/\s+/).join(":")).join(";")).replace(/%3A/g, ":").replace(/%3B/g, ";"));
+    }
     if (state.unit !== "cm") parts.push("unit=" + state.unit);
     if (state.panel_unit !== "cm") parts.push("panel-unit=" + state.panel_unit);
     if (state.solution !== 0) parts.push("solution=" + (state.solution + 1));
@@ -595,6 +682,8 @@
       if (name === "unit" && unitByKey.has(value)) state.unit = value;
       else if (name === "panel-unit" && (value === "cm" || value === "in")) state.panel_unit = value;
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
+      else if (name === "lens-description") state.lens_description = value;
+      else if (name === "prescription") state.prescription = value.split(";").map((line) => line.split(":").join(" ")).join("\n");
       const pair = fields.filter((field) => field.option === name);
       if (pair.length === 0) continue;
       if (pair[0].form === "mirrors") {

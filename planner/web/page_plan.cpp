@@ -4,6 +4,7 @@
 #include "planner/model/fold_mirror.h"
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
+#include "planner/model/prescription_text.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_document.h"
 #include "planner/output/room_sheet.h"
@@ -12,6 +13,7 @@
 #include "planner/web/page_figures.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/lens_rows.h"
 #include "planner/words/messages.h"
 
 #include <nlohmann/json.hpp>
@@ -121,7 +123,34 @@ struct PageState {
     UnitChoice unit = UnitChoice::Centimetre;
     UnitChoice panelUnit = UnitChoice::Centimetre;
     int solution = 0;
+    LensDescription description = LensDescription::Thin;
+    // The prescription's text as pasted or read from a file.
+    std::string prescription;
 };
+
+bool IsBlank(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// The description a state without one holds: the one its texts make, as a
+// plan file without one is read.
+LensDescription DescriptionOf(const PageState& state)
+{
+    const auto held = [&state](Field field) { return !IsBlank(state.texts[IndexOf(field)]); };
+    if (!IsBlank(state.prescription))
+        return LensDescription::Prescription;
+    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
+        return LensDescription::Measured;
+    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
+        return LensDescription::DataSheet;
+    return LensDescription::Thin;
+}
+
+std::string_view KeyOf(LensDescription description)
+{
+    return LensDescriptionKeys[static_cast<std::size_t>(description)];
+}
 
 PageState StateOf(const Json& json)
 {
@@ -143,6 +172,14 @@ PageState StateOf(const Json& json)
     state.panelUnit = UnitNamed(json.value("panel_unit", Json()), UnitChoice::Centimetre);
     const Json& solution = json.value("solution", Json());
     state.solution = solution.is_number_integer() && solution.get<int>() == 1 ? 1 : 0;
+    if (const Json& text = json.value("prescription", Json()); text.is_string())
+        state.prescription = text.get<std::string>();
+    state.description = DescriptionOf(state);
+    const Json& description = json.value("lens_description", Json());
+    for (std::size_t index = 0; index < LensDescriptionCount; ++index) {
+        if (description.is_string() && description.get<std::string>() == LensDescriptionKeys[index])
+            state.description = static_cast<LensDescription>(index);
+    }
     return state;
 }
 
@@ -202,17 +239,33 @@ Read<double> ReadField(const PageState& state, Field field, const std::string& t
     return number;
 }
 
-bool IsBlank(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-}
-
-// The field counts: a number the page offers, not a geometric one that is
-// not given, and not empty.
+// The field counts: a number the page offers, one the lens's description
+// shows, not a geometric one that is not given nor the focal length a
+// measured or prescribed lens gives, and not empty.
 bool Counts(const PageState& state, Field field)
 {
-    return IsNumeric(FieldRowOf(field).kind) && (!IsGeometric(field) || state.givens.IsGiven(field)) &&
+    return IsNumeric(FieldRowOf(field).kind) && Describes(state.description, field) &&
+           (!IsGeometric(field) || state.givens.IsGiven(field)) &&
+           !(field == Field::FocalLength && RowOf(state.description).givesFocalLength) &&
            !IsBlank(state.texts[IndexOf(field)]);
+}
+
+// The prescription's surfaces, or its fault as the window words it: the line
+// at fault first.
+PrescriptionRead ReadPrescriptionOf(const PageState& state, Json& problems)
+{
+    const PrescriptionRead read = ReadPrescription(state.prescription);
+    if (read.prescription)
+        return read;
+    Message message{"Planner", PrescriptionErrorSource(read.fault.error), {}};
+    if (IsBlank(state.prescription))
+        message = TextErrorMessage(TextError::Empty);
+    else if (read.fault.line > 0)
+        message = {"PlannerForm",
+                   "line %1: %2",
+                   {{std::to_string(read.fault.line)}, {message.source, Message::Put::Words}}};
+    problems.push_back({{"field", "prescription"}, {"message", MessageJson(message)}});
+    return read;
 }
 
 std::string ComputedText(const PageState& state, Field field, double value)
@@ -247,6 +300,10 @@ PlanInput InputOf(const PageState& state, Json& problems)
             input.lightEngine.lampKind = *read.value;
         else
             fail(Field::LampKind, Message{"Planner", "use arc or led", {}});
+    }
+    if (state.description == LensDescription::Prescription) {
+        if (const PrescriptionRead read = ReadPrescriptionOf(state, problems); read.prescription)
+            input.prescription = read.prescription->surfaces;
     }
     const Read<std::vector<Mirror>> mirrors = ReadMirrors(state.texts[IndexOf(Field::Mirrors)]);
     if (mirrors.value)
@@ -332,8 +389,20 @@ std::string FieldTableJson()
     Json words = Json::object();
     for (const PageWord& word : PageWords)
         words[word.name] = word.source;
+    Json descriptions = Json::array();
+    for (const LensDescriptionRow& row : LensDescriptionRows) {
+        Json rows = Json::array();
+        for (const Field field : row.rows)
+            rows.push_back(FieldRowOf(field).key);
+        descriptions.push_back({{"key", KeyOf(row.description)},
+                                {"name", row.name},
+                                {"tip", row.toolTip},
+                                {"rows", rows},
+                                {"gives_focal_length", row.givesFocalLength}});
+    }
     const GivenPair initial;
     return Json{{"fields", fields},
+                {"descriptions", descriptions},
                 {"groups", groups},
                 {"units", units},
                 {"words", words},
@@ -349,6 +418,9 @@ std::string SolveJson(std::string_view stateText)
     PageState state = StateOf(json);
     if (const auto touched = FieldKeyed(json.value("touched", Json())); touched && IsGeometric(*touched))
         state.givens.Touch(*touched);
+    // A measured or prescribed lens's focal length is one of the givens, as in the window.
+    if (RowOf(state.description).givesFocalLength && !state.givens.IsGiven(Field::FocalLength))
+        state.givens.Touch(Field::FocalLength);
 
     Json problems = Json::array();
     const PlanInput input = InputOf(state, problems);
@@ -379,10 +451,26 @@ std::string SolveJson(std::string_view stateText)
             solutions.push_back(SolutionJson(state, input, solution));
     }
     const auto& order = state.givens.Order();
-    return Json{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+    Json answer{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"lens_description", KeyOf(state.description)},
                 {"problems", problems},
-                {"solutions", solutions}}
-        .dump();
+                {"solutions", solutions}};
+    // The surfaces in millimetres as the text gives them, and what the trace
+    // makes of them in the page's unit.
+    if (const PrescriptionRead read = ReadPrescription(state.prescription); read.prescription) {
+        Json surfaces = Json::array();
+        for (const Surface& surface : read.prescription->surfaces)
+            surfaces.push_back(
+                {PlainText(surface.radius), PlainText(surface.thickness), PlainText(surface.index)});
+        const Lens& lens = read.prescription->lens;
+        Json traced = Json::array();
+        for (const double length : {lens.focalLength, lens.length, lens.panelFocus, lens.screenFocus})
+            traced.push_back(ComputedText(state, Field::FocalLength, length));
+        answer["prescription"] = {{"surfaces", surfaces},
+                                  {"lens", traced},
+                                  {"text", PrescriptionText(read.prescription->surfaces)}};
+    }
+    return answer.dump();
 }
 
 std::string RoomTableCsv(std::string_view stateText)
@@ -418,8 +506,16 @@ std::string PlanFileOf(std::string_view stateText)
     document.unit = state.unit;
     document.panelDiagonalUnit = state.panelUnit;
     document.solution = state.solution;
+    document.lensDescription = state.description;
+    if (state.description == LensDescription::Prescription) {
+        if (const PrescriptionRead read = ReadPrescription(state.prescription); read.prescription)
+            document.prescription = read.prescription->surfaces;
+    }
     for (const FieldRow& row : FieldRows) {
         const std::string& text = state.texts[IndexOf(row.field)];
+        // Only the chosen description's values go into the plan, as the window keeps it.
+        if (!Describes(state.description, row.field))
+            continue;
         // The lamp's kind and the mirrors are kept as typed, as the window keeps them.
         if (!IsNumeric(row.kind) && !IsBlank(text))
             document[row.field] = text;
@@ -444,18 +540,22 @@ std::string StateOfPlanFile(std::string_view bytes)
     PageState state;
     state.unit = document.unit;
     state.panelUnit = document.panelDiagonalUnit;
+    if (document.prescription)
+        state.prescription = PrescriptionText(*document.prescription);
     Json texts = Json::object();
     for (const FieldRow& row : FieldRows) {
         const FieldValue& value = document[row.field];
+        std::string& text = state.texts[IndexOf(row.field)];
         if (const double* number = std::get_if<double>(&value))
-            texts[row.key] = PlainText(ShownValue(*number, FactorOf(state, row.field)));
-        else if (const std::string* text = std::get_if<std::string>(&value))
-            texts[row.key] = *text;
-        else
-            texts[row.key] = "";
+            text = PlainText(ShownValue(*number, FactorOf(state, row.field)));
+        else if (const std::string* typed = std::get_if<std::string>(&value))
+            text = *typed;
+        texts[row.key] = text;
     }
     const auto& order = document.givens.Order();
     return Json{{"texts", texts},
+                {"lens_description", KeyOf(document.lensDescription.value_or(DescriptionOf(state)))},
+                {"prescription", state.prescription},
                 {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
                 {"unit", RowOf(document.unit).fileKey},
                 {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},

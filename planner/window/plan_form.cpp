@@ -3,13 +3,13 @@
 #include "common/delivery.h"
 #include "planner/window/field_unit_text.h"
 #include "planner/window/given_lock_icon.h"
-#include "planner/window/lens_rows.h"
 #include "planner/window/measuring_guide.h"
 #include "planner/window/message_colour.h"
 #include "planner/window/mirror_list.h"
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prescription_panel.h"
+#include "planner/words/lens_rows.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "planner/texts/number_text.h"
 #include "planner/texts/problem_text.h"
-#include "planner/window/lens_rows.h"
 #include "planner/window/number_format.h"
+#include "planner/words/lens_rows.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "planner/window/plan_session.h"
 
-#include "planner/window/lens_rows.h"
+#include "planner/words/lens_rows.h"
 
 #include <cmath>
 #include <utility>

@@ -2,8 +2,7 @@
 
 #include "planner/model/field.h"
 #include "planner/model/plan.h"
-
-#include <QtGlobal>
+#include "planner/words/translate_noop.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +10,8 @@
 #include <initializer_list>
 
 // Which of the lens group's rows each description of the lens shows and puts
-// into the plan, and its words in the choice ("PlannerForm" context). The
+// into the plan, and its words in the choice ("PlannerForm" context): the
+// window's lens group and the web page take them from here. The
 // f-number belongs to every description; the focal length shows in each,
 // typed for a thin lens and a data sheet, computed for the others.
 namespace skarvel::planner {
@@ -72,12 +72,14 @@ static_assert(
     }(),
     "LensDescriptionRows holds one row per description, in the order of LensDescription");
 
-// A row of the lens's own that some description leaves out.
+// A row of the lens's own that some description leaves out. Iterators, not
+// ranges: the web page's libc++ has no range algorithms.
 constexpr bool IsDescribingRow(Field field)
 {
-    return std::ranges::any_of(LensDescriptionRows, [field](const LensDescriptionRow& row) {
-        return std::ranges::find(row.rows, field) != row.rows.end();
-    });
+    return std::any_of(LensDescriptionRows.begin(), LensDescriptionRows.end(),
+                       [field](const LensDescriptionRow& row) {
+                           return std::find(row.rows.begin(), row.rows.end(), field) != row.rows.end();
+                       });
 }
 
 // Whether the description shows the field and puts its value into the plan;
@@ -85,7 +87,8 @@ constexpr bool IsDescribingRow(Field field)
 constexpr bool Describes(LensDescription description, Field field)
 {
     return !IsDescribingRow(field) ||
-           std::ranges::find(RowOf(description).rows, field) != RowOf(description).rows.end();
+           std::find(RowOf(description).rows.begin(), RowOf(description).rows.end(), field) !=
+               RowOf(description).rows.end();
 }
 
 } // namespace skarvel::planner
