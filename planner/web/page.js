@@ -390,12 +390,14 @@
       messages.get(field.key).textContent = "";
       input.removeAttribute("aria-invalid");
     }
-    messages.get("givens").textContent = "";
+    messages.get("givens").textContent = messages.get("prescription").textContent = "";
+    prescriptionText.removeAttribute("aria-invalid");
     for (const problem of answer.problems) {
       const message = messages.get(problem.field);
       if (!message) continue;
       const text = MessageText(problem.message);
-      if (problem.field === "givens") {
+      if (problem.field === "prescription") prescriptionText.setAttribute("aria-invalid", "true");
+      if (problem.field === "givens" || problem.field === "prescription") {
         message.textContent = text;
       } else {
         const field = fieldByKey.get(problem.field);
@@ -627,6 +629,8 @@
     return field.kind === "fraction" ? text + "%" : text;
   }
   function Counts(field) {
+    if (describing.has(field.key) && !Description().rows.includes(field.key)) return false;
+    if (field.key === "focal_length" && Description().gives_focal_length) return false;
     if (field.geometric) return state.givens.includes(field.key);
     return state.texts[field.key].trim() !== "" || field.initial !== "";
   }
@@ -700,6 +704,8 @@
       });
     }
     if (geometric.length >= 2) state.givens = geometric.slice(0, 2);
+    // Beside a measured or prescribed lens, which gives the focal length.
+    else if (geometric.length === 1 && geometric[0] !== "focal_length") state.givens = ["focal_length", geometric[0]];
     unitSelect.value = state.unit;
   }
 
