@@ -367,7 +367,7 @@
         const lensGives = field.key === "focal_length" && Description().gives_focal_length;
         const given = state.givens.includes(field.key) && !lensGives;
         const lock = locks.get(field.key);
-        lock.disabled = input.readOnly = lensGives;
+        lock.hidden = input.readOnly = lensGives;
         lock.setAttribute("aria-pressed", String(given));
         lock.textContent = Translate(WindowForm, "given");
         lock.setAttribute("aria-label",
