@@ -265,8 +265,9 @@
   function ShownMirrorDistance(text) {
     const match = text.trim().match(/^([+-]?\d*\.?\d+)\s*([a-z]*)$/);
     // A plain distance is in centimetres, as the command reads it.
-    if (!match || (match[2] || "cm") !== state.unit) return text;
-    return Number(match[1]);
+    if (!match) return text;
+    const unit = match[2] || "cm";
+    return unit === state.unit ? Number(match[1]) : Number(match[1]) + unit;
   }
 
   function ChangePanelUnit(to) {

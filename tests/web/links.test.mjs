@@ -99,16 +99,20 @@ for (const [name, fragment, texts, written] of cases) {
 
 test("a length typed with its unit shows no second one, and the lamp's power shows its watts", async () => {
   const page = await NewTab(browser);
-  await Open(page, "panel-diagonal=25.4&focal-length=31.5&lens-screen=335&lens-length=5mm&lamp-watts=100");
+  await Open(page, "panel-diagonal=25.4&focal-length=0.315m&lens-screen=3.35m&lens-length=5mm&lamp-watts=100" +
+    "&mirror=50:45&mirror=0.8m:45&unit=m");
   const beside = (key) => page.$eval(`#field-${key} + .unit`, (item) => item.textContent);
   assert.equal(await beside("lens_length"), "");
-  assert.equal(await beside("focal_length"), "cm");
+  assert.equal(await beside("focal_length"), "m");
+  // A mirror's plain distance is in centimetres, one in the page's unit its number.
+  assert.equal(await page.$eval("#mirror-1-0", (item) => item.value), "50cm");
+  assert.equal(await page.$eval("#mirror-2-0", (item) => item.value), "0.8");
   assert.equal(await beside("lamp_watts"), "W");
   const printed = await page.$$eval("#inputs dt", (terms) =>
     Object.fromEntries(terms.map((term) => [term.textContent, term.nextElementSibling.textContent])));
   assert.equal(printed["Lens length"], "5mm");
   assert.equal(printed["Lamp power"], "100\u00a0W");
-  assert.equal((await Results(page)).length_cm, "0.50\u00a0cm");
+  assert.equal((await Results(page)).length_cm, "0.0050\u00a0m");
   await Close(page);
 });
 
