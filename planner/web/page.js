@@ -87,8 +87,8 @@
       case "count": return "px";
       case "lumens": return "lm";
       case "luminance": return "cd/m²";
-      // The lamp's power is the one plain number with a unit of its own.
-      case "number": return field.value_name === "W" ? "W" : "";
+      // A plain number with a unit of its own: watts, kelvin, lux, degrees.
+      case "number": return field.symbol;
       default: return "";
     }
   }

@@ -317,6 +317,7 @@ std::string FieldTableJson()
                           {"description", words.description},
                           {"initial", words.initialText},
                           {"value_name", row.valueName},
+                          {"symbol", SymbolOf(row)},
                           {"name", FieldName(row.field)}});
     }
     Json groups = Json::array();
