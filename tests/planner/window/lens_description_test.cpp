@@ -375,5 +375,40 @@ TEST_F(LensDescriptionTest, TheMeasuringGuideFillsTheLensFields)
     guide->close();
 }
 
+// A measured or a prescribed lens gives its own focal length: the plan the
+// window saves with one opens in the command with the window's figures.
+TEST_F(LensDescriptionTest, APlanWithALensThatGivesItsFocalLengthOpensInTheCommand)
+{
+    for (const LensDescription description : {LensDescription::Measured, LensDescription::Prescription}) {
+        SCOPED_TRACE(static_cast<int>(description));
+        if (window_->isWindowModified())
+            prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
+        Press(Qt::Key_N);
+        TypeEveryRow();
+        if (description == LensDescription::Prescription) {
+            DescribeLens(LensDescription::Prescription);
+            prompts_->filesToOpen.push_back(WriteFile("triplet.txt", Triplet));
+            QTest::mouseClick(Find<QPushButton>("openPrescriptionButton"), Qt::LeftButton);
+        }
+        ASSERT_FALSE(Text("panelGlassEdit").isEmpty());
+        const QString path = PathOf(description == LensDescription::Measured ? "measured" : "prescribed");
+        prompts_->filesToSave.push_back(path);
+        Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QProcess command;
+        command.start(QStringLiteral(SKARVEL_PLAN_PROGRAM),
+                      {QStringLiteral("--plan"), path + QStringLiteral(".skarvelplan"),
+                       QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QJsonObject solution = QJsonDocument::fromJson(command.readAllStandardOutput())
+                                         .object()
+                                         .value("solutions")[0]
+                                         .toObject();
+        EXPECT_EQ(Text("focalLengthEdit"), Figure(solution.value("focal_length_cm").toDouble()));
+        EXPECT_EQ(Text("panelGlassEdit"), Figure(solution.value("panel_glass_cm").toDouble()));
+    }
+}
+
 } // namespace
 } // namespace skarvel::test
