@@ -407,6 +407,60 @@ TEST_F(LensDescriptionTest, APlanWithALensThatGivesItsFocalLengthOpensInTheComma
                                          .toObject();
         EXPECT_EQ(Text("focalLengthEdit"), Figure(solution.value("focal_length_cm").toDouble()));
         EXPECT_EQ(Text("panelGlassEdit"), Figure(solution.value("panel_glass_cm").toDouble()));
+
+        // Opened again, the window shows the same figures.
+        const QString focalLength = Text("focalLengthEdit");
+        const QString panelGlass = Text("panelGlassEdit");
+        Press(Qt::Key_N);
+        prompts_->filesToOpen.push_back(path + QStringLiteral(".skarvelplan"));
+        Press(Qt::Key_O);
+        ASSERT_TRUE(prompts_->errors.empty());
+        EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(), static_cast<int>(description));
+        EXPECT_EQ(Text("focalLengthEdit"), focalLength);
+        EXPECT_EQ(Text("panelGlassEdit"), panelGlass);
+        EXPECT_FALSE(window_->isWindowModified());
+    }
+}
+
+// A measured lens's plan as the web page saves it, without a description and
+// with the givens the page kept: an empty one stands for the lens's focal
+// length. The window shows the command's figures for it.
+TEST_F(LensDescriptionTest, APageSavedMeasuredPlanOpensWithTheCommandsFigures)
+{
+    for (const char* givens :
+         {R"("focal_length_cm", "glass_screen_cm")", R"("lens_screen_cm", "glass_screen_cm")"}) {
+        SCOPED_TRACE(givens);
+        const QString path = WriteFile(
+            "page.skarvelplan",
+            (std::string(
+                 R"({"format": "skarvel-plan", "version": 5, "unit": "cm", "panel_diagonal_unit": "cm",
+            "solution": 0, "typed": {}, "focal_length_pinned": false, "workshop_step_cm": 10, "givens": [)") +
+             givens +
+             R"(], "values": {"glass_screen_cm": 300, "panel_diagonal_cm": 38, "lens_length_cm": 12.9459,
+            "lens_panel_focus_cm": 27.217, "lens_screen_focus_cm": 24.487, "lens_lamp_distance_cm": 64.487,
+            "lens_lamp_picture_cm": 52.217, "panel_aspect": "4:3", "lens_transmission": 0.9,
+            "optics_transmission": 0.5, "panel_transmission": 0.06, "screen_gain": 1}})")
+                .c_str());
+        prompts_->filesToOpen.push_back(path);
+        Press(Qt::Key_O);
+        ASSERT_TRUE(prompts_->errors.empty());
+        EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(),
+                  static_cast<int>(LensDescription::Measured));
+        EXPECT_EQ(Message("lensScreenEdit"), QString());
+
+        QProcess command;
+        command.start(QStringLiteral(SKARVEL_PLAN_PROGRAM),
+                      {QStringLiteral("--plan"), path, QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QJsonObject solution = QJsonDocument::fromJson(command.readAllStandardOutput())
+                                         .object()
+                                         .value("solutions")[0]
+                                         .toObject();
+        // f = √((64.487 - 24.487)(52.217 - 27.217)) = √1000 cm.
+        EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.62"));
+        EXPECT_EQ(Text("focalLengthEdit"), Figure(solution.value("focal_length_cm").toDouble()));
+        EXPECT_EQ(Text("panelGlassEdit"), Figure(solution.value("panel_glass_cm").toDouble()));
     }
 }
 
