@@ -223,12 +223,22 @@ bool ReadDescription(const Json& value, PlanDocument& document)
 }
 
 // A focal length given beside a lens that gives its own holds no value, so
-// that every reader gives the model the lens's alone.
+// that every reader gives the model the lens's alone. Without the focal
+// length among the givens (the page keeps whichever two were given last),
+// a given that holds no value stands for it, as the page read it.
 void WithoutGivenFocalLength(PlanDocument& document)
 {
     const LensDescription description = DescriptionOf(document);
-    if ((description == LensDescription::Measured || description == LensDescription::Prescription) &&
-        document.givens.IsGiven(Field::FocalLength)) {
+    if (description != LensDescription::Measured && description != LensDescription::Prescription)
+        return;
+    const auto empty = [&document](Field field) {
+        return std::holds_alternative<std::monostate>(document[field]);
+    };
+    const auto [older, newer] = document.givens.Order();
+    if (!document.givens.IsGiven(Field::FocalLength) && empty(older) != empty(newer))
+        document.givens =
+            empty(older) ? GivenPair(Field::FocalLength, newer) : GivenPair(older, Field::FocalLength);
+    if (document.givens.IsGiven(Field::FocalLength)) {
         document[Field::FocalLength] = std::monostate{};
         document.typed[IndexOf(Field::FocalLength)].reset();
     }

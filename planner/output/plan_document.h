@@ -39,6 +39,8 @@ namespace skarvel::planner {
 // focal length: a focal length among the givens beside it stands for the
 // lens's, and the file holds no value for it (earlier programs wrote the one
 // the window showed; it is dropped when read, as the window always did).
+// Beside such a lens, of two givens without the focal length the one that
+// holds no value stands for the focal length.
 inline constexpr int PlanFormatVersion = 5;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
