@@ -106,6 +106,26 @@ describe("a lens that gives its own focal length", () => {
       prescription: [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
         [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]] }, "glass_screen", "300"],
   ];
+  test("a measured lens typed in the page is saved as the command reads it", async () => {
+    const page = await NewTab(browser);
+    await Open(page);
+    const typed = [["focal_length", ""], ["glass_screen", "300"], ["lens_length", "12.9459"],
+      ["lens_panel_focus", "27.217"], ["lens_screen_focus", "24.487"], ["lens_lamp_distance", "64.487"],
+      ["lens_lamp_picture", "52.217"]];
+    for (const [key, text] of typed) {
+      await page.click(`#field-${key}`, { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      if (text) await page.type(`#field-${key}`, text);
+    }
+    await page.waitForFunction(() => document.querySelector("#result-focal_length")?.textContent.startsWith("31.62"));
+    const shown = await Results(page);
+    const saved = await Saved(page);
+    const answer = PlanJson(saved);
+    assert.deepEqual(FiguresFaults(shown, answer.solutions[0]), []);
+    assert.equal(Math.round(answer.solutions[0].focal_length_cm * 100), 3162);
+    await Close(page);
+  });
+
   for (const [name, plan, key, text] of plans) {
     test(`the window's plan with a ${name} lens opens in the page and comes back whole`, async () => {
       const path = join(mkdtempSync(join(tmpdir(), "skarvel-web-")), `${name}.skarvelplan`);
