@@ -464,5 +464,27 @@ TEST_F(LensDescriptionTest, APageSavedMeasuredPlanOpensWithTheCommandsFigures)
     }
 }
 
+// A prescribed plan the page saved again after opening the window's keeps
+// its description and surfaces: it opens in the window with the triplet's
+// figures, as the prescription's file gives them in the command.
+TEST_F(LensDescriptionTest, APrescribedPlanSavedByThePageOpensWithItsSurfaces)
+{
+    prompts_->filesToOpen.push_back(WriteFile("page.skarvelplan", R"({"format": "skarvel-plan", "version": 5,
+        "unit": "cm", "panel_diagonal_unit": "cm", "solution": 0, "typed": {}, "focal_length_pinned": false,
+        "workshop_step_cm": 10, "givens": ["focal_length_cm", "glass_screen_cm"], "lens_description": "prescription",
+        "prescription": [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
+                         [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]],
+        "values": {"glass_screen_cm": 300, "panel_diagonal_cm": 38, "panel_aspect": "4:3", "lens_transmission": 0.9,
+                   "optics_transmission": 0.5, "panel_transmission": 0.06, "screen_gain": 1}})"));
+    Press(Qt::Key_O);
+    ASSERT_TRUE(prompts_->errors.empty());
+    EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(),
+              static_cast<int>(LensDescription::Prescription));
+    EXPECT_EQ(Find<QTableWidget>("surfaceTable")->rowCount(), 6);
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("33.00"));
+    // As the command gives it for the triplet's file 300 cm from the screen.
+    EXPECT_EQ(Text("panelGlassEdit"), QStringLiteral("31.17"));
+}
+
 } // namespace
 } // namespace skarvel::test
