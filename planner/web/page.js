@@ -87,6 +87,8 @@
       case "count": return "px";
       case "lumens": return "lm";
       case "luminance": return "cd/m²";
+      // A plain number with a unit of its own: watts, kelvin, lux, degrees.
+      case "number": return field.symbol;
       default: return "";
     }
   }
@@ -326,8 +328,10 @@
   }
   function ShownMirrorDistance(text) {
     const match = text.trim().match(/^([+-]?\d*\.?\d+)\s*([a-z]*)$/);
-    if (!match || (match[2] !== state.unit && match[2] !== "")) return text;
-    return Number(match[1]);
+    // A plain distance is in centimetres, as the command reads it.
+    if (!match) return text;
+    const unit = match[2] || "cm";
+    return unit === state.unit ? Number(match[1]) : Number(match[1]) + unit;
   }
 
   function ChangePanelUnit(to) {
@@ -387,6 +391,9 @@
       } else if (input.value !== state.texts[field.key]) {
         input.value = state.texts[field.key];
       }
+      // A length typed with its own unit ("5mm") shows no second one beside it.
+      if (field.key !== "panel_diagonal")
+        unitTexts.get(field.key).textContent = PlainNumber.test(input.value) ? UnitSymbol(field) : "";
       messages.get(field.key).textContent = "";
       input.removeAttribute("aria-invalid");
     }
@@ -611,22 +618,39 @@
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
-      if (field.key !== "panel_diagonal") unitTexts.get(field.key).textContent = UnitSymbol(field);
     }
     Show();
   }
 
   // Links: the fields that count, by the command's option names and with
-  // values as the command takes them, in the address's fragment.
+  // values as the command takes them, in the address's fragment: a plain
+  // length in centimetres, any other with its unit, a share in per cent.
   const PlainNumber = /^\s*[+-]?\d*[.,]?\d*\s*$/;
   function LinkValue(field) {
     const text = state.texts[field.key].trim();
     if (!PlainNumber.test(text) || text === "") return text;
     if (field.kind === "length") {
       const unit = UnitSymbol(field);
-      return unit === "cm" ? text : text + unit;
+      // In a room the unit keeps "300." from running into the "..".
+      return unit === "cm" && field.form !== "range" ? text : text + unit;
     }
     return field.kind === "fraction" ? text + "%" : text;
+  }
+  // The other way: a link's value as the field's text. A plain length is in
+  // centimetres, as the command reads it, and a plain share a fraction; a
+  // length in the field's own unit, or a share in per cent, is the plain
+  // number the field shows.
+  function FieldText(field, value) {
+    const number = value.trim().match(/^([+-]?\d*[.,]?\d*)\s*(.*)$/);
+    if (!number || number[1] === "" || !/\d/.test(number[1])) return value;
+    const [, digits, unit] = number;
+    if (field.kind === "length") {
+      if (unit === UnitSymbol(field) || (unit === "" && UnitSymbol(field) === "cm")) return digits;
+      return unit === "" ? digits + "cm" : value;
+    }
+    if (field.kind !== "fraction") return value;
+    if (unit === "%") return digits;
+    return unit === "" ? String(parseFloat((parseFloat(digits.replace(",", ".")) * 100).toPrecision(12))) : value;
   }
   function Counts(field) {
     if (describing.has(field.key) && !Description().rows.includes(field.key)) return false;
@@ -651,13 +675,19 @@
       }
       if (field.form === "resolution") value = pair.map(LinkValue).join("x");
       else if (field.form === "range") value = pair.map(LinkValue).join("..");
+      else if (pair.length > 1) value = pair.map(LinkValue).join(":");
       else value = LinkValue(field);
       if (pair.length > 1 && pair.every((each) => state.texts[each.key].trim() === "")) continue;
       written.add(field.option);
       parts.push(field.option + "=" + encodeURIComponent(value).replace(/%3A/g, ":"));
     }
-    // The lens's description, and a prescription as its surfaces: R:T:N;R:T:N.
-    if (state.lens_description !== "thin") parts.push("lens-description=" + state.lens_description);
+    // The lens's description where its values do not say it, as they do the
+    // command, and a prescription as its surfaces: R:T:N;R:T:N.
+    const held = (keys) => keys.some((key) => Description().rows.includes(key) && state.texts[key].trim() !== "");
+    const implied = held(["lens_lamp_distance", "lens_lamp_picture"]) ? "measured"
+      : held(descriptions[1].rows) ? "data_sheet" : "thin";
+    if (state.lens_description === "prescription" || state.lens_description !== implied)
+      parts.push("lens-description=" + state.lens_description);
     if (state.lens_description === "prescription" && state.prescription.trim() !== "") {
       const text = answer.prescription ? answer.prescription.text : state.prescription;
       parts.push("prescription=" + encodeURIComponent(text.trim().split("\n")
@@ -677,17 +707,21 @@
   function ReadLink(fragment) {
     const geometric = [];
     const mirrors = [];
-    for (const part of fragment.replace(/^#/, "").split("&")) {
-      if (part === "") continue;
+    const entries = fragment.replace(/^#/, "").split("&").filter((part) => part !== "").map((part) => {
       const at = part.indexOf("=");
-      const name = at < 0 ? part : part.slice(0, at);
       let value = at < 0 ? "" : part.slice(at + 1);
       try { value = decodeURIComponent(value); } catch (error) { /* kept as written */ }
+      return [at < 0 ? part : part.slice(0, at), value];
+    });
+    // The units first: the fields' texts are written in them.
+    for (const [name, value] of entries) {
       if (name === "unit" && unitByKey.has(value)) state.unit = value;
       else if (name === "panel-unit" && (value === "cm" || value === "in")) state.panel_unit = value;
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
       else if (name === "lens-description") state.lens_description = value;
       else if (name === "prescription") state.prescription = value.split(";").map((line) => line.split(":").join(" ")).join("\n");
+    }
+    for (const [name, value] of entries) {
       const pair = fields.filter((field) => field.option === name);
       if (pair.length === 0) continue;
       if (pair[0].form === "mirrors") {
@@ -698,8 +732,10 @@
       let values = [value];
       if (pair[0].form === "resolution") values = value.split(/[x×X]/);
       else if (pair[0].form === "range") values = value.split("..");
+      else if (pair.length > 1) values = value.includes(":") ? [value.slice(0, value.indexOf(":")),
+        value.slice(value.indexOf(":") + 1)] : [value];
       pair.forEach((field, index) => {
-        state.texts[field.key] = values[index] ?? "";
+        state.texts[field.key] = FieldText(field, values[index] ?? "");
         if (field.geometric) geometric.push(field.key);
       });
     }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace skarvel::planner::web {
@@ -116,7 +117,8 @@ Json MessageJson(const Message& message)
     return {{"context", message.context}, {"source", message.source}, {"arguments", arguments}};
 }
 
-// A page state read: the givens, the units, and each field's text.
+// A page state read: the givens, the units, each field's text, and the
+// lens's description and prescription.
 struct PageState {
     std::array<std::string, QuantityCount> texts;
     GivenPair givens;
@@ -147,11 +149,6 @@ LensDescription DescriptionOf(const PageState& state)
     return LensDescription::Thin;
 }
 
-std::string_view KeyOf(LensDescription description)
-{
-    return LensDescriptionKeys[static_cast<std::size_t>(description)];
-}
-
 PageState StateOf(const Json& json)
 {
     PageState state;
@@ -175,11 +172,8 @@ PageState StateOf(const Json& json)
     if (const Json& text = json.value("prescription", Json()); text.is_string())
         state.prescription = text.get<std::string>();
     state.description = DescriptionOf(state);
-    const Json& description = json.value("lens_description", Json());
-    for (std::size_t index = 0; index < LensDescriptionCount; ++index) {
-        if (description.is_string() && description.get<std::string>() == LensDescriptionKeys[index])
-            state.description = static_cast<LensDescription>(index);
-    }
+    if (const Json& description = json.value("lens_description", Json()); description.is_string())
+        state.description = DescriptionNamed(description.get<std::string>()).value_or(state.description);
     return state;
 }
 
@@ -374,6 +368,7 @@ std::string FieldTableJson()
                           {"description", words.description},
                           {"initial", words.initialText},
                           {"value_name", row.valueName},
+                          {"symbol", SymbolOf(row)},
                           {"name", FieldName(row.field)}});
     }
     Json groups = Json::array();
@@ -394,7 +389,7 @@ std::string FieldTableJson()
         Json rows = Json::array();
         for (const Field field : row.rows)
             rows.push_back(FieldRowOf(field).key);
-        descriptions.push_back({{"key", KeyOf(row.description)},
+        descriptions.push_back({{"key", DescriptionName(row.description)},
                                 {"name", row.name},
                                 {"tip", row.toolTip},
                                 {"rows", rows},
@@ -452,7 +447,7 @@ std::string SolveJson(std::string_view stateText)
     }
     const auto& order = state.givens.Order();
     Json answer{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
-                {"lens_description", KeyOf(state.description)},
+                {"lens_description", DescriptionName(state.description)},
                 {"problems", problems},
                 {"solutions", solutions}};
     // The surfaces in millimetres as the text gives them, and what the trace
@@ -554,7 +549,8 @@ std::string StateOfPlanFile(std::string_view bytes)
     }
     const auto& order = document.givens.Order();
     return Json{{"texts", texts},
-                {"lens_description", KeyOf(document.lensDescription.value_or(DescriptionOf(state)))},
+                {"lens_description", DescriptionName(document.lensDescription.value_or(
+                                         skarvel::planner::DescriptionOf(document)))},
                 {"prescription", state.prescription},
                 {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
                 {"unit", RowOf(document.unit).fileKey},

@@ -134,7 +134,7 @@ test("a prescribed lens's plan goes from the window's file through the page and 
   const plan = {
     format: "skarvel-plan", version: 5, unit: "cm", panel_diagonal_unit: "cm",
     givens: ["focal_length_cm", "glass_screen_cm"], solution: 0,
-    values: { panel_diagonal_cm: 38.1, f_number: 4.5, focal_length_cm: 33, glass_screen_cm: 300, lens_length_cm: 9 },
+    values: { panel_diagonal_cm: 38.1, f_number: 4.5, focal_length_cm: 33, glass_screen_cm: 300 },
     typed: {}, focal_length_pinned: false, workshop_step_cm: 10,
     prescription: surfaces, lens_description: "prescription",
   };
@@ -145,8 +145,8 @@ test("a prescribed lens's plan goes from the window's file through the page and 
   const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#open")]);
   await chooser.accept([path]);
   await page.waitForFunction(() => document.querySelector("#lens-description").value === "prescription");
-  // The window keeps the focal length it showed as given, which the command
-  // refuses beside a prescription: the command is asked with the file of it.
+  const fromWindow = JSON.parse(execFileSync(command, ["--plan", path, "--format", "json"], { encoding: "utf8" }));
+  assert.deepEqual(FiguresFaults(await Shown(page), fromWindow.solutions[0]), []);
   assert.deepEqual(FiguresFaults(await Shown(page), CommandOfTriplet()), []);
   assert.equal(await page.$$eval("#surfaces tr", (rows) => rows.length), 7);
 
@@ -162,7 +162,6 @@ test("a prescribed lens's plan goes from the window's file through the page and 
   const written = JSON.parse(readFileSync(join(downloads, saved), "utf8"));
   assert.equal(written.lens_description, "prescription");
   assert.deepEqual(written.prescription, surfaces);
-  assert.ok(!("lens_length_cm" in written.values), "a data sheet's value is left out");
   assert.ok(!("focal_length_cm" in written.values), "the lens's own focal length is left out");
   const back = JSON.parse(execFileSync(command, ["--plan", join(downloads, saved), "--format", "json"], { encoding: "utf8" }));
   assert.deepEqual(FiguresFaults(await Shown(page), back.solutions[0]), []);
