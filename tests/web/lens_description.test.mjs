@@ -102,6 +102,20 @@ test("a pasted prescription gives the command's figures, its surfaces and its tr
   await Close(page);
 });
 
+test("a prescription's file reads as its text pasted", async () => {
+  const path = join(folder, "file.txt");
+  writeFileSync(path, Triplet);
+  const page = await NewTab(browser);
+  await Open(page, new URLSearchParams(Plan).toString());
+  await page.select("#lens-description", "prescription");
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click("#open-prescription")]);
+  await chooser.accept([path]);
+  await page.waitForFunction(() => document.querySelectorAll("#surfaces tr").length === 7);
+  assert.equal(await page.$eval("#field-prescription", (area) => area.value), Triplet);
+  assert.deepEqual(FiguresFaults(await Shown(page), CommandOfTriplet()), []);
+  await Close(page);
+});
+
 test("a faulty line says why at the field, in English and German", async () => {
   const page = await NewTab(browser);
   await Open(page, new URLSearchParams(Plan).toString());
