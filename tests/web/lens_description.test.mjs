@@ -4,6 +4,7 @@
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -20,6 +21,8 @@ const Triplet = `# triplet, panel side first
 `;
 const Plan = { "panel-diagonal": "38.1cm", "glass-screen": "300cm", "f-number": "4.5" };
 const Describing = ["lens_length", "lens_panel_focus", "lens_screen_focus", "lens_lamp_distance", "lens_lamp_picture"];
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
 let browser;
 let folder;
@@ -99,6 +102,9 @@ test("a pasted prescription gives the command's figures, its surfaces and its tr
   assert.equal(cells.length, 7);
   const traced = await page.$eval("#traced", (item) => item.textContent);
   assert.match(traced, /^Focal length 33\.00\u00a0cm, length 12\.95\u00a0cm, panel-side focus 27\.22\u00a0cm, screen-side focus 24\.49\u00a0cm$/);
+  await page.addScriptTag({ content: axeSource });
+  const { violations } = await page.evaluate(() => axe.run(document));
+  assert.deepEqual(violations.map((violation) => violation.id), [], "axe finds no violation");
   await Close(page);
 });
 
