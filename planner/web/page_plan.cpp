@@ -165,6 +165,9 @@ PageState StateOf(const Json& json)
         if (older && newer && IsGeometric(*older) && IsGeometric(*newer) && *older != *newer)
             state.givens = GivenPair(*older, *newer);
     }
+    // A pinned focal length stays given: a value typed elsewhere takes the other's place.
+    if (const Json& pinned = json.value("pinned", Json()); pinned.is_boolean())
+        state.givens.Pin(pinned.get<bool>());
     state.unit = UnitNamed(json.value("unit", Json()), UnitChoice::Centimetre);
     state.panelUnit = UnitNamed(json.value("panel_unit", Json()), UnitChoice::Centimetre);
     const Json& solution = json.value("solution", Json());
@@ -447,6 +450,7 @@ std::string SolveJson(std::string_view stateText)
     }
     const auto& order = state.givens.Order();
     Json answer{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"pinned", state.givens.Pinned()},
                 {"lens_description", DescriptionName(state.description)},
                 {"problems", problems},
                 {"solutions", solutions}};
@@ -553,6 +557,7 @@ std::string StateOfPlanFile(std::string_view bytes)
                                          skarvel::planner::DescriptionOf(document)))},
                 {"prescription", state.prescription},
                 {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"pinned", document.givens.Pinned()},
                 {"unit", RowOf(document.unit).fileKey},
                 {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},
                 {"solution", document.solution}}
