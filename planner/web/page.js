@@ -67,7 +67,7 @@
   const WindowForm = "skarvel::planner::PlanForm";
 
   // The state: each field's text as typed, the givens, the units, the solution.
-  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0 };
+  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, parts: {} };
   for (const field of fields) state.texts[field.key] = field.initial;
 
   const form = document.getElementById("form");
@@ -152,6 +152,7 @@
       }
       input.addEventListener(field.kind === "choice" ? "change" : "input", () => {
         state.texts[field.key] = input.value;
+        LetGoOfParts(field.key);
         Update(field.geometric && !state.givens.includes(field.key) ? field.key : undefined);
       });
       inputs.set(field.key, input);
@@ -170,6 +171,64 @@
     form.append(fieldset);
   }
 
+  // The typical parts, read by the planner's own parts reader, offered at
+  // the top of their groups as the window offers them. A chosen part's name
+  // stays in the state (and the link) while its fields hold its values.
+  const library = Ask("skarvel_parts", SkarvelPartsText);
+  const partSelects = new Map();
+  const partMessages = new Map();
+  function PartNamed(kind, name) {
+    return library.parts.find((part) => part.kind === kind.kind && part.name === name);
+  }
+  for (const kind of library.kinds) {
+    const { fieldset, legend } = fieldsets.get(kind.group);
+    const row = document.createElement("div");
+    row.className = "row part";
+    const label = document.createElement("label");
+    label.htmlFor = "part-" + kind.kind;
+    const select = document.createElement("select");
+    select.id = "part-" + kind.kind;
+    select.name = kind.kind;
+    select.append(new Option("", ""));
+    for (const part of library.parts.filter((each) => each.kind === kind.kind)) {
+      const option = new Option(part.name, part.name);
+      option.dataset.source = part.source;
+      select.append(option);
+    }
+    const message = document.createElement("p");
+    message.className = "message";
+    message.id = "message-part-" + kind.kind;
+    select.setAttribute("aria-describedby", message.id);
+    select.addEventListener("change", () => {
+      const part = PartNamed(kind, select.value);
+      if (!part) return;
+      ChoosePart(kind, part);
+    });
+    row.append(label, select, message);
+    legend.after(row);
+    partSelects.set(kind.kind, { kind, label, select });
+    partMessages.set(kind.kind, message);
+  }
+  // The part's texts go into its fields: a geometric one (a lens's focal
+  // length) becomes the newer given, as the window makes it.
+  function ChoosePart(kind, part) {
+    let touched;
+    for (const [key, text] of Object.entries(part.texts)) {
+      state.texts[key] = text;
+      if (fieldByKey.get(key).geometric) touched = key;
+    }
+    state.parts[kind.kind] = part.name;
+    partMessages.get(kind.kind).textContent = "";
+    Update(touched);
+  }
+  // A field typed into no longer holds the part's value: the part is let go.
+  function LetGoOfParts(key) {
+    for (const kind of library.kinds) {
+      const part = PartNamed(kind, state.parts[kind.kind]);
+      if (part && key in part.texts && part.texts[key] !== state.texts[key]) delete state.parts[kind.kind];
+    }
+  }
+
   // The mirrors as a list of up to four rows, each its distance from the
   // glass, angle of incidence and reflectance, written into the mirrors'
   // text as the command takes it (Z:ANGLE:REFLECTANCE; …).
@@ -179,6 +238,7 @@
   }
   function WriteMirrors(parts) {
     state.texts.mirrors = parts.map((part) => part.join(":")).join("; ");
+    LetGoOfParts("mirrors");
     Update();
   }
   function MirrorList(label) {
@@ -322,6 +382,7 @@
       messages.get(field.key).textContent = "";
       input.removeAttribute("aria-invalid");
     }
+    for (const [key, { select }] of partSelects) select.value = state.parts[key] ?? "";
     messages.get("givens").textContent = "";
     for (const problem of answer.problems) {
       const message = messages.get(problem.field);
@@ -526,6 +587,12 @@
     document.getElementById("results-title").textContent =
       Translate("skarvel::planner::PlannerWindow", "Results");
     for (const { legend, title } of fieldsets.values()) legend.textContent = Translate(FormContext, title);
+    for (const { kind, label, select } of partSelects.values()) {
+      label.textContent = Translate(FormContext, kind.label);
+      select.options[0].textContent = Translate(WindowForm, "Choose a part");
+      for (const option of select.options)
+        if (option.dataset.source) option.title = Translate("Planner", option.dataset.source);
+    }
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
@@ -552,6 +619,8 @@
   }
   function LinkText() {
     const parts = [];
+    for (const kind of library.kinds)
+      if (state.parts[kind.kind]) parts.push(kind.kind + "=" + encodeURIComponent(state.parts[kind.kind]));
     const ordered = fields.filter((field) => !field.geometric)
       .concat(state.givens.map((key) => fieldByKey.get(key)));
     const written = new Set();
@@ -586,6 +655,8 @@
   function ReadLink(fragment) {
     const geometric = [];
     const mirrors = [];
+    const named = new Set();
+    const chosen = [];
     for (const part of fragment.replace(/^#/, "").split("&")) {
       if (part === "") continue;
       const at = part.indexOf("=");
@@ -595,6 +666,14 @@
       if (name === "unit" && unitByKey.has(value)) state.unit = value;
       else if (name === "panel-unit" && (value === "cm" || value === "in")) state.panel_unit = value;
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
+      const kind = library.kinds.find((each) => each.kind === name);
+      if (kind) {
+        const part = PartNamed(kind, value);
+        if (part) chosen.push([kind, part]);
+        else partMessages.get(kind.kind).textContent =
+          Put(Translate("PlannerWeb", table.words.no_such_part), [value]);
+        continue;
+      }
       const pair = fields.filter((field) => field.option === name);
       if (pair.length === 0) continue;
       if (pair[0].form === "mirrors") {
@@ -606,9 +685,20 @@
       if (pair[0].form === "resolution") values = value.split(/[x×X]/);
       else if (pair[0].form === "range") values = value.split("..");
       pair.forEach((field, index) => {
+        named.add(field.key);
         state.texts[field.key] = values[index] ?? "";
         if (field.geometric) geometric.push(field.key);
       });
+    }
+    // A part's values count unless the link names them itself, as the
+    // command's options take the place of a part's.
+    for (const [kind, part] of chosen) {
+      state.parts[kind.kind] = part.name;
+      for (const [key, text] of Object.entries(part.texts)) {
+        if (named.has(key)) continue;
+        state.texts[key] = text;
+        if (fieldByKey.get(key).geometric) geometric.unshift(key);
+      }
     }
     if (geometric.length >= 2) state.givens = geometric.slice(0, 2);
     unitSelect.value = state.unit;
@@ -642,7 +732,7 @@
       return;
     }
     status.textContent = "";
-    Object.assign(state, opened);
+    Object.assign(state, opened, { parts: {} });
     unitSelect.value = state.unit;
     ShowWords();
     Update();
