@@ -5,7 +5,7 @@
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
 #   planner/texts, planner/command and planner/window also on planner/words -> output -> model;
 #   planner/command, planner/window and planner/texts also on planner/output -> model;
-#   planner/texts, planner/command and planner/window also on planner/parts -> model;
+#   planner/words, planner/texts, planner/command and planner/window also on planner/parts -> model;
 #   planner/web (the web page's binding) on planner/words, planner/output and
 #   planner/parts -> model
 # (core, common and the planner's model include nothing from the house; core,
@@ -27,7 +27,7 @@ declare -A allowed=(
   [planner/model]=""
   [planner/parts]="planner/model"
   [planner/output]="planner/model"
-  [planner/words]="planner/model planner/output"
+  [planner/words]="planner/model planner/output planner/parts"
   [planner/texts]="planner/model planner/output planner/parts planner/words"
   [planner/web]="planner/model planner/output planner/parts planner/words"
   [planner/command]="planner/model planner/output planner/parts planner/texts planner/words"

@@ -190,11 +190,6 @@
     select.id = "part-" + kind.kind;
     select.name = kind.kind;
     select.append(new Option("", ""));
-    for (const part of library.parts.filter((each) => each.kind === kind.kind)) {
-      const option = new Option(part.name, part.name);
-      option.dataset.source = part.source;
-      select.append(option);
-    }
     const message = document.createElement("p");
     message.className = "message";
     message.id = "message-part-" + kind.kind;
@@ -209,6 +204,16 @@
     partSelects.set(kind.kind, { kind, label, select });
     partMessages.set(kind.kind, message);
   }
+  function ShowPartOptions() {
+    for (const { kind, select } of partSelects.values()) {
+      select.replaceChildren(select.options[0], ...library.parts.filter((each) => each.kind === kind.kind).map((part) => {
+        const option = new Option(part.name, part.name);
+        option.dataset.source = part.source;
+        return option;
+      }));
+    }
+  }
+  ShowPartOptions();
   // The part's texts go into its fields: a geometric one (a lens's focal
   // length) becomes the newer given, as the window makes it.
   function ChoosePart(kind, part) {
@@ -571,6 +576,7 @@
     document.getElementById("unit-label").textContent = WithoutMnemonic(Translate(WindowForm, "&Units"));
     document.getElementById("open").textContent = page("open");
     document.getElementById("save").textContent = page("save");
+    document.getElementById("open-parts").textContent = page("open_parts");
     document.getElementById("copy-link").textContent = page("copy_link");
     document.getElementById("print").textContent = page("print");
     document.getElementById("export-table").textContent =
@@ -736,6 +742,30 @@
     unitSelect.value = state.unit;
     ShowWords();
     Update();
+  });
+  // A parts file of the user's, read into the page's library: its parts take
+  // the place of those of the same kind and name. A damaged file is left out
+  // and said with its line, as the desktop says it.
+  document.getElementById("open-parts").addEventListener("click",
+    () => document.getElementById("open-parts-file").click());
+  document.getElementById("open-parts-file").addEventListener("change", async (event) => {
+    const file = event.target.files[0];
+    event.target.value = "";
+    if (!file) return;
+    const read = Ask("skarvel_parts", await file.text());
+    const said = read.unknown_keys.map((key) =>
+      Put(Translate("Planner", "%1:%2: unknown key \"%3\", left out"), [file.name, String(key.line), key.key]));
+    if (read.fault)
+      said.push(Put(Translate("Planner", "%1:%2: %3; the file is left out"),
+        [file.name, String(read.fault.line), Translate("Planner", read.fault.source)]));
+    status.textContent = said.join(" ");
+    for (const part of read.parts) {
+      const same = library.parts.findIndex((each) => each.kind === part.kind && each.name === part.name);
+      if (same >= 0) library.parts[same] = part;
+      else library.parts.push(part);
+    }
+    ShowPartOptions();
+    ShowWords();
   });
   document.getElementById("save").addEventListener("click", () => {
     const text = AskText("skarvel_plan_file", JSON.stringify(state));

@@ -3,6 +3,7 @@
 #include "planner/model/field_table.h"
 #include "planner/parts/part_fields.h"
 #include "planner/parts/parts_file.h"
+#include "planner/words/messages.h"
 
 #include <nlohmann/json.hpp>
 
@@ -47,8 +48,14 @@ std::string PartsJson(std::string_view text)
                          {"source", NameOf(part.source)},
                          {"texts", texts}});
     }
-    const Json fault = read.fault == PartsFault::None ? Json() : Json{{"line", read.line}};
-    return Json{{"kinds", kinds}, {"parts", parts}, {"fault", fault}}.dump();
+    const Json fault =
+        read.fault == PartsFault::None
+            ? Json()
+            : Json{{"line", read.line}, {"source", PartsFaultSource(read.fault, read.prescriptionError)}};
+    Json unknown = Json::array();
+    for (const UnknownKey& key : read.unknownKeys)
+        unknown.push_back({{"line", key.line}, {"key", key.key}});
+    return Json{{"kinds", kinds}, {"parts", parts}, {"fault", fault}, {"unknown_keys", unknown}}.dump();
 }
 
 } // namespace skarvel::planner::web

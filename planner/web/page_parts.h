@@ -8,10 +8,12 @@
 namespace skarvel::planner::web {
 
 // {"kinds": [{"kind", "option", "group", "label"}], "parts": [{"kind", "name",
-// "source", "texts": {field key: text}}], "fault": null or {"line"}}: each
-// kind with the form's group that offers it and the words of its choice; each
-// part with the texts its fields hold once it is chosen. A damaged file gives
-// no parts and the line at fault (0 for the file as a whole).
+// "source", "texts": {field key: text}}], "fault": null or {"line", "source"},
+// "unknown_keys": [{"line", "key"}]}: each kind with the form's group that
+// offers it and the words of its choice; each part with the texts its fields
+// hold once it is chosen. A damaged file gives no parts, the line at fault (0
+// for the file as a whole) and why, a source text of "Planner"; a key the
+// command does not know is left out with its line, as the desktop reports it.
 std::string PartsJson(std::string_view text);
 
 } // namespace skarvel::planner::web

@@ -8,7 +8,7 @@
 // folder for screenshots.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -158,6 +158,37 @@ test("a field typed into lets go of its part; an unknown part in a link is said 
   const shown = await Results(page);
   const answer = Command({ "panel-diagonal": "30cm", "lens-screen": "300cm", "focal-length": "33cm" });
   assert.deepEqual(FiguresFaults(shown, answer.json.solutions[0]), []);
+  await Close(page);
+});
+
+test("a parts file of the user's opens into the lists; a damaged one is said with its line and left out", async () => {
+  const own = join(data, "own.parts");
+  writeFileSync(own, "[panel]\nname = my-panel\nsource = assumed\npanel-diagonal = 20in\nwidth = 3\n" +
+    "[lamp]\nname = metal-halide-150w\nsource = assumed\nlamp-lumens = 9000\n");
+  const damaged = join(data, "damaged.parts");
+  writeFileSync(damaged, "[panel]\nname = other\nsource = guessed\n");
+  const page = await NewTab(browser);
+  await Open(page);
+  await (await page.$("#open-parts-file")).uploadFile(own);
+  await page.waitForSelector("#part-panel option[value=my-panel]");
+  assert.equal(await page.$eval("#status", (status) => status.textContent),
+    "own.parts:5: unknown key \"width\", left out");
+  await page.select("#part-panel", "my-panel");
+  assert.equal(await page.$eval("#field-panel_diagonal", (input) => input.value), "20in");
+  // A part of the same kind and name takes the place of the typical one.
+  await page.select("#part-lamp", "metal-halide-150w");
+  assert.equal(await page.$eval("#field-lamp_lumens", (input) => input.value), "9000");
+
+  await (await page.$("#open-parts-file")).uploadFile(damaged);
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("damaged.parts"));
+  assert.equal(await page.$eval("#status", (status) => status.textContent),
+    "damaged.parts:3: the source must be \"typical of this class\", \"assumed\" or \"maker's data sheet\"; " +
+    "the file is left out");
+  assert.equal(await page.$$eval("#part-panel option", (options) => options.length), 1 + 9 + 1);
+  await page.select("#language", "de");
+  await (await page.$("#open-parts-file")).uploadFile(damaged);
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("Datei"));
+  assert.match(await page.$eval("#status", (status) => status.textContent), /^damaged\.parts:3: .*; die Datei wird ausgelassen$/);
   await Close(page);
 });
 

@@ -34,6 +34,7 @@ TEST(PageParts, EachPartGivesItsFieldsTexts)
                                                           "lamp-kind = led\n"
                                                           "lamp-size = 19mm\n"));
     EXPECT_TRUE(json["fault"].is_null());
+    EXPECT_EQ(json["unknown_keys"], (Json::array({{{"line", 6}, {"key", "no-such-option"}}})));
     ASSERT_EQ(json["parts"].size(), 3U);
     const Json& panel = json["parts"][0];
     EXPECT_EQ(panel["kind"], "panel");
@@ -64,7 +65,8 @@ TEST(PageParts, ADamagedFileGivesNoPartsAndItsLine)
     const Json json = Json::parse(planner::web::PartsJson("[panel]\nname = a\nsource = assumed\n"
                                                           "panel-diagonal = thirty\n"));
     EXPECT_TRUE(json["parts"].empty());
-    EXPECT_EQ(json["fault"], (Json{{"line", 4}}));
+    EXPECT_EQ(json["fault"],
+              (Json{{"line", 4}, {"source", "the value cannot be read as the option takes it"}}));
 }
 
 } // namespace
