@@ -130,11 +130,7 @@ void AddSolution(Table& t, const Solution& s)
         t.AddCentimetres(Geometric::PictureWidth, s.picture->width);
         t.AddCentimetres(Geometric::PictureHeight, s.picture->height);
         t.Add(Geometric::ThrowRatio, t.Fixed(*s.throwRatio), QStringLiteral(": 1"));
-        // With a condenser each panel point's light passes the pupil to
-        // its own screen point: the condenser's corner brightness is the
-        // picture's, and the lens's cos⁴ does not apply again.
-        if (!s.lightEngine || !s.lightEngine->condenser)
-            t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
+        t.Add(Figure::CornerBrightness, t.Fixed(*s.cornerFallOff * 100.0, 0), QStringLiteral("%"));
     }
     t.AddCentimetres(Figure::FieldFresnelFocalLength, s.fieldFresnelFocalLength);
     if (s.room) {

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 // The planner's quantities, one row each, indexed by Field: what every front
 // end needs to name, read and store a quantity. Adding a quantity means one
@@ -215,6 +216,20 @@ constexpr std::array<Field, QuantityCount> ShownOrder()
         }
     }
     return order;
+}
+
+// The symbol after a plain number that has a unit of its own, by the value's
+// name in the help: watts, kelvin, lux and degrees; empty for the others.
+constexpr std::string_view SymbolOf(const FieldRow& row)
+{
+    if (row.kind != Kind::Number)
+        return {};
+    for (const auto& [name, symbol] :
+         {std::pair<std::string_view, std::string_view>{"W", "W"}, {"K", "K"}, {"LUX", "lx"}, {"DEG", "°"}}) {
+        if (row.valueName == name)
+            return symbol;
+    }
+    return {};
 }
 
 // One value of the quantity's kind as the command takes it: a length with or

@@ -154,6 +154,11 @@ std::optional<Problem> AddLightEngine(const PlanInput& input, Solution& solution
     // focal point into the pupil has ff = p (planner/model/condenser.h); p is
     // g, today's guide, unless the pupil is given.
     solution.fieldFresnelFocalLength = figures.pupilDistance;
+    // With a condenser each panel point's light passes the pupil to its own
+    // screen point: the condenser's corner brightness is the picture's, and
+    // the lens's cos⁴ does not apply again.
+    if (figures.condenser && figures.condenser->cornerBrightness)
+        solution.cornerFallOff = figures.condenser->cornerBrightness;
     if (perLampLumen && solution.light) {
         // The lamp for a target is the chain's inverse: the lumens the
         // target needs on screen over k (the plain figure times the plain

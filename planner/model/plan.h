@@ -238,7 +238,8 @@ struct Solution {
     std::optional<PictureSize> picture;
     // Lens to screen over picture width, as projector makers state it.
     std::optional<double> throwRatio;
-    // Brightness in the picture's corner relative to its centre, cos⁴θ.
+    // Brightness in the picture's corner relative to its centre: the lens's
+    // cos⁴θ for a diffusely lit panel, the condenser's with a condenser.
     std::optional<double> cornerFallOff;
     // The field Fresnel lens that focuses the light into the lens: a guide value.
     double fieldFresnelFocalLength = 0.0;

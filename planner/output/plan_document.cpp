@@ -218,12 +218,30 @@ bool ReadDescription(const Json& value, PlanDocument& document)
         return true;
     if (!value.is_string())
         return false;
-    const auto named =
-        std::find(DescriptionNames.begin(), DescriptionNames.end(), value.get_ref<const std::string&>());
-    if (named == DescriptionNames.end())
-        return false;
-    document.lensDescription = static_cast<LensDescription>(named - DescriptionNames.begin());
-    return true;
+    document.lensDescription = DescriptionNamed(value.get_ref<const std::string&>());
+    return document.lensDescription.has_value();
+}
+
+// A focal length given beside a lens that gives its own holds no value, so
+// that every reader gives the model the lens's alone. Without the focal
+// length among the givens (the page keeps whichever two were given last),
+// a given that holds no value stands for it, as the page read it.
+void WithoutGivenFocalLength(PlanDocument& document)
+{
+    const LensDescription description = DescriptionOf(document);
+    if (description != LensDescription::Measured && description != LensDescription::Prescription)
+        return;
+    const auto empty = [&document](Field field) {
+        return std::holds_alternative<std::monostate>(document[field]);
+    };
+    const auto [older, newer] = document.givens.Order();
+    if (!document.givens.IsGiven(Field::FocalLength) && empty(older) != empty(newer))
+        document.givens =
+            empty(older) ? GivenPair(Field::FocalLength, newer) : GivenPair(older, Field::FocalLength);
+    if (document.givens.IsGiven(Field::FocalLength)) {
+        document[Field::FocalLength] = std::monostate{};
+        document.typed[IndexOf(Field::FocalLength)].reset();
+    }
 }
 
 // A whole number is written without a decimal point ("1000", not "1000.0"),
@@ -255,8 +273,10 @@ std::variant<Json, DocumentError> Parse(std::string_view bytes)
 
 } // namespace
 
-std::string WritePlanDocument(const PlanDocument& document)
+std::string WritePlanDocument(const PlanDocument& plan)
 {
+    PlanDocument document = plan;
+    WithoutGivenFocalLength(document);
     Json values = Json::object();
     for (const FieldRow& row : FieldRows) {
         const FieldValue& value = document[row.field];
@@ -294,10 +314,39 @@ std::string WritePlanDocument(const PlanDocument& document)
         root["prescription"] = surfaces;
     }
     if (document.lensDescription)
-        root["lens_description"] = DescriptionNames[static_cast<std::size_t>(*document.lensDescription)];
+        root["lens_description"] = DescriptionName(*document.lensDescription);
     // A text that is not UTF-8 is written with replacement characters rather
     // than refused: a plan is always saved.
     return root.dump(4, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+std::string_view DescriptionName(LensDescription description)
+{
+    return DescriptionNames[static_cast<std::size_t>(description)];
+}
+
+std::optional<LensDescription> DescriptionNamed(std::string_view name)
+{
+    const auto named = std::find(DescriptionNames.begin(), DescriptionNames.end(), name);
+    if (named == DescriptionNames.end())
+        return std::nullopt;
+    return static_cast<LensDescription>(named - DescriptionNames.begin());
+}
+
+LensDescription DescriptionOf(const PlanDocument& document)
+{
+    if (document.lensDescription)
+        return *document.lensDescription;
+    const auto held = [&document](Field field) {
+        return !std::holds_alternative<std::monostate>(document[field]);
+    };
+    if (document.prescription)
+        return LensDescription::Prescription;
+    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
+        return LensDescription::Measured;
+    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
+        return LensDescription::DataSheet;
+    return LensDescription::Thin;
 }
 
 DocumentRead ReadPlanDocument(std::string_view bytes)
@@ -339,6 +388,7 @@ DocumentRead ReadPlanDocument(std::string_view bytes)
     document.unit = *unit;
     document.panelDiagonalUnit = *panelUnit;
     document.solution = solution.get<double>() == 1.0 ? 1 : 0;
+    WithoutGivenFocalLength(document);
     return {document};
 }
 

@@ -35,7 +35,12 @@ namespace skarvel::planner {
 // when saving the plan again, so it refuses the plan instead; and which of
 // the four descriptions of the lens the plan uses ("lens_description");
 // without it the lens is the one the values describe (planner/model/plan.h,
-// PlanInput::Description).
+// PlanInput::Description). A measured or prescribed lens gives its own
+// focal length: a focal length among the givens beside it stands for the
+// lens's, and the file holds no value for it (earlier programs wrote the one
+// the window showed; it is dropped when read, as the window always did).
+// Beside such a lens, of two givens without the focal length the one that
+// holds no value stands for the focal length.
 inline constexpr int PlanFormatVersion = 5;
 inline constexpr std::size_t MaxPlanFileSize = 1024 * 1024;
 
@@ -102,6 +107,16 @@ struct DocumentRead {
     // NewerVersion: the file's version.
     int version = 0;
 };
+
+// The description a plan uses: the one it names, else the one its values
+// make (a prescription, then either of a lamp's sighting, then any of a data
+// sheet's values).
+LensDescription DescriptionOf(const PlanDocument& document);
+
+// A description's name in a plan file ("measured"), and the description a
+// name gives.
+std::string_view DescriptionName(LensDescription description);
+std::optional<LensDescription> DescriptionNamed(std::string_view name);
 
 std::string WritePlanDocument(const PlanDocument& document);
 DocumentRead ReadPlanDocument(std::string_view bytes);

@@ -87,6 +87,8 @@
       case "count": return "px";
       case "lumens": return "lm";
       case "luminance": return "cd/m²";
+      // A plain number with a unit of its own: watts, kelvin, lux, degrees.
+      case "number": return field.symbol;
       default: return "";
     }
   }
@@ -327,8 +329,10 @@
   }
   function ShownMirrorDistance(text) {
     const match = text.trim().match(/^([+-]?\d*\.?\d+)\s*([a-z]*)$/);
-    if (!match || (match[2] !== state.unit && match[2] !== "")) return text;
-    return Number(match[1]);
+    // A plain distance is in centimetres, as the command reads it.
+    if (!match) return text;
+    const unit = match[2] || "cm";
+    return unit === state.unit ? Number(match[1]) : Number(match[1]) + unit;
   }
 
   function ChangePanelUnit(to) {
@@ -384,6 +388,9 @@
       } else if (input.value !== state.texts[field.key]) {
         input.value = state.texts[field.key];
       }
+      // A length typed with its own unit ("5mm") shows no second one beside it.
+      if (field.key !== "panel_diagonal")
+        unitTexts.get(field.key).textContent = PlainNumber.test(input.value) ? UnitSymbol(field) : "";
       messages.get(field.key).textContent = "";
       input.removeAttribute("aria-invalid");
     }
@@ -602,22 +609,39 @@
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
-      if (field.key !== "panel_diagonal") unitTexts.get(field.key).textContent = UnitSymbol(field);
     }
     Show();
   }
 
   // Links: the fields that count, by the command's option names and with
-  // values as the command takes them, in the address's fragment.
+  // values as the command takes them, in the address's fragment: a plain
+  // length in centimetres, any other with its unit, a share in per cent.
   const PlainNumber = /^\s*[+-]?\d*[.,]?\d*\s*$/;
   function LinkValue(field) {
     const text = state.texts[field.key].trim();
     if (!PlainNumber.test(text) || text === "") return text;
     if (field.kind === "length") {
       const unit = UnitSymbol(field);
-      return unit === "cm" ? text : text + unit;
+      // In a room the unit keeps "300." from running into the "..".
+      return unit === "cm" && field.form !== "range" ? text : text + unit;
     }
     return field.kind === "fraction" ? text + "%" : text;
+  }
+  // The other way: a link's value as the field's text. A plain length is in
+  // centimetres, as the command reads it, and a plain share a fraction; a
+  // length in the field's own unit, or a share in per cent, is the plain
+  // number the field shows.
+  function FieldText(field, value) {
+    const number = value.trim().match(/^([+-]?\d*[.,]?\d*)\s*(.*)$/);
+    if (!number || number[1] === "" || !/\d/.test(number[1])) return value;
+    const [, digits, unit] = number;
+    if (field.kind === "length") {
+      if (unit === UnitSymbol(field) || (unit === "" && UnitSymbol(field) === "cm")) return digits;
+      return unit === "" ? digits + "cm" : value;
+    }
+    if (field.kind !== "fraction") return value;
+    if (unit === "%") return digits;
+    return unit === "" ? String(parseFloat((parseFloat(digits.replace(",", ".")) * 100).toPrecision(12))) : value;
   }
   function Counts(field) {
     if (field.geometric) return state.givens.includes(field.key);
@@ -642,6 +666,7 @@
       }
       if (field.form === "resolution") value = pair.map(LinkValue).join("x");
       else if (field.form === "range") value = pair.map(LinkValue).join("..");
+      else if (pair.length > 1) value = pair.map(LinkValue).join(":");
       else value = LinkValue(field);
       if (pair.length > 1 && pair.every((each) => state.texts[each.key].trim() === "")) continue;
       written.add(field.option);
@@ -663,15 +688,19 @@
     const mirrors = [];
     const named = new Set();
     const chosen = [];
-    for (const part of fragment.replace(/^#/, "").split("&")) {
-      if (part === "") continue;
+    const entries = fragment.replace(/^#/, "").split("&").filter((part) => part !== "").map((part) => {
       const at = part.indexOf("=");
-      const name = at < 0 ? part : part.slice(0, at);
       let value = at < 0 ? "" : part.slice(at + 1);
       try { value = decodeURIComponent(value); } catch (error) { /* kept as written */ }
+      return [at < 0 ? part : part.slice(0, at), value];
+    });
+    // The units first: the fields' texts are written in them.
+    for (const [name, value] of entries) {
       if (name === "unit" && unitByKey.has(value)) state.unit = value;
       else if (name === "panel-unit" && (value === "cm" || value === "in")) state.panel_unit = value;
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
+    }
+    for (const [name, value] of entries) {
       const kind = library.kinds.find((each) => each.kind === name);
       if (kind) {
         const part = PartNamed(kind, value);
@@ -690,9 +719,11 @@
       let values = [value];
       if (pair[0].form === "resolution") values = value.split(/[x×X]/);
       else if (pair[0].form === "range") values = value.split("..");
+      else if (pair.length > 1) values = value.includes(":") ? [value.slice(0, value.indexOf(":")),
+        value.slice(value.indexOf(":") + 1)] : [value];
       pair.forEach((field, index) => {
         named.add(field.key);
-        state.texts[field.key] = values[index] ?? "";
+        state.texts[field.key] = FieldText(field, values[index] ?? "");
         if (field.geometric) geometric.push(field.key);
       });
     }

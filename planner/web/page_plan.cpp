@@ -4,6 +4,7 @@
 #include "planner/model/fold_mirror.h"
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
+#include "planner/model/prescription.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_document.h"
 #include "planner/output/room_sheet.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace skarvel::planner::web {
@@ -114,14 +116,46 @@ Json MessageJson(const Message& message)
     return {{"context", message.context}, {"source", message.source}, {"arguments", arguments}};
 }
 
-// A page state read: the givens, the units, and each field's text.
+// A page state read: the givens, the units, and each field's text; the
+// lens's description and surfaces of a plan opened, kept as they came for
+// the page has no fields for them.
 struct PageState {
     std::array<std::string, QuantityCount> texts;
     GivenPair givens;
     UnitChoice unit = UnitChoice::Centimetre;
     UnitChoice panelUnit = UnitChoice::Centimetre;
     int solution = 0;
+    std::optional<LensDescription> lensDescription;
+    std::optional<std::vector<Surface>> prescription;
 };
+
+// Surfaces as a plan file holds them: [[radius, thickness, index], ...] in
+// millimetres; none unless every surface is three finite numbers.
+std::optional<std::vector<Surface>> SurfacesOf(const Json& json)
+{
+    if (!json.is_array())
+        return std::nullopt;
+    std::vector<Surface> surfaces;
+    for (const Json& surface : json) {
+        if (!surface.is_array() || surface.size() != 3 ||
+            !std::all_of(surface.begin(), surface.end(), [](const Json& number) {
+                return number.is_number() && std::isfinite(number.get<double>());
+            }))
+            return std::nullopt;
+        surfaces.push_back({surface[0].get<double>(), surface[1].get<double>(), surface[2].get<double>()});
+    }
+    return surfaces;
+}
+
+Json SurfacesJson(const std::optional<std::vector<Surface>>& surfaces)
+{
+    if (!surfaces)
+        return nullptr;
+    Json json = Json::array();
+    for (const Surface& surface : *surfaces)
+        json.push_back({surface.radius, surface.thickness, surface.index});
+    return json;
+}
 
 PageState StateOf(const Json& json)
 {
@@ -143,6 +177,10 @@ PageState StateOf(const Json& json)
     state.panelUnit = UnitNamed(json.value("panel_unit", Json()), UnitChoice::Centimetre);
     const Json& solution = json.value("solution", Json());
     state.solution = solution.is_number_integer() && solution.get<int>() == 1 ? 1 : 0;
+    const Json& description = json.value("lens_description", Json());
+    if (description.is_string())
+        state.lensDescription = DescriptionNamed(description.get<std::string>());
+    state.prescription = SurfacesOf(json.value("prescription", Json()));
     return state;
 }
 
@@ -253,6 +291,8 @@ PlanInput InputOf(const PageState& state, Json& problems)
         input.lightEngine.mirrors = *mirrors.value;
     else
         fail(Field::Mirrors, TextErrorMessage(mirrors.error));
+    if (!state.lensDescription || state.lensDescription == LensDescription::Prescription)
+        input.prescription = state.prescription;
     return input;
 }
 
@@ -317,6 +357,7 @@ std::string FieldTableJson()
                           {"description", words.description},
                           {"initial", words.initialText},
                           {"value_name", row.valueName},
+                          {"symbol", SymbolOf(row)},
                           {"name", FieldName(row.field)}});
     }
     Json groups = Json::array();
@@ -418,6 +459,8 @@ std::string PlanFileOf(std::string_view stateText)
     document.unit = state.unit;
     document.panelDiagonalUnit = state.panelUnit;
     document.solution = state.solution;
+    document.lensDescription = state.lensDescription;
+    document.prescription = state.prescription;
     for (const FieldRow& row : FieldRows) {
         const std::string& text = state.texts[IndexOf(row.field)];
         // The lamp's kind and the mirrors are kept as typed, as the window keeps them.
@@ -459,7 +502,11 @@ std::string StateOfPlanFile(std::string_view bytes)
                 {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
                 {"unit", RowOf(document.unit).fileKey},
                 {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},
-                {"solution", document.solution}}
+                {"solution", document.solution},
+                {"lens_description", document.lensDescription
+                                         ? Json(std::string(DescriptionName(*document.lensDescription)))
+                                         : Json()},
+                {"prescription", SurfacesJson(document.prescription)}}
         .dump();
 }
 

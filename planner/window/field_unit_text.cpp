@@ -20,8 +20,11 @@ QString UnitTextOf(Field input, UnitChoice unit, UnitChoice panelDiagonalUnit)
         return QCoreApplication::translate("skarvel::planner::PlanForm", "lm");
     case UnitKind::CandelaPerSquareMetre:
         return QCoreApplication::translate("skarvel::planner::PlanForm", "cd/m²");
+    case UnitKind::Plain: {
+        const std::string_view symbol = SymbolOf(FieldRowOf(input));
+        return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    }
     case UnitKind::Aspect:
-    case UnitKind::Plain:
         break;
     }
     return {};

@@ -512,10 +512,15 @@ QWidget* PlanForm::MakeUnitWidget(Field input)
     case UnitKind::CandelaPerSquareMetre:
         break;
     case UnitKind::Aspect:
-    case UnitKind::Plain:
         return nullptr;
+    // A plain number with a unit of its own (watts, kelvin, lux, degrees).
+    case UnitKind::Plain:
+        if (SymbolOf(FieldRowOf(input)).empty())
+            return nullptr;
+        break;
     }
     auto* const label = new QLabel(UnitTextOf(input, UnitChoice::Centimetre, UnitChoice::Centimetre), this);
+    label->setObjectName(QString::fromLatin1(RowOf(input).objectName) + QStringLiteral("Unit"));
     unitLabels_[IndexOf(input)] = label;
     return label;
 }

@@ -256,22 +256,6 @@ void ReadLightEngine(Reader& reader, const FormState& state, LightEngineInput& l
     light.panelContrast = reader.Optional(Field::PanelContrast);
 }
 
-// The description a file without one holds: the one its values make, as the
-// command reads them.
-LensDescription DescriptionOf(const PlanDocument& document)
-{
-    const auto held = [&document](Field field) {
-        return !std::holds_alternative<std::monostate>(document[field]);
-    };
-    if (document.prescription)
-        return LensDescription::Prescription;
-    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
-        return LensDescription::Measured;
-    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
-        return LensDescription::DataSheet;
-    return LensDescription::Thin;
-}
-
 } // namespace
 
 PlanReading ReadPlan(const FormState& state)
@@ -409,7 +393,7 @@ PlanDocument DocumentOf(const FormState& state, int solution, double workshopSte
 
 PlanDocument WithoutUnusedLens(PlanDocument document)
 {
-    const LensDescription description = document.lensDescription.value_or(DescriptionOf(document));
+    const LensDescription description = DescriptionOf(document);
     for (const InputRow& row : InputRows) {
         if (!Describes(description, row.field)) {
             document[row.field] = std::monostate{};
@@ -428,7 +412,7 @@ FormState StateOf(const PlanDocument& document, const QLocale& locale)
     state.unit = document.unit;
     state.panelDiagonalUnit = document.panelDiagonalUnit;
     state.prescription = document.prescription;
-    state.lensDescription = document.lensDescription.value_or(DescriptionOf(document));
+    state.lensDescription = DescriptionOf(document);
     for (const InputRow& row : InputRows) {
         const std::optional<UnitChoice> shown =
             ShownLengthUnit(row.field, document.unit, document.panelDiagonalUnit);

@@ -79,12 +79,12 @@ bool PlanSession::Describe(LensDescription description)
     const bool gave = RowOf(state_.lensDescription).givesFocalLength;
     const bool gives = RowOf(description).givesFocalLength;
     state_.lensDescription = description;
-    constexpr std::size_t focalLength = IndexOf(Field::FocalLength);
+    constexpr std::size_t FocalLengthIndex = IndexOf(Field::FocalLength);
     if (gives && !gave)
-        typedFocalLength_ = std::pair{state_[Field::FocalLength], state_.textUnits[focalLength]};
+        typedFocalLength_ = std::pair{state_[Field::FocalLength], state_.textUnits[FocalLengthIndex]};
     if (gave && !gives && typedFocalLength_) {
         state_[Field::FocalLength] = typedFocalLength_->first;
-        state_.textUnits[focalLength] = typedFocalLength_->second;
+        state_.textUnits[FocalLengthIndex] = typedFocalLength_->second;
         typedFocalLength_.reset();
     }
     if (gives && !state_.givens.IsGiven(Field::FocalLength))

@@ -93,15 +93,10 @@ std::optional<QString> LampNeeded(const Solution& solution, const ResultFormat& 
         .arg(format.Number(*solution.light->lampLumensForTarget, 0));
 }
 
-// With a condenser the picture's corner brightness is the condenser's: each
-// panel point's light passes the pupil to its own screen point, so the lens's
-// cos⁴ does not apply again. Without one the panel is lit diffusely.
+// The picture's corner brightness: the condenser's with one (planner/model/plan.h).
 std::optional<QString> CornerFallOff(const Solution& solution, const ResultFormat& format)
 {
-    std::optional<double> corner = solution.cornerFallOff;
-    if (solution.lightEngine && solution.lightEngine->condenser &&
-        solution.lightEngine->condenser->cornerBrightness)
-        corner = solution.lightEngine->condenser->cornerBrightness;
+    const std::optional<double> corner = solution.cornerFallOff;
     if (!corner)
         return std::nullopt;
     return Translated(QT_TRANSLATE_NOOP("PlannerResults", "%1 %")).arg(format.Number(*corner * 100.0, 0));

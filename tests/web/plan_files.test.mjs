@@ -5,7 +5,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readdirSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Results, command } from "./page_driver.mjs";
@@ -86,6 +86,67 @@ describe("plans between the page and the command", () => {
     assert.equal(await page.$eval("#field-panel_aspect", (item) => item.value), "16:9");
     await Close(page);
   });
+});
+
+describe("a lens that gives its own focal length", () => {
+  // Plans as the window wrote them, each with the focal length it showed
+  // among the givens beside a lens that gives its own: a lamp's sighting
+  // (f = √(40 · 25) cm), and a triplet's surfaces in millimetres (f 33 cm).
+  const common = {
+    format: "skarvel-plan", version: 5, unit: "cm", panel_diagonal_unit: "cm", solution: 0,
+    givens: ["focal_length_cm", "glass_screen_cm"], typed: {}, focal_length_pinned: false, workshop_step_cm: 10,
+  };
+  const plans = [
+    ["measured", { ...common, lens_description: "measured",
+      values: { focal_length_cm: 31.62, glass_screen_cm: 300, panel_diagonal_cm: 38, lens_length_cm: 12.9459,
+        lens_panel_focus_cm: 27.217, lens_screen_focus_cm: 24.487, lens_lamp_distance_cm: 64.487,
+        lens_lamp_picture_cm: 52.217 } }, "lens_lamp_distance", "64.487"],
+    ["prescription", { ...common, lens_description: "prescription",
+      values: { focal_length_cm: 33, glass_screen_cm: 300, panel_diagonal_cm: 38 },
+      prescription: [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
+        [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]] }, "glass_screen", "300"],
+  ];
+  test("a measured lens typed in the page is saved as the command reads it", async () => {
+    const page = await NewTab(browser);
+    await Open(page);
+    const typed = [["focal_length", ""], ["glass_screen", "300"], ["lens_length", "12.9459"],
+      ["lens_panel_focus", "27.217"], ["lens_screen_focus", "24.487"], ["lens_lamp_distance", "64.487"],
+      ["lens_lamp_picture", "52.217"]];
+    for (const [key, text] of typed) {
+      await page.click(`#field-${key}`, { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      if (text) await page.type(`#field-${key}`, text);
+    }
+    await page.waitForFunction(() => document.querySelector("#result-focal_length")?.textContent.startsWith("31.62"));
+    const shown = await Results(page);
+    const saved = await Saved(page);
+    const answer = PlanJson(saved);
+    assert.deepEqual(FiguresFaults(shown, answer.solutions[0]), []);
+    assert.equal(Math.round(answer.solutions[0].focal_length_cm * 100), 3162);
+    await Close(page);
+  });
+
+  for (const [name, plan, key, text] of plans) {
+    test(`the window's plan with a ${name} lens opens in the page and comes back whole`, async () => {
+      const path = join(mkdtempSync(join(tmpdir(), "skarvel-web-")), `${name}.skarvelplan`);
+      writeFileSync(path, JSON.stringify(plan, null, 4));
+      const answer = PlanJson(path);
+      const page = await NewTab(browser);
+      await Open(page);
+      await OpenFile(page, path);
+      await page.waitForFunction((id, value) => document.querySelector(id).value === value, {}, `#field-${key}`, text);
+      const shown = await Results(page);
+      assert.deepEqual(FiguresFaults(shown, answer.solutions[0]), []);
+      assert.ok(Object.keys(shown).length >= 11, "the page shows its figures");
+      const saved = Saved(page);
+      const file = JSON.parse(readFileSync(await saved, "utf8"));
+      assert.equal(file.lens_description, plan.lens_description);
+      assert.deepEqual(file.prescription, plan.prescription);
+      assert.equal(file.values.focal_length_cm, undefined);
+      assert.deepEqual(FiguresFaults(shown, PlanJson(await saved).solutions[0]), []);
+      await Close(page);
+    });
+  }
 });
 
 describe("damage stays at its field", () => {

@@ -58,9 +58,12 @@ TEST(PlannerLightEngineInPlan, GivesTheWorkedFiguresForBothLamps)
         input.lightEngine.lampKind = kind;
         input.lightEngine.lampFresnel = 22.0;
         planner::PlanResult result;
-        const planner::CondenserFigures& c = *SolvedOnce(input, result).lightEngine->condenser;
+        const planner::Solution& solution = SolvedOnce(input, result);
+        const planner::CondenserFigures& c = *solution.lightEngine->condenser;
         EXPECT_NEAR(*c.cornerBrightness, std::pow(cosine, exponent), 1e-12);
         EXPECT_NEAR(*c.cornerBrightness, rounded, 0.005);
+        // The condenser's is the picture's corner brightness: the lens's cos⁴ does not apply again.
+        EXPECT_EQ(solution.cornerFallOff, c.cornerBrightness);
         const double combined = 1.0 / (1.0 / 22.0 + 1.0 / 33.0);
         EXPECT_NEAR(combined, 13.2, 1e-12);
         EXPECT_NEAR(c.image->distance, 1.0 / (1.0 / combined - 1.0 / 22.0), 1e-9);

@@ -501,5 +501,55 @@ TEST(PlannerPlanDocument, WritesATextThatIsNotUtf8WithReplacementCharacters)
     EXPECT_EQ((*read.document)[Field::PanelAspect], planner::FieldValue(std::string("4\xef\xbf\xbd")));
 }
 
+// Beside a lens that gives its own focal length, a file read by any front
+// end gives no focal length of its own, and an empty given stands for the
+// lens's: the givens and the focal length as read, for files as the window,
+// the page and earlier programs wrote them.
+struct LensGivensCase {
+    const char* name;
+    const char* lens;
+    const char* givens;
+    Field older;
+    Field newer;
+    bool focalLengthKept;
+};
+
+TEST(PlannerPlanDocument, ALensThatGivesItsFocalLengthLeavesNoneGivenBesideIt)
+{
+    constexpr const char* Measured = R"("lens_lamp_distance_cm": 64.487, "lens_lamp_picture_cm": 52.217)";
+    constexpr const char* Prescribed =
+        R"("lens_screen_cm": 330}, "prescription": [[100, 5, 1.5], [-100, 0, 1]])";
+    const LensGivensCase cases[] = {
+        {"earlier window, measured", Measured, R"("focal_length_cm", "glass_screen_cm")", Field::FocalLength,
+         Field::GlassScreen, false},
+        {"earlier window, prescribed", Prescribed, R"("glass_screen_cm", "focal_length_cm")",
+         Field::GlassScreen, Field::FocalLength, false},
+        {"page, an empty given", Measured, R"("lens_screen_cm", "glass_screen_cm")", Field::FocalLength,
+         Field::GlassScreen, false},
+        {"page, both given", Prescribed, R"("lens_screen_cm", "glass_screen_cm")", Field::LensScreen,
+         Field::GlassScreen, true},
+        {"thin lens", R"("lens_panel_focus_cm": 20)", R"("focal_length_cm", "glass_screen_cm")",
+         Field::FocalLength, Field::GlassScreen, true},
+    };
+    for (const LensGivensCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = std::string(R"({"format": "skarvel-plan", "version": 4, "unit": "cm",
+            "panel_diagonal_unit": "cm", "solution": 0, "givens": [)") +
+                                 c.givens +
+                                 R"(], "values": {"focal_length_cm": 31.5, "glass_screen_cm": 300, )" +
+                                 c.lens + (c.lens == Prescribed ? "}" : "}}");
+        const planner::DocumentRead read = planner::ReadPlanDocument(file);
+        ASSERT_TRUE(read.document) << file;
+        EXPECT_EQ(read.document->givens.Order()[0], c.older);
+        EXPECT_EQ(read.document->givens.Order()[1], c.newer);
+        EXPECT_EQ(std::holds_alternative<double>((*read.document)[Field::FocalLength]), c.focalLengthKept);
+        // Written again, the plan reads the same.
+        const planner::DocumentRead again =
+            planner::ReadPlanDocument(planner::WritePlanDocument(*read.document));
+        ASSERT_TRUE(again.document);
+        EXPECT_EQ(*again.document, *read.document);
+    }
+}
+
 } // namespace
 } // namespace skarvel::test

@@ -10,6 +10,7 @@
 #include "tests/planner/window/window_fixture.h"
 
 #include <QAreaSeries>
+#include <QLabel>
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QTranslator>
@@ -367,6 +368,17 @@ TEST_F(FormSolvingTest, TheDrawingsSayTwoValuesHaveNoSolutionAndShadeNoRefusedRo
     EXPECT_FALSE(Message("roomFarEdit").isEmpty());
     EXPECT_TRUE(chart->IsStale());
     EXPECT_EQ(room->upperSeries()->count(), 0);
+}
+
+// A plain number with a unit of its own shows it beside its field, as the
+// command's help and the web page write it.
+TEST_F(FormSolvingTest, PlainNumbersWithAUnitShowItBesideTheField)
+{
+    for (const auto& [name, symbol] : {std::pair{"lampWattsEditUnit", "W"},
+                                       {"temperatureRiseEditUnit", "K"},
+                                       {"ambientLuxEditUnit", "lx"},
+                                       {"tiltEditUnit", "°"}})
+        EXPECT_EQ(Find<QLabel>(name)->text(), QString::fromUtf8(symbol)) << name;
 }
 
 } // namespace

@@ -375,5 +375,116 @@ TEST_F(LensDescriptionTest, TheMeasuringGuideFillsTheLensFields)
     guide->close();
 }
 
+// A measured or a prescribed lens gives its own focal length: the plan the
+// window saves with one opens in the command with the window's figures.
+TEST_F(LensDescriptionTest, APlanWithALensThatGivesItsFocalLengthOpensInTheCommand)
+{
+    for (const LensDescription description : {LensDescription::Measured, LensDescription::Prescription}) {
+        SCOPED_TRACE(static_cast<int>(description));
+        if (window_->isWindowModified())
+            prompts_->unsavedChoices.push_back(UnsavedChoice::Discard);
+        Press(Qt::Key_N);
+        TypeEveryRow();
+        if (description == LensDescription::Prescription) {
+            DescribeLens(LensDescription::Prescription);
+            prompts_->filesToOpen.push_back(WriteFile("triplet.txt", Triplet));
+            QTest::mouseClick(Find<QPushButton>("openPrescriptionButton"), Qt::LeftButton);
+        }
+        ASSERT_FALSE(Text("panelGlassEdit").isEmpty());
+        const QString path = PathOf(description == LensDescription::Measured ? "measured" : "prescribed");
+        prompts_->filesToSave.push_back(path);
+        Press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+
+        QProcess command;
+        command.start(QStringLiteral(SKARVEL_PLAN_PROGRAM),
+                      {QStringLiteral("--plan"), path + QStringLiteral(".skarvelplan"),
+                       QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QJsonObject solution = QJsonDocument::fromJson(command.readAllStandardOutput())
+                                         .object()
+                                         .value("solutions")[0]
+                                         .toObject();
+        EXPECT_EQ(Text("focalLengthEdit"), Figure(solution.value("focal_length_cm").toDouble()));
+        EXPECT_EQ(Text("panelGlassEdit"), Figure(solution.value("panel_glass_cm").toDouble()));
+
+        // Opened again, the window shows the same figures.
+        const QString focalLength = Text("focalLengthEdit");
+        const QString panelGlass = Text("panelGlassEdit");
+        Press(Qt::Key_N);
+        prompts_->filesToOpen.push_back(path + QStringLiteral(".skarvelplan"));
+        Press(Qt::Key_O);
+        ASSERT_TRUE(prompts_->errors.empty());
+        EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(), static_cast<int>(description));
+        EXPECT_EQ(Text("focalLengthEdit"), focalLength);
+        EXPECT_EQ(Text("panelGlassEdit"), panelGlass);
+        EXPECT_FALSE(window_->isWindowModified());
+    }
+}
+
+// A measured lens's plan as the web page saves it, without a description and
+// with the givens the page kept: an empty one stands for the lens's focal
+// length. The window shows the command's figures for it.
+TEST_F(LensDescriptionTest, APageSavedMeasuredPlanOpensWithTheCommandsFigures)
+{
+    for (const char* givens :
+         {R"("focal_length_cm", "glass_screen_cm")", R"("lens_screen_cm", "glass_screen_cm")"}) {
+        SCOPED_TRACE(givens);
+        const QString path = WriteFile(
+            "page.skarvelplan",
+            (std::string(
+                 R"({"format": "skarvel-plan", "version": 5, "unit": "cm", "panel_diagonal_unit": "cm",
+            "solution": 0, "typed": {}, "focal_length_pinned": false, "workshop_step_cm": 10, "givens": [)") +
+             givens +
+             R"(], "values": {"glass_screen_cm": 300, "panel_diagonal_cm": 38, "lens_length_cm": 12.9459,
+            "lens_panel_focus_cm": 27.217, "lens_screen_focus_cm": 24.487, "lens_lamp_distance_cm": 64.487,
+            "lens_lamp_picture_cm": 52.217, "panel_aspect": "4:3", "lens_transmission": 0.9,
+            "optics_transmission": 0.5, "panel_transmission": 0.06, "screen_gain": 1}})")
+                .c_str());
+        prompts_->filesToOpen.push_back(path);
+        Press(Qt::Key_O);
+        ASSERT_TRUE(prompts_->errors.empty());
+        EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(),
+                  static_cast<int>(LensDescription::Measured));
+        EXPECT_EQ(Message("lensScreenEdit"), QString());
+
+        QProcess command;
+        command.start(QStringLiteral(SKARVEL_PLAN_PROGRAM),
+                      {QStringLiteral("--plan"), path, QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_TRUE(command.waitForFinished(60000));
+        EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+        const QJsonObject solution = QJsonDocument::fromJson(command.readAllStandardOutput())
+                                         .object()
+                                         .value("solutions")[0]
+                                         .toObject();
+        // f = √((64.487 - 24.487)(52.217 - 27.217)) = √1000 cm.
+        EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.62"));
+        EXPECT_EQ(Text("focalLengthEdit"), Figure(solution.value("focal_length_cm").toDouble()));
+        EXPECT_EQ(Text("panelGlassEdit"), Figure(solution.value("panel_glass_cm").toDouble()));
+    }
+}
+
+// A prescribed plan the page saved again after opening the window's keeps
+// its description and surfaces: it opens in the window with the triplet's
+// figures, as the prescription's file gives them in the command.
+TEST_F(LensDescriptionTest, APrescribedPlanSavedByThePageOpensWithItsSurfaces)
+{
+    prompts_->filesToOpen.push_back(WriteFile("page.skarvelplan", R"({"format": "skarvel-plan", "version": 5,
+        "unit": "cm", "panel_diagonal_unit": "cm", "solution": 0, "typed": {}, "focal_length_pinned": false,
+        "workshop_step_cm": 10, "givens": ["focal_length_cm", "glass_screen_cm"], "lens_description": "prescription",
+        "prescription": [[135.26172, 20.6382, 1.691], [-572.6094, 31.8252, 1], [-144.5136, 6.435, 1.6727],
+                         [161.4096, 38.676, 1], [-48386.5008, 31.8846, 1.691], [-156.5058, 0, 1]],
+        "values": {"glass_screen_cm": 300, "panel_diagonal_cm": 38, "panel_aspect": "4:3", "lens_transmission": 0.9,
+                   "optics_transmission": 0.5, "panel_transmission": 0.06, "screen_gain": 1}})"));
+    Press(Qt::Key_O);
+    ASSERT_TRUE(prompts_->errors.empty());
+    EXPECT_EQ(Find<QComboBox>("lensDescriptionCombo")->currentIndex(),
+              static_cast<int>(LensDescription::Prescription));
+    EXPECT_EQ(Find<QTableWidget>("surfaceTable")->rowCount(), 6);
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("33.00"));
+    // As the command gives it for the triplet's file 300 cm from the screen.
+    EXPECT_EQ(Text("panelGlassEdit"), QStringLiteral("31.17"));
+}
+
 } // namespace
 } // namespace skarvel::test
