@@ -173,6 +173,9 @@ PageState StateOf(const Json& json)
         if (older && newer && IsGeometric(*older) && IsGeometric(*newer) && *older != *newer)
             state.givens = GivenPair(*older, *newer);
     }
+    // A pinned focal length stays given: a value typed elsewhere takes the other's place.
+    if (const Json& pinned = json.value("pinned", Json()); pinned.is_boolean())
+        state.givens.Pin(pinned.get<bool>());
     state.unit = UnitNamed(json.value("unit", Json()), UnitChoice::Centimetre);
     state.panelUnit = UnitNamed(json.value("panel_unit", Json()), UnitChoice::Centimetre);
     const Json& solution = json.value("solution", Json());
@@ -421,6 +424,7 @@ std::string SolveJson(std::string_view stateText)
     }
     const auto& order = state.givens.Order();
     return Json{{"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"pinned", state.givens.Pinned()},
                 {"problems", problems},
                 {"solutions", solutions}}
         .dump();
@@ -500,6 +504,7 @@ std::string StateOfPlanFile(std::string_view bytes)
     const auto& order = document.givens.Order();
     return Json{{"texts", texts},
                 {"givens", {FieldRowOf(order[0]).key, FieldRowOf(order[1]).key}},
+                {"pinned", document.givens.Pinned()},
                 {"unit", RowOf(document.unit).fileKey},
                 {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},
                 {"solution", document.solution},

@@ -11,17 +11,12 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { join } from "node:path";
 import { createRequire } from "node:module";
-import puppeteer from "puppeteer-core";
+import { Close, LaunchBrowser, NewTab, Open, command, root } from "./page_driver.mjs";
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const pagePath = process.env.SKARVEL_PAGE ?? join(root, "build/web/skarvel-planer.html");
-const command = process.env.SKARVEL_PLAN ?? join(root, "build/test/planner/command/skarvel-plan");
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const pageUrl = pathToFileURL(pagePath).href;
 
 // A plan that gives every group of results: the panel with its pixels, the
 // lens's aperture, the room, the lamp and a target, and the light engine.
@@ -34,46 +29,17 @@ const Fragment = (plan) => Object.entries(plan).map(([name, value]) => `${name}=
 
 let browser;
 before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: process.env.SKARVEL_CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    // Root has no sandbox to give up; the page comes from this build.
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run"],
-  });
+  browser = await LaunchBrowser();
 });
 after(async () => {
   await browser?.close();
 });
 
-async function OpenPage(fragment = "", { languages = ["en-GB", "en"], width = 1280, height = 800 } = {}) {
-  const page = await browser.newPage();
-  page.refused = [];
-  page.errors = [];
-  await page.setRequestInterception(true);
-  page.on("request", (request) => {
-    const url = request.url();
-    if (url.startsWith(pageUrl.split("#")[0]) || url.startsWith("data:") || url.startsWith("blob:"))
-      request.continue();
-    else {
-      page.refused.push(url);
-      request.abort();
-    }
-  });
-  page.on("pageerror", (error) => page.errors.push(String(error)));
-  await page.evaluateOnNewDocument((list) => {
-    Object.defineProperty(navigator, "languages", { get: () => list });
-    Object.defineProperty(navigator, "language", { get: () => list[0] });
-  }, languages);
-  await page.setViewport({ width, height });
-  await page.goto(pageUrl + (fragment ? "#" + fragment : ""));
-  await page.waitForSelector("body[data-ready=true]");
+// A page opened from disk with the fragment, in the browser's language.
+async function OpenPage(fragment = "", options = {}) {
+  const page = await NewTab(browser, options);
+  await Open(page, fragment);
   return page;
-}
-
-async function Close(page) {
-  assert.deepEqual(page.refused, [], "the page fetched nothing");
-  assert.deepEqual(page.errors, [], "the page ran without errors");
-  await page.close();
 }
 
 function Plan(options, extra = []) {

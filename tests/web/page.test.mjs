@@ -10,64 +10,28 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
+import { join } from "node:path";
 import { createRequire } from "node:module";
-import puppeteer from "puppeteer-core";
+import { Close, FiguresFaults, LaunchBrowser, NewTab, Open, Results, command } from "./page_driver.mjs";
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const pagePath = process.env.SKARVEL_PAGE ?? join(root, "build/web/skarvel-planer.html");
-const command = process.env.SKARVEL_PLAN ?? join(root, "build/test/planner/command/skarvel-plan");
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
-const pageUrl = pathToFileURL(pagePath).href;
 
 const WorkedCase = { "panel-diagonal": "25.4", "focal-length": "31.5", "lens-screen": "335" };
 
 let browser;
 before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: process.env.SKARVEL_CHROMIUM ?? "/usr/bin/chromium",
-    headless: true,
-    // Root has no sandbox to give up; the page comes from this build.
-    args: ["--no-sandbox", "--disable-gpu", "--no-first-run"],
-  });
+  browser = await LaunchBrowser();
 });
 after(async () => {
   await browser?.close();
 });
 
-// A page opened from disk with the fragment, in the browser's language;
-// refused requests are kept to show that nothing was fetched.
-async function OpenPage(fragment = "", { languages = ["en-GB", "en"], width = 1280, height = 800 } = {}) {
-  const page = await browser.newPage();
-  page.refused = [];
-  page.errors = [];
-  await page.setRequestInterception(true);
-  page.on("request", (request) => {
-    const url = request.url();
-    if (url.startsWith(pageUrl.split("#")[0]) || url.startsWith("data:") || url.startsWith("blob:"))
-      request.continue();
-    else {
-      page.refused.push(url);
-      request.abort();
-    }
-  });
-  page.on("pageerror", (error) => page.errors.push(String(error)));
-  await page.evaluateOnNewDocument((list) => {
-    Object.defineProperty(navigator, "languages", { get: () => list });
-    Object.defineProperty(navigator, "language", { get: () => list[0] });
-  }, languages);
-  await page.setViewport({ width, height });
-  await page.goto(pageUrl + (fragment ? "#" + fragment : ""));
-  await page.waitForSelector("body[data-ready=true]");
+// A page opened from disk with the fragment, in the browser's language.
+async function OpenPage(fragment = "", options = {}) {
+  const page = await NewTab(browser, options);
+  await Open(page, fragment);
   return page;
-}
-
-async function Close(page) {
-  assert.deepEqual(page.refused, [], "the page fetched nothing");
-  assert.deepEqual(page.errors, [], "the page ran without errors");
-  await page.close();
 }
 
 // Replaces a field's text the way a person does: select all, then type.
@@ -83,48 +47,11 @@ function Plan(options, format = "json") {
   return JSON.parse(execFileSync(command, [...args, "--format", format], { encoding: "utf8" }));
 }
 
-// The page's results by their keys: each value as the text it shows.
-async function Results(page) {
-  return page.$$eval("#results dd", (items) => Object.fromEntries(items.map((item) => [item.id.slice(7), item.textContent])));
-}
-
-// Where each result comes from in the command's JSON, and how the page shows it.
-const Sources = {
-  focal_length: ["focal_length_cm", 1],
-  panel_lens: ["panel_lens_cm", 1],
-  lens_screen: ["lens_screen_cm", 1],
-  panel_screen: ["panel_screen_cm", 1],
-  magnification: ["magnification", 1],
-  picture_diagonal: ["picture_diagonal_cm", 1],
-  picture_width: ["picture_width_cm", 1],
-  picture_height: ["picture_height_cm", 1],
-  throw_ratio: ["throw_ratio", 1],
-  panel_glass: ["panel_glass_cm", 1],
-  glass_screen: ["glass_screen_cm", 1],
-  corner_falloff: ["corner_falloff", 100],
-  field_fresnel_focal_length_cm: ["field_fresnel_focal_length_cm", 1],
-  width_fills_30_degrees_cm: ["seating.width_fills_30_degrees_cm", 1],
-  width_fills_40_degrees_cm: ["seating.width_fills_40_degrees_cm", 1],
-};
-
-// Every figure shown equals the command's to the last digit shown: the
-// command's value lies within half a unit of that digit of the shown one.
-function AssertSameFigures(shown, solution, { mark = ".", unitCentimetres = 1 } = {}) {
+// Every figure shown equals the command's to the last digit shown.
+function AssertSameFigures(shown, solution, options) {
   const keys = Object.keys(shown);
   assert.ok(keys.length >= 13, `the page shows its figures (${keys.join(", ")})`);
-  for (const key of keys) {
-    assert.ok(Sources[key], `a known figure: ${key}`);
-    const [path, scale] = Sources[key];
-    const value = path.split(".").reduce((object, name) => object[name], solution);
-    const number = shown[key].match(/^-?\d+(?:[.,]\d+)?/)[0];
-    assert.ok(!number.includes(mark === "." ? "," : "."), `${key} is written with "${mark}": ${shown[key]}`);
-    const decimals = number.includes(mark) ? number.length - number.indexOf(mark) - 1 : 0;
-    const lengthScale = path.endsWith("_cm") ? 1 / unitCentimetres : 1;
-    const expected = value * scale * lengthScale;
-    const difference = Math.abs(Number(number.replace(",", ".")) - expected);
-    assert.ok(difference <= 0.5 * 10 ** -decimals * (1 + 1e-9),
-      `${key}: the page shows ${shown[key]}, the command gives ${expected}`);
-  }
+  assert.deepEqual(FiguresFaults(shown, solution, options), []);
 }
 
 describe("the worked case", () => {

@@ -10,7 +10,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const pagePath = process.env.SKARVEL_PAGE ?? join(root, "build/web/skarvel-planer.html");
 export const command = process.env.SKARVEL_PLAN ?? join(root, "build/test/planner/command/skarvel-plan");
 export const pageUrl = pathToFileURL(pagePath).href;
