@@ -5,8 +5,9 @@
 #   planner/{window -> command -> texts -> model}; planner/window also on common;
 #   planner/texts, planner/command and planner/window also on planner/words -> output -> model;
 #   planner/command, planner/window and planner/texts also on planner/output -> model;
-#   planner/texts, planner/command and planner/window also on planner/parts -> model;
-#   planner/web (the web page's binding) on planner/words and planner/output -> model
+#   planner/words, planner/texts, planner/command and planner/window also on planner/parts -> model;
+#   planner/web (the web page's binding) on planner/words, planner/output and
+#   planner/parts -> model
 # (core, common and the planner's model include nothing from the house; core,
 # the model, the parts, the output, the words and the web page's binding are
 # plain C++ without Qt). The graph cannot drift: an allowed
@@ -26,9 +27,9 @@ declare -A allowed=(
   [planner/model]=""
   [planner/parts]="planner/model"
   [planner/output]="planner/model"
-  [planner/words]="planner/model planner/output"
+  [planner/words]="planner/model planner/output planner/parts"
   [planner/texts]="planner/model planner/output planner/parts planner/words"
-  [planner/web]="planner/model planner/output planner/words"
+  [planner/web]="planner/model planner/output planner/parts planner/words"
   [planner/command]="planner/model planner/output planner/parts planner/texts planner/words"
   [planner/window]="common planner/model planner/output planner/parts planner/texts planner/words"
 )

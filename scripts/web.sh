@@ -3,7 +3,8 @@
 # (build/web unless told): the
 # model, the number reading and writing and the plan-file format compiled to
 # WebAssembly with Debian's emscripten, the page's script and style, and the
-# German words from planner/translations/planner_de.ts, all inside the one
+# German words from planner/translations/planner_de.ts and the typical parts
+# (packaging/planner/typical.parts), all inside the one
 # file, which works opened from disk without a network.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,8 +20,9 @@ sources=(
   planner/model/*.cpp
   planner/output/chart_scale.cpp planner/output/output_keys.cpp planner/output/plan_document.cpp
   planner/output/room_sheet.cpp planner/output/unit_choice.cpp
+  planner/parts/part_fields.cpp planner/parts/parts_file.cpp
   planner/words/messages.cpp
-  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
+  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
   planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
@@ -49,10 +51,10 @@ fi
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
-  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_malloc,_free \
+  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_malloc,_free \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"
 python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js planner/web/drawings.js \
-  "$out/planner.js" "$out/planner.wasm" "$out/catalogue.json" >"$out/skarvel-planer.html"
+  "$out/planner.js" "$out/planner.wasm" "$out/catalogue.json" packaging/planner/typical.parts >"$out/skarvel-planer.html"
 echo "$out/skarvel-planer.html: $(stat -c %s "$out/skarvel-planer.html") bytes"

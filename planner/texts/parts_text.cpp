@@ -1,6 +1,7 @@
 #include "planner/texts/parts_text.h"
 
 #include "planner/texts/visible_text.h"
+#include "planner/words/messages.h"
 
 #include <QCoreApplication>
 
@@ -34,72 +35,9 @@ QString FromUtf8(const std::string& text)
     return VisibleText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
-QString PrescriptionErrorText(PrescriptionError error)
-{
-    switch (error) {
-    case PrescriptionError::None:
-    case PrescriptionError::TooLarge:
-    case PrescriptionError::NotText:
-    case PrescriptionError::UnreadableNumber:
-    case PrescriptionError::TooManyNumbers:
-    case PrescriptionError::MissingNumbers:
-    case PrescriptionError::NotFinite:
-        return QCoreApplication::translate("Planner", "write a surface as RADIUS THICKNESS INDEX in mm");
-    case PrescriptionError::IndexNotPositive:
-        return QCoreApplication::translate("Planner", "a refractive index must be greater than zero");
-    case PrescriptionError::ThicknessNegative:
-        return QCoreApplication::translate("Planner", "a thickness must not be negative");
-    case PrescriptionError::LastIndexNotAir:
-        return QCoreApplication::translate("Planner",
-                                           "the last surface must leave the light in air (index 1)");
-    case PrescriptionError::TooFewSurfaces:
-    case PrescriptionError::TooManySurfaces:
-        return QCoreApplication::translate("Planner", "a lens has 2 to 200 surfaces");
-    case PrescriptionError::Afocal:
-    case PrescriptionError::Diverging:
-    case PrescriptionError::OutOfRange:
-        return QCoreApplication::translate("Planner", "the surfaces do not make a converging lens");
-    }
-    return {};
-}
-
 QString FaultText(const PartsFileReport& report)
 {
-    switch (report.fault) {
-    case PartsFault::None:
-        return {};
-    case PartsFault::TooLarge:
-        return QCoreApplication::translate("Planner", "the file is too large for a parts file");
-    case PartsFault::NotText:
-        return QCoreApplication::translate("Planner", "a control character: this is not a parts file");
-    case PartsFault::NotUnderstood:
-        return QCoreApplication::translate("Planner", "write [KIND] or KEY = VALUE");
-    case PartsFault::UnknownKind:
-        return QCoreApplication::translate("Planner",
-                                           "the kind of part must be panel, lens, lamp or fresnel");
-    case PartsFault::OutsidePart:
-        return QCoreApplication::translate("Planner", "a value before the first [KIND]");
-    case PartsFault::EmptyValue:
-        return QCoreApplication::translate("Planner", "a key without its value");
-    case PartsFault::MissingName:
-        return QCoreApplication::translate("Planner", "the part has no name");
-    case PartsFault::MissingSource:
-        return QCoreApplication::translate("Planner", "the part does not say where its numbers come from");
-    case PartsFault::UnknownSource:
-        return QCoreApplication::translate(
-            "Planner", "the source must be \"typical of this class\", \"assumed\" or \"maker's data sheet\"");
-    case PartsFault::RepeatedKey:
-        return QCoreApplication::translate("Planner", "the key is given twice in the part");
-    case PartsFault::RepeatedName:
-        return QCoreApplication::translate("Planner", "a second part of this kind and name");
-    case PartsFault::BadValue:
-        return QCoreApplication::translate("Planner", "the value cannot be read as the option takes it");
-    case PartsFault::SurfaceNotOfLens:
-        return QCoreApplication::translate("Planner", "only a lens has surfaces");
-    case PartsFault::BadPrescription:
-        return PrescriptionErrorText(report.prescriptionError);
-    }
-    return {};
+    return QCoreApplication::translate("Planner", PartsFaultSource(report.fault, report.prescriptionError));
 }
 
 } // namespace

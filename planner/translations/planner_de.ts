@@ -2104,6 +2104,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Reflectance</source>
         <translation>Reflexionsgrad</translation>
     </message>
+    <message>
+        <source>Open parts file…</source>
+        <translation>Bauteildatei öffnen…</translation>
+    </message>
+    <message>
+        <source>There is no part of this name: %1</source>
+        <translation>Es gibt kein Bauteil dieses Namens: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWindow</name>

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together as one file: the HTML with the style sheet, the
-compiled planner's script, its WebAssembly and the German catalogue, and the
-page's drawings and script in place of their markers. The WebAssembly and the
-catalogue go in gzip-compressed as base64, about a third of their size, which
-the page inflates with the browser's own DecompressionStream."""
+compiled planner's script, its WebAssembly, the German catalogue, the typical
+parts file, and the page's drawings and script in place of their markers. The
+WebAssembly, the catalogue and the parts go in gzip-compressed as base64,
+about a third of their size, which the page inflates with the browser's own
+DecompressionStream."""
 import base64
 import gzip
 import sys
@@ -20,13 +21,14 @@ def packed(path):
     return base64.b64encode(data).decode("ascii")
 
 
-def main(page, style, script, drawings, planner, wasm, catalogue):
+def main(page, style, script, drawings, planner, wasm, catalogue, parts):
     html = open(page, encoding="utf-8").read()
     parts = {
         "/*STYLE*/": open(style, encoding="utf-8").read(),
         "/*PLANNER*/": inline_script(open(planner, encoding="utf-8").read()),
         "/*WASM*/": packed(wasm),
         "/*CATALOGUE*/": packed(catalogue),
+        "/*PARTS*/": packed(parts),
         "/*DRAWINGS*/": inline_script(open(drawings, encoding="utf-8").read()),
         "/*SCRIPT*/": inline_script(open(script, encoding="utf-8").read()),
     }
@@ -40,4 +42,4 @@ def main(page, style, script, drawings, planner, wasm, catalogue):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:8])
+    main(*sys.argv[1:9])

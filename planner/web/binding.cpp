@@ -1,3 +1,4 @@
+#include "planner/web/page_parts.h"
 #include "planner/web/page_plan.h"
 
 #include <emscripten/emscripten.h>
@@ -43,5 +44,10 @@ EMSCRIPTEN_KEEPALIVE const char* skarvel_plan_file(const char* state)
 EMSCRIPTEN_KEEPALIVE const char* skarvel_open_plan(const char* bytes, int length)
 {
     return Kept(skarvel::planner::web::StateOfPlanFile({bytes, static_cast<std::size_t>(length)}));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_parts(const char* text)
+{
+    return Kept(skarvel::planner::web::PartsJson(text));
 }
 }

@@ -67,7 +67,8 @@
   const WindowForm = "skarvel::planner::PlanForm";
 
   // The state: each field's text as typed, the givens, the units, the solution.
-  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "" };
+  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "",
+    parts: {} };
   for (const field of fields) state.texts[field.key] = field.initial;
 
   const form = document.getElementById("form");
@@ -154,6 +155,7 @@
       }
       input.addEventListener(field.kind === "choice" ? "change" : "input", () => {
         state.texts[field.key] = input.value;
+        LetGoOfParts(field.key);
         Update(field.geometric && !state.givens.includes(field.key) ? field.key : undefined);
       });
       inputs.set(field.key, input);
@@ -236,6 +238,77 @@
     read.lens.map((text) => Number(text) + "\u00a0" + state.unit)) : panel("Open a prescription's file or paste its text.");
   }
 
+  // The typical parts, read by the planner's own parts reader, offered at
+  // the top of their groups as the window offers them. A chosen part's name
+  // stays in the state (and the link) while its fields hold its values.
+  const library = Ask("skarvel_parts", SkarvelPartsText);
+  const partSelects = new Map();
+  const partMessages = new Map();
+  function PartNamed(kind, name) {
+    return library.parts.find((part) => part.kind === kind.kind && part.name === name);
+  }
+  for (const kind of library.kinds) {
+    const { fieldset, legend } = fieldsets.get(kind.group);
+    const row = document.createElement("div");
+    row.className = "row part";
+    const label = document.createElement("label");
+    label.htmlFor = "part-" + kind.kind;
+    const select = document.createElement("select");
+    select.id = "part-" + kind.kind;
+    select.name = kind.kind;
+    select.append(new Option("", ""));
+    const message = document.createElement("p");
+    message.className = "message";
+    message.id = "message-part-" + kind.kind;
+    select.setAttribute("aria-describedby", message.id);
+    select.addEventListener("change", () => {
+      const part = PartNamed(kind, select.value);
+      if (!part) return;
+      ChoosePart(kind, part);
+    });
+    row.append(label, select, message);
+    legend.after(row);
+    partSelects.set(kind.kind, { kind, label, select });
+    partMessages.set(kind.kind, message);
+  }
+  function ShowPartOptions() {
+    for (const { kind, select } of partSelects.values()) {
+      select.replaceChildren(select.options[0], ...library.parts.filter((each) => each.kind === kind.kind).map((part) => {
+        const option = new Option(part.name, part.name);
+        option.dataset.source = part.source;
+        return option;
+      }));
+    }
+  }
+  ShowPartOptions();
+  // The part's texts go into its fields: a geometric one (a lens's focal
+  // length) becomes the newer given, as the window makes it.
+  function ChoosePart(kind, part) {
+    let touched;
+    for (const [key, text] of Object.entries(part.texts)) {
+      state.texts[key] = text;
+      if (fieldByKey.get(key).geometric) touched = key;
+    }
+    // A lens part is described by the values it fills: its data (or what its
+    // surfaces trace to), or its focal length alone, as the window describes it.
+    if (kind.kind === "lens") {
+      const thin = descriptions.find((description) => description.key === "thin").rows;
+      const dataSheet = descriptions.find((description) => description.key === "data_sheet").rows;
+      state.lens_description = Object.keys(part.texts).some((key) => dataSheet.includes(key) && !thin.includes(key))
+        ? "data_sheet" : "thin";
+    }
+    state.parts[kind.kind] = part.name;
+    partMessages.get(kind.kind).textContent = "";
+    Update(touched);
+  }
+  // A field typed into no longer holds the part's value: the part is let go.
+  function LetGoOfParts(key) {
+    for (const kind of library.kinds) {
+      const part = PartNamed(kind, state.parts[kind.kind]);
+      if (part && key in part.texts && part.texts[key] !== state.texts[key]) delete state.parts[kind.kind];
+    }
+  }
+
   // The mirrors as a list of up to four rows, each its distance from the
   // glass, angle of incidence and reflectance, written into the mirrors'
   // text as the command takes it (Z:ANGLE:REFLECTANCE; …).
@@ -245,6 +318,7 @@
   }
   function WriteMirrors(parts) {
     state.texts.mirrors = parts.map((part) => part.join(":")).join("; ");
+    LetGoOfParts("mirrors");
     Update();
   }
   function MirrorList(label) {
@@ -397,6 +471,7 @@
       messages.get(field.key).textContent = "";
       input.removeAttribute("aria-invalid");
     }
+    for (const [key, { select }] of partSelects) select.value = state.parts[key] ?? "";
     messages.get("givens").textContent = messages.get("prescription").textContent = "";
     prescriptionText.removeAttribute("aria-invalid");
     for (const problem of answer.problems) {
@@ -588,6 +663,7 @@
     document.getElementById("unit-label").textContent = WithoutMnemonic(Translate(WindowForm, "&Units"));
     document.getElementById("open").textContent = page("open");
     document.getElementById("save").textContent = page("save");
+    document.getElementById("open-parts").textContent = page("open_parts");
     document.getElementById("copy-link").textContent = page("copy_link");
     document.getElementById("print").textContent = page("print");
     document.getElementById("export-table").textContent =
@@ -615,6 +691,12 @@
     const open = prescribe.querySelector("#open-prescription");
     open.textContent = Translate(PanelContext, "Open prescription…");
     open.title = Translate(PanelContext, "Reads the lens's surfaces from a text file: one surface a line, as radius, thickness and index in mm");
+    for (const { kind, label, select } of partSelects.values()) {
+      label.textContent = Translate(FormContext, kind.label);
+      select.options[0].textContent = Translate(WindowForm, "Choose a part");
+      for (const option of select.options)
+        if (option.dataset.source) option.title = Translate("Planner", option.dataset.source);
+    }
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
@@ -660,6 +742,8 @@
   }
   function LinkText() {
     const parts = [];
+    for (const kind of library.kinds)
+      if (state.parts[kind.kind]) parts.push(kind.kind + "=" + encodeURIComponent(state.parts[kind.kind]));
     const ordered = fields.filter((field) => !field.geometric)
       .concat(state.givens.map((key) => fieldByKey.get(key)));
     const written = new Set();
@@ -707,6 +791,8 @@
   function ReadLink(fragment) {
     const geometric = [];
     const mirrors = [];
+    const named = new Set();
+    const chosen = [];
     const entries = fragment.replace(/^#/, "").split("&").filter((part) => part !== "").map((part) => {
       const at = part.indexOf("=");
       let value = at < 0 ? "" : part.slice(at + 1);
@@ -722,6 +808,14 @@
       else if (name === "prescription") state.prescription = value.split(";").map((line) => line.split(":").join(" ")).join("\n");
     }
     for (const [name, value] of entries) {
+      const kind = library.kinds.find((each) => each.kind === name);
+      if (kind) {
+        const part = PartNamed(kind, value);
+        if (part) chosen.push([kind, part]);
+        else partMessages.get(kind.kind).textContent =
+          Put(Translate("PlannerWeb", table.words.no_such_part), [value]);
+        continue;
+      }
       const pair = fields.filter((field) => field.option === name);
       if (pair.length === 0) continue;
       if (pair[0].form === "mirrors") {
@@ -735,9 +829,20 @@
       else if (pair.length > 1) values = value.includes(":") ? [value.slice(0, value.indexOf(":")),
         value.slice(value.indexOf(":") + 1)] : [value];
       pair.forEach((field, index) => {
+        named.add(field.key);
         state.texts[field.key] = FieldText(field, values[index] ?? "");
         if (field.geometric) geometric.push(field.key);
       });
+    }
+    // A part's values count unless the link names them itself, as the
+    // command's options take the place of a part's.
+    for (const [kind, part] of chosen) {
+      state.parts[kind.kind] = part.name;
+      for (const [key, text] of Object.entries(part.texts)) {
+        if (named.has(key)) continue;
+        state.texts[key] = text;
+        if (fieldByKey.get(key).geometric) geometric.unshift(key);
+      }
     }
     if (geometric.length >= 2) state.givens = geometric.slice(0, 2);
     // Beside a measured or prescribed lens, which gives the focal length.
@@ -773,10 +878,34 @@
       return;
     }
     status.textContent = "";
-    Object.assign(state, opened);
+    Object.assign(state, opened, { parts: {} });
     unitSelect.value = state.unit;
     ShowWords();
     Update();
+  });
+  // A parts file of the user's, read into the page's library: its parts take
+  // the place of those of the same kind and name. A damaged file is left out
+  // and said with its line, as the desktop says it.
+  document.getElementById("open-parts").addEventListener("click",
+    () => document.getElementById("open-parts-file").click());
+  document.getElementById("open-parts-file").addEventListener("change", async (event) => {
+    const file = event.target.files[0];
+    event.target.value = "";
+    if (!file) return;
+    const read = Ask("skarvel_parts", await file.text());
+    const said = read.unknown_keys.map((key) =>
+      Put(Translate("Planner", "%1:%2: unknown key \"%3\", left out"), [file.name, String(key.line), key.key]));
+    if (read.fault)
+      said.push(Put(Translate("Planner", "%1:%2: %3; the file is left out"),
+        [file.name, String(read.fault.line), Translate("Planner", read.fault.source)]));
+    status.textContent = said.join(" ");
+    for (const part of read.parts) {
+      const same = library.parts.findIndex((each) => each.kind === part.kind && each.name === part.name);
+      if (same >= 0) library.parts[same] = part;
+      else library.parts.push(part);
+    }
+    ShowPartOptions();
+    ShowWords();
   });
   document.getElementById("save").addEventListener("click", () => {
     const text = AskText("skarvel_plan_file", JSON.stringify(state));

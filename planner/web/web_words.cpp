@@ -6,7 +6,7 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 13> PageWords = {{
+const std::array<PageWord, 15> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
@@ -20,6 +20,8 @@ const std::array<PageWord, 13> PageWords = {{
     {"mirror_distance", QT_TRANSLATE_NOOP("PlannerWeb", "Distance from the glass")},
     {"mirror_angle", QT_TRANSLATE_NOOP("PlannerWeb", "Angle of incidence")},
     {"mirror_reflectance", QT_TRANSLATE_NOOP("PlannerWeb", "Reflectance")},
+    {"open_parts", QT_TRANSLATE_NOOP("PlannerWeb", "Open parts file…")},
+    {"no_such_part", QT_TRANSLATE_NOOP("PlannerWeb", "There is no part of this name: %1")},
 }};
 
 } // namespace skarvel::planner::web

@@ -94,6 +94,77 @@ Message Said(const char* source, std::vector<Message::Argument> arguments = {})
 
 } // namespace
 
+namespace {
+
+// A lens's surfaces in a parts file, worded for one line of that file.
+const char* PartsPrescriptionSource(PrescriptionError error)
+{
+    switch (error) {
+    case PrescriptionError::None:
+    case PrescriptionError::TooLarge:
+    case PrescriptionError::NotText:
+    case PrescriptionError::UnreadableNumber:
+    case PrescriptionError::TooManyNumbers:
+    case PrescriptionError::MissingNumbers:
+    case PrescriptionError::NotFinite:
+        return QT_TRANSLATE_NOOP("Planner", "write a surface as RADIUS THICKNESS INDEX in mm");
+    case PrescriptionError::IndexNotPositive:
+        return QT_TRANSLATE_NOOP("Planner", "a refractive index must be greater than zero");
+    case PrescriptionError::ThicknessNegative:
+        return QT_TRANSLATE_NOOP("Planner", "a thickness must not be negative");
+    case PrescriptionError::LastIndexNotAir:
+        return QT_TRANSLATE_NOOP("Planner", "the last surface must leave the light in air (index 1)");
+    case PrescriptionError::TooFewSurfaces:
+    case PrescriptionError::TooManySurfaces:
+        return QT_TRANSLATE_NOOP("Planner", "a lens has 2 to 200 surfaces");
+    case PrescriptionError::Afocal:
+    case PrescriptionError::Diverging:
+    case PrescriptionError::OutOfRange:
+        return QT_TRANSLATE_NOOP("Planner", "the surfaces do not make a converging lens");
+    }
+    return "";
+}
+
+} // namespace
+
+const char* PartsFaultSource(PartsFault fault, PrescriptionError prescriptionError)
+{
+    switch (fault) {
+    case PartsFault::None:
+        return "";
+    case PartsFault::TooLarge:
+        return QT_TRANSLATE_NOOP("Planner", "the file is too large for a parts file");
+    case PartsFault::NotText:
+        return QT_TRANSLATE_NOOP("Planner", "a control character: this is not a parts file");
+    case PartsFault::NotUnderstood:
+        return QT_TRANSLATE_NOOP("Planner", "write [KIND] or KEY = VALUE");
+    case PartsFault::UnknownKind:
+        return QT_TRANSLATE_NOOP("Planner", "the kind of part must be panel, lens, lamp or fresnel");
+    case PartsFault::OutsidePart:
+        return QT_TRANSLATE_NOOP("Planner", "a value before the first [KIND]");
+    case PartsFault::EmptyValue:
+        return QT_TRANSLATE_NOOP("Planner", "a key without its value");
+    case PartsFault::MissingName:
+        return QT_TRANSLATE_NOOP("Planner", "the part has no name");
+    case PartsFault::MissingSource:
+        return QT_TRANSLATE_NOOP("Planner", "the part does not say where its numbers come from");
+    case PartsFault::UnknownSource:
+        return QT_TRANSLATE_NOOP(
+            "Planner", "the source must be \"typical of this class\", \"assumed\" or \"maker's data sheet\"");
+    case PartsFault::RepeatedKey:
+        return QT_TRANSLATE_NOOP("Planner", "the key is given twice in the part");
+    case PartsFault::RepeatedName:
+        return QT_TRANSLATE_NOOP("Planner", "a second part of this kind and name");
+    case PartsFault::BadValue:
+        return QT_TRANSLATE_NOOP("Planner", "the value cannot be read as the option takes it");
+    case PartsFault::SurfaceNotOfLens:
+        return QT_TRANSLATE_NOOP("Planner", "only a lens has surfaces");
+    case PartsFault::BadPrescription:
+        return PartsPrescriptionSource(prescriptionError);
+    }
+    return "";
+}
+
 const char* PrescriptionErrorSource(PrescriptionError error)
 {
     switch (error) {
@@ -359,8 +430,9 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
                                       "is too steep: the tilt must stay below %1° either way (given: %2°)"),
                     {Number(limit), Number(value)});
     case Reason::TiltEdgeMissesScreen:
-        return Said(QT_TRANSLATE_NOOP("Planner", "is so steep that an edge of the picture misses the screen: at "
-                                                 "this picture the tilt must stay below %1° (given: %2°)"),
+        return Said(QT_TRANSLATE_NOOP("Planner",
+                                      "is so steep that an edge of the picture misses the screen: at "
+                                      "this picture the tilt must stay below %1° (given: %2°)"),
                     {Number(limit), Number(value)});
     case Reason::WithoutOther:
         return Said(QT_TRANSLATE_NOOP("Planner", "needs the %1"), {Name(problem.other)});

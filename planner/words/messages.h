@@ -5,6 +5,7 @@
 #include "planner/model/problem.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_document.h"
+#include "planner/parts/parts_file.h"
 
 #include <optional>
 #include <string>
@@ -57,6 +58,10 @@ Message ProblemMessage(const Problem& problem, const std::optional<MessageUnit>&
 // Why a prescription gives no lens, without the line or surface at fault: a
 // source text of "Planner", empty for none.
 const char* PrescriptionErrorSource(PrescriptionError error);
+
+// Why a parts file is left out, without its path and line: a source text of
+// "Planner", empty for none.
+const char* PartsFaultSource(PartsFault fault, PrescriptionError prescriptionError);
 
 // Why a text cannot be read as a value.
 Message TextErrorMessage(TextError error);
