@@ -238,6 +238,21 @@
     read.lens.map((text) => Number(text) + "\u00a0" + state.unit)) : panel("Open a prescription's file or paste its text.");
   }
 
+  // The focal length's pin, as the window's: a pinned lens stays given, and a
+  // value typed elsewhere takes the other given's place.
+  const pinRow = document.createElement("div");
+  pinRow.className = "row";
+  const pin = document.createElement("button");
+  pin.type = "button";
+  pin.className = "lock";
+  pin.id = "pin-focal-length";
+  pin.addEventListener("click", () => {
+    state.pinned = !state.pinned;
+    Update();
+  });
+  pinRow.append(pin);
+  labels.get("focal_length").parentElement.after(pinRow);
+
   // The typical parts, read by the planner's own parts reader, offered at
   // the top of their groups as the window offers them. A chosen part's name
   // stays in the state (and the link) while its fields hold its values.
@@ -430,6 +445,7 @@
   function Update(touched) {
     answer = Ask("skarvel_solve", JSON.stringify(Object.assign({ touched }, state)));
     state.givens = answer.givens;
+    state.pinned = answer.pinned;
     state.lens_description = answer.lens_description;
     if (state.solution >= answer.solutions.length) state.solution = 0;
     Show();
@@ -438,6 +454,8 @@
 
   function Show() {
     const solution = answer.solutions[state.solution];
+    pin.setAttribute("aria-pressed", String(Boolean(state.pinned)));
+    pinRow.hidden = Description().gives_focal_length;
     for (const field of fields) {
       const input = inputs.get(field.key);
       if (field.geometric) {
@@ -656,6 +674,10 @@
 
   // Words of the whole page in the chosen language.
   function ShowWords() {
+    pin.textContent = Translate(WindowForm, "pin");
+    pin.setAttribute("aria-label", Translate(WindowForm, "Pin the focal length"));
+    pin.title = Translate(WindowForm, "Keeps the lens you own given: a value typed elsewhere takes the place of " +
+      "the other given, never of the focal length");
     document.documentElement.lang = language;
     const words = table.words;
     const page = (name) => Translate("PlannerWeb", words[name]);
@@ -780,6 +802,7 @@
     if (state.unit !== "cm") parts.push("unit=" + state.unit);
     if (state.panel_unit !== "cm") parts.push("panel-unit=" + state.panel_unit);
     if (state.solution !== 0) parts.push("solution=" + (state.solution + 1));
+    if (state.pinned) parts.push("pin=1");
     return parts.join("&");
   }
   function WriteLink() {
@@ -804,6 +827,7 @@
       if (name === "unit" && unitByKey.has(value)) state.unit = value;
       else if (name === "panel-unit" && (value === "cm" || value === "in")) state.panel_unit = value;
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
+      else if (name === "pin") state.pinned = value === "1";
       else if (name === "lens-description") state.lens_description = value;
       else if (name === "prescription") state.prescription = value.split(";").map((line) => line.split(":").join(" ")).join("\n");
     }
