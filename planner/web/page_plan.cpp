@@ -219,21 +219,7 @@ Read<double> ReadField(const PageState& state, Field field, const std::string& t
     const Read<double> number = ReadNumber(text);
     if (number.value || number.error != TextError::NotANumber)
         return number.value ? Read<double>{*number.value * FactorOf(state, field)} : number;
-    switch (FieldRowOf(field).kind) {
-    case Kind::Length:
-        return ReadLength(text);
-    case Kind::Fraction:
-        return ReadFraction(text);
-    case Kind::Number:
-    case Kind::Count:
-    case Kind::Aspect:
-    case Kind::Lumens:
-    case Kind::Luminance:
-    case Kind::Choice:
-    case Kind::MirrorList:
-        return number;
-    }
-    return number;
+    return ReadOfKind(field, text);
 }
 
 // The field counts: a number the page offers, one the lens's description
