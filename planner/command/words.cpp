@@ -1,7 +1,6 @@
 #include "planner/command/words.h"
 
 #include "planner/command/command_line.h"
-#include "planner/texts/parts_text.h"
 #include "planner/command/standard_output.h"
 #include "planner/command/text_output.h"
 #include "planner/command/usage_text.h"
@@ -9,6 +8,7 @@
 #include "planner/output/output_buffer.h"
 #include "planner/output/plan_steps.h"
 #include "planner/texts/number_text.h"
+#include "planner/texts/parts_text.h"
 #include "planner/texts/problem_text.h"
 #include "planner/texts/translation.h"
 
