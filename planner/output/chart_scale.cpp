@@ -52,4 +52,22 @@ std::optional<AxisScale> ScaleAxis(double low, double high)
     return AxisScale{from, to, step, decimals};
 }
 
+ScreenSpan ChartScreenSpan(double focalLength, double lensScreen, std::optional<Room> room, double unit)
+{
+    constexpr double Margin = 0.1;
+    const double f = focalLength;
+    double nearest = lensScreen;
+    double farthest = lensScreen;
+    if (room) {
+        nearest = std::min(nearest, room->nearLensScreen);
+        farthest = std::max(farthest, room->farLensScreen);
+    }
+    const double margin = Margin * farthest;
+    const double plainFrom = std::max(nearest - margin, f + (nearest - f) / 2.0);
+    const double plainTo = farthest + margin;
+    const double step = RoundStep((plainTo - plainFrom) / unit) * unit;
+    const double roundFrom = std::floor(plainFrom / step) * step;
+    return {roundFrom > f ? roundFrom : plainFrom, std::ceil(plainTo / step) * step};
+}
+
 } // namespace skarvel::planner

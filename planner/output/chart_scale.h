@@ -1,5 +1,7 @@
 #pragma once
 
+#include "planner/model/plan.h"
+
 #include <optional>
 
 // The scale of a chart's axis in plain numbers: the window's chart and the
@@ -24,5 +26,16 @@ struct AxisScale {
 // precision and the ticks always advance; none when the range cannot be
 // drawn (not finite, backwards, or beyond what a double holds).
 std::optional<AxisScale> ScaleAxis(double low, double high);
+
+// The screen distances a plan's chart spans, in centimetres: from a tenth of
+// the farthest distance of interest (the plan's, or the room's end) before
+// the nearest, but halfway beyond the focal length at least, to a tenth
+// beyond the farthest; the ends rounded out to a round step of the unit
+// (centimetres per unit) where the near end stays beyond f.
+struct ScreenSpan {
+    double from = 0.0;
+    double to = 0.0;
+};
+ScreenSpan ChartScreenSpan(double focalLength, double lensScreen, std::optional<Room> room, double unit);
 
 } // namespace skarvel::planner

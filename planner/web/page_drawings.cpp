@@ -17,10 +17,8 @@ using Json = nlohmann::json;
 // this high relative to its distance from the lens, and without an f-number
 // the lens as high as the panel.
 constexpr double NominalPanelHeightPerPanelLens = 0.4;
-// As the window's chart: the screen-distance axis reaches a tenth of the
-// farthest distance of interest beyond both ends, the value axes leave 5 %
-// above the curves, and the panel distance has so many points.
-constexpr double LensScreenMargin = 0.1;
+// As the window's chart: the value axes leave 5 % above the curves, and the
+// panel distance has so many points.
 constexpr double Headroom = 0.05;
 constexpr int ChartPoints = 41;
 
@@ -49,27 +47,12 @@ Json SideJson(const PlanInput& input, const Solution& solution)
     return json;
 }
 
-// The screen distances from a tenth of the farthest before the nearest (the
-// room's or the plan's, but halfway beyond the focal length at least) to a
-// tenth beyond the farthest, the ends rounded out to a round step of the
-// unit where the near end stays beyond f; each solved by the model with the
-// plan's lens.
+// The chart's screen distances, as the window's chart spans them, each solved
+// by the model with the plan's lens.
 Json ChartJson(const PlanInput& input, const Solution& solution, double unit)
 {
     const double f = solution.focalLength;
-    double nearest = solution.lensScreen;
-    double farthest = solution.lensScreen;
-    if (input.room) {
-        nearest = std::min(nearest, input.room->nearLensScreen);
-        farthest = std::max(farthest, input.room->farLensScreen);
-    }
-    const double margin = LensScreenMargin * farthest;
-    const double plainFrom = std::max(nearest - margin, f + (nearest - f) / 2.0);
-    const double plainTo = farthest + margin;
-    const double step = RoundStep((plainTo - plainFrom) / unit) * unit;
-    const double roundFrom = std::floor(plainFrom / step) * step;
-    const double from = roundFrom > f ? roundFrom : plainFrom;
-    const double to = std::ceil(plainTo / step) * step;
+    const auto [from, to] = ChartScreenSpan(f, solution.lensScreen, input.room, unit);
     std::vector<double> distances;
     for (int i = 0; i < ChartPoints; ++i)
         distances.push_back(i + 1 == ChartPoints ? to : from + (to - from) * i / (ChartPoints - 1));

@@ -7,9 +7,6 @@ namespace skarvel::planner {
 
 namespace {
 
-// The lens-to-screen axis reaches this share of the farthest distance of
-// interest beyond both ends of what it must show.
-constexpr double LensScreenMargin = 0.1;
 // Room above the curves on the value axes.
 constexpr double Headroom = 0.05;
 
@@ -25,19 +22,7 @@ ChartCurves ComputeChartCurves(const DrawnPlan& plan, const LengthUnit& unit, in
 {
     const Solution& solution = plan.solution;
     const double f = solution.focalLength;
-    double nearest = solution.lensScreen;
-    double farthest = solution.lensScreen;
-    if (plan.room) {
-        nearest = std::min(nearest, plan.room->nearLensScreen);
-        farthest = std::max(farthest, plan.room->farLensScreen);
-    }
-    const double margin = LensScreenMargin * farthest;
-    const double plainFrom = std::max(nearest - margin, f + (nearest - f) / 2.0);
-    const double plainTo = farthest + margin;
-    const double step = RoundStep((plainTo - plainFrom) / unit.centimetres) * unit.centimetres;
-    const double roundFrom = std::floor(plainFrom / step) * step;
-    const double from = roundFrom > f ? roundFrom : plainFrom;
-    const double to = std::ceil(plainTo / step) * step;
+    const auto [from, to] = ChartScreenSpan(f, solution.lensScreen, plan.room, unit.centimetres);
 
     ChartCurves curves;
     curves.sizeIsMagnification = !plan.panelDiagonal;
