@@ -13,7 +13,7 @@ import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
-import { Close, LaunchBrowser, NewTab, Open, command, root } from "./page_driver.mjs";
+import { Close, LaunchBrowser, OpenTab, command, root } from "./page_driver.mjs";
 
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -36,11 +36,7 @@ after(async () => {
 });
 
 // A page opened from disk with the fragment, in the browser's language.
-async function OpenPage(fragment = "", options = {}) {
-  const page = await NewTab(browser, options);
-  await Open(page, fragment);
-  return page;
-}
+const OpenPage = (fragment = "", options = {}) => OpenTab(browser, fragment, options);
 
 function Plan(options, extra = []) {
   const args = Object.entries(options).flatMap(([name, value]) => ["--" + name, value]);

@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
-import { Close, FiguresFaults, LaunchBrowser, NewTab, Open, Results, command } from "./page_driver.mjs";
+import { Close, FiguresFaults, LaunchBrowser, OpenTab, Results, command } from "./page_driver.mjs";
 
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -28,11 +28,7 @@ after(async () => {
 });
 
 // A page opened from disk with the fragment, in the browser's language.
-async function OpenPage(fragment = "", options = {}) {
-  const page = await NewTab(browser, options);
-  await Open(page, fragment);
-  return page;
-}
+const OpenPage = (fragment = "", options = {}) => OpenTab(browser, fragment, options);
 
 // Replaces a field's text the way a person does: select all, then type.
 async function Type(page, option, text) {

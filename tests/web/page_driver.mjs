@@ -62,6 +62,13 @@ export async function Open(page, fragment = "") {
   await page.waitForSelector("body[data-ready=true]");
 }
 
+// A new tab with the page opened from disk with the fragment.
+export async function OpenTab(browser, fragment = "", options = {}) {
+  const page = await NewTab(browser, options);
+  await Open(page, fragment);
+  return page;
+}
+
 export async function Close(page) {
   assert.deepEqual(page.refused, [], "the page fetched nothing");
   assert.deepEqual(page.errors, [], "the page ran without errors");
