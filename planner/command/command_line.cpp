@@ -5,6 +5,7 @@
 #include "planner/output/file_bytes.h"
 #include "planner/output/prescription_file.h"
 #include "planner/output/sweep.h"
+#include "planner/words/lens_rows.h"
 
 #include <algorithm>
 #include <array>
@@ -425,10 +426,13 @@ std::optional<UsageError> ApplyPlanText(Request& request, Field field, const std
 }
 
 // The saved plan's values, each unless an option typed gives it; of the
-// geometric ones only its givens, and only when none is typed or swept.
+// geometric ones only its givens, and only when none is typed or swept; of
+// the lens's own only those of the description the plan uses, as the window
+// reads it (a plan keeps the other descriptions' values beside it, unused).
 template <std::size_t Count>
 std::optional<UsageError> ApplyPlan(Request& request, const SavedPlan& plan, const std::bitset<Count>& typed)
 {
+    const LensDescription description = DescriptionOf(plan.document);
     const auto typedOption = [&](Field field) {
         return typed[static_cast<std::size_t>(FindOption(FieldRowOf(field).option) - Options.data())];
     };
@@ -436,7 +440,7 @@ std::optional<UsageError> ApplyPlan(Request& request, const SavedPlan& plan, con
     for (const FieldRow& row : FieldRows)
         geometricTyped = geometricTyped || (IsGeometric(row.field) && typedOption(row.field));
     for (const FieldRow& row : FieldRows) {
-        if (typedOption(row.field) ||
+        if (typedOption(row.field) || !Describes(description, row.field) ||
             (IsGeometric(row.field) && (geometricTyped || !plan.document.givens.IsGiven(row.field))))
             continue;
         const FieldValue& value = plan.document[row.field];
@@ -449,7 +453,7 @@ std::optional<UsageError> ApplyPlan(Request& request, const SavedPlan& plan, con
             }
         }
     }
-    if (plan.document.prescription &&
+    if (plan.document.prescription && description == LensDescription::Prescription &&
         !typed[static_cast<std::size_t>(FindOption("lens-prescription") - Options.data())])
         request.input.prescription = *plan.document.prescription;
     return std::nullopt;

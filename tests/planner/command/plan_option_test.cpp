@@ -144,6 +144,55 @@ TEST_F(PlanOption, ASetUpValueTypedReplacesThePlansGivens)
     EXPECT_EQ(givens(swept.request->input), (std::vector<Field>{Field::FocalLength, Field::LensScreen}));
 }
 
+TEST_F(PlanOption, OnlyTheDescriptionThePlanUsesDescribesItsLens)
+{
+    // The window keeps what was typed for the other descriptions of the lens
+    // beside the one chosen; the command takes the chosen one's alone.
+    const std::vector<planner::Surface> singlet = {{100.0, 5.0, 1.5}, {-100.0, 0.0, 1.0}};
+    const auto lensKept = [&](planner::LensDescription description) {
+        planner::PlanDocument document = WorkedPlan();
+        document.lensDescription = description;
+        document[Field::LensLength] = 8.0;
+        document[Field::LensPanelFocus] = 29.0;
+        document[Field::LensScreenFocus] = 27.0;
+        document.prescription = singlet;
+        return document;
+    };
+    const QString prescription = QString::fromStdString(Saved("100 5 1.5\n-100\n", "singlet.txt"));
+    const QStringList worked = {
+        "--panel-diagonal", "25.4",   "--panel-aspect",       "16:9",     "--room",   "300..450",
+        "--lamp-lumens",    "10000",  "--panel-transmission", "0.06",     "--mirror", "100:45:0.97",
+        "--mirror",         "150:45", "--panel-resolution",   "1920x1080"};
+    const struct {
+        planner::LensDescription description;
+        QStringList typed;
+    } cases[] = {
+        {planner::LensDescription::Thin, {"--focal-length", "31.5", "--lens-screen", "335"}},
+        {planner::LensDescription::DataSheet,
+         {"--focal-length", "31.5", "--lens-screen", "335", "--lens-length", "8", "--lens-panel-focus", "29",
+          "--lens-screen-focus", "27"}},
+    };
+    for (const auto& c : cases) {
+        const Finished fromTyped = RunPlan(worked + c.typed + QStringList{"--format", "json"});
+        const Finished fromPlan =
+            RunPlan({"--plan", QString::fromStdString(Saved(lensKept(c.description))), "--format", "json"});
+        ASSERT_EQ(fromTyped.exitCode, 0) << fromTyped.err.toStdString();
+        EXPECT_EQ(fromPlan.exitCode, 0) << fromPlan.err.toStdString();
+        EXPECT_EQ(fromPlan.out.toStdString(), fromTyped.out.toStdString());
+    }
+    // A prescribed lens gives the focal length: the given that holds no value
+    // stands for it.
+    planner::PlanDocument prescribed = lensKept(planner::LensDescription::Prescription);
+    prescribed[Field::FocalLength] = std::monostate();
+    const Finished fromTyped = RunPlan(worked + QStringList{"--lens-prescription", prescription,
+                                                            "--lens-screen", "335", "--format", "json"});
+    const Finished fromPlan =
+        RunPlan({"--plan", QString::fromStdString(Saved(prescribed)), "--format", "json"});
+    ASSERT_EQ(fromTyped.exitCode, 0) << fromTyped.err.toStdString();
+    EXPECT_EQ(fromPlan.exitCode, 0) << fromPlan.err.toStdString();
+    EXPECT_EQ(fromPlan.out.toStdString(), fromTyped.out.toStdString());
+}
+
 TEST_F(PlanOption, APlanThatCannotBeUsedIsRefusedWithItsReason)
 {
     planner::PlanDocument unreadable = WorkedPlan();
