@@ -95,7 +95,9 @@ Columns MeasureColumns(const Measure& measure, const QList<ReportRow>& rows, dou
     double values = 0.0;
     double words = 0.0;
     double marks = 0.0;
+    double labelWords = 0.0;
     for (const ReportRow& row : rows) {
+        labelWords = std::max(labelWords, measure.WidestWord(row.label, ReportStyle::Body));
         const ReportStyle style = row.origin == ValueOrigin::Given ? ReportStyle::Strong : ReportStyle::Body;
         values = std::max(values, measure.Width(row.value, style));
         words = std::max(words, measure.WidestWord(row.value, style));
@@ -105,8 +107,9 @@ Columns MeasureColumns(const Measure& measure, const QList<ReportRow>& rows, dou
     Columns columns;
     columns.mark = marks;
     const double room = width - ColumnGap - (marks > 0.0 ? marks + ColumnGap : 0.0);
-    // A value wider than its share wraps; no word of it is ever cut.
-    columns.value = std::max(std::min(values, room * (1.0 - LeastLabelShare)), words);
+    // A value wider than its share wraps, and leaves the labels room for
+    // their longest word where it can; no word of a value is ever cut.
+    columns.value = std::max(std::min({values, room * (1.0 - LeastLabelShare), room - labelWords}), words);
     columns.label = room - columns.value;
     return columns;
 }
@@ -122,14 +125,16 @@ void PlaceRows(PageFlow& flow, const Measure& measure, const QString& heading, c
     for (const ReportRow& row : rows) {
         const ReportStyle valueStyle =
             row.origin == ValueOrigin::Given ? ReportStyle::Strong : ReportStyle::Body;
-        const QSizeF label = measure.Wrapped(row.label, ReportStyle::Body, columns.label, true);
+        const bool anywhere = measure.WidestWord(row.label, ReportStyle::Body) > columns.label;
+        const QSizeF label = measure.Wrapped(row.label, ReportStyle::Body, columns.label, anywhere);
         const QSizeF value = measure.Wrapped(row.value, valueStyle, columns.value, false);
         const QString mark = MarkOf(row.origin);
         const double height =
             std::max({label.height(), value.height(), measure.LineHeight(ReportStyle::Body)});
         const double valueLeft = columns.label + ColumnGap;
         std::vector<ReportCell> cells = {
-            {row.label, QRectF(0, RowPadding / 2, columns.label, height), ReportStyle::Body},
+            {row.label, QRectF(0, RowPadding / 2, columns.label, height), ReportStyle::Body, Qt::AlignLeft,
+             anywhere},
             {row.value, QRectF(valueLeft, RowPadding / 2, columns.value, height), valueStyle},
         };
         if (!mark.isEmpty())
@@ -211,8 +216,7 @@ void PaintItem(QPainter& painter, const ReportItem& item, SideView& sideView, Si
             const Qt::Alignment vertical =
                 (cell.alignment & Qt::AlignVertical_Mask) ? Qt::Alignment() : Qt::Alignment(Qt::AlignTop);
             painter.drawText(cell.box,
-                             static_cast<int>(cell.alignment | vertical) |
-                                 WrapFlags(item.kind == ReportItemKind::Row && &cell == &item.cells.front()),
+                             static_cast<int>(cell.alignment | vertical) | WrapFlags(cell.wrapAnywhere),
                              cell.text);
         }
         break;

@@ -28,9 +28,8 @@ class Measure {
     double Width(const QString& text, ReportStyle style) const;
     // The widest piece between blanks (no-break spaces hold a figure together).
     double WidestWord(const QString& text, ReportStyle style) const;
-    // Labels wrap between words, or anywhere in a word longer than the
-    // column (anywhere); values and table cells only between words, so that
-    // no figure is split.
+    // Text wraps between words, so that no word or figure is split; a label
+    // with a word longer than its column wraps anywhere instead.
     QSizeF Wrapped(const QString& text, ReportStyle style, double width, bool anywhere) const;
     double LineHeight(ReportStyle style) const;
 

@@ -37,6 +37,8 @@ struct ReportCell {
     QRectF box;
     ReportStyle style = ReportStyle::Body;
     Qt::Alignment alignment = Qt::AlignLeft;
+    // Wrapped anywhere: a label with a word wider than its column.
+    bool wrapAnywhere = false;
 };
 
 struct ReportItem {

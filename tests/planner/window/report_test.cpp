@@ -517,6 +517,16 @@ TEST_P(ReportLightEngine, APageOfItsOwnExactlyWhenThePlanHasALightEngine)
                   light)
             << third.toStdString();
         EXPECT_EQ(PdfText(path).contains(Squeezed(heading)), light);
+        // A label wraps between its words, never inside one, even beside a
+        // value that takes most of the row.
+        if (light) {
+            const QString words = RunTool(QStringLiteral(PDFTOTEXT_PROGRAM),
+                                          {QStringLiteral("-f"), QStringLiteral("3"), QStringLiteral("-l"),
+                                           QStringLiteral("3"), path, QStringLiteral("-")})
+                                      .simplified();
+            const QString label = planner::FigureText(planner::Figure::LensPupilDiameter);
+            EXPECT_TRUE(words.contains(label)) << label.toStdString() << " in " << words.toStdString();
+        }
         if (light && qEnvironmentVariableIsSet("SKARVEL_REPORT_PDF"))
             QFile::copy(path, qEnvironmentVariable("SKARVEL_REPORT_PDF") + QLatin1Char('_') +
                                   QString::fromStdString(GetParam().name) + QStringLiteral(".pdf"));
