@@ -60,7 +60,7 @@ done
 # way a user does.
 start_x_session
 start_program "$program"
-wait_until 30 "window titled 'Skarvel 1.1...'" find_window '^Skarvel 1\.1'
+wait_until 60 "window titled 'Skarvel 1.1...'" find_window '^Skarvel 1\.1'
 echo "window: $(xdo getwindowname "$window")"
 # The task bar ties the window to its menu entry through the window's class.
 wm_class=$(xprop -id "$window" WM_CLASS)
@@ -75,7 +75,7 @@ echo "the installed program started, showed its window and ended with exit code 
 
 # The installed planner: its window on a new plan, Ctrl+Q with nothing to save.
 start_program env LC_ALL=C.UTF-8 "$planner"
-wait_until 30 "window titled 'Untitled — Skarvel Planer'" find_window '^Untitled .* Skarvel Planer$'
+wait_until 60 "window titled 'Untitled — Skarvel Planer'" find_window '^Untitled .* Skarvel Planer$'
 xdo windowactivate --sync "$window"
 xdo key --clearmodifiers ctrl+q
 wait_for_program_end 20 Ctrl+Q

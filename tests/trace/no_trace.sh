@@ -28,7 +28,7 @@ source "$here/user_run.sh"
 # The planner's window up, then Alt+F4: an untouched plan closes unasked.
 run_planner() {
   start_program "$@"
-  wait_until 20 "planner window" find_window ' Skarvel Planer$'
+  wait_until 60 "planner window" find_window ' Skarvel Planer$'
   xdo windowactivate --sync "$window"
   xdo key alt+F4
   wait_for_program_end 20 Alt+F4

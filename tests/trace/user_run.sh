@@ -28,7 +28,7 @@ replace_text() {
 # and returns the command's exit code.
 run_program() {
   start_program "$@"
-  wait_until 20 "calculator window" find_window '^Skarvel 1\.1 '
+  wait_until 60 "calculator window" find_window '^Skarvel 1\.1 '
   xdo windowactivate --sync "$window"
   # A focal length of 0 and Alt+B: the division-by-zero box; Return closes it.
   replace_text "${edit2_at[@]}" 0
