@@ -366,9 +366,10 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
     // H and H' above or below the lens, F and F' beside the axis.
     const auto mark = [&](const QString& text, double x, double above, double below) {
         const double left = x - labels.Width(text) / 2.0;
-        labels.Place(text, {QPointF(left, above - metrics.descent()), QPointF(left, below + metrics.ascent()),
-                            QPointF(left + labels.Width(text), above - metrics.descent()),
-                            QPointF(left - labels.Width(text), below + metrics.ascent())});
+        return labels.Place(text, {QPointF(left, above - metrics.descent()),
+                                   QPointF(left, below + metrics.ascent()),
+                                   QPointF(left + labels.Width(text), above - metrics.descent()),
+                                   QPointF(left - labels.Width(text), below + metrics.ascent())});
     };
     const double lensTop = axis - layout.lensHalfHeight * PrincipalPlaneReach - 1.0;
     const double lensBottom = axis + layout.lensHalfHeight * PrincipalPlaneReach + 1.0;
@@ -379,6 +380,12 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
         mark(tr("F′"), layout.X(geometry.screenFocalPoint), axis - 2.0, axis + 2.0);
     }
     if (light) {
+        // The light engine's names keep off the lens's outline, where the
+        // lamp's image often forms.
+        const double panelGlassX = layout.X(geometry.panelGlass) - lensHalf;
+        labels.Reserve(QRectF(panelGlassX, axis - layout.lensHalfHeight,
+                              layout.X(geometry.screenGlass) + lensHalf - panelGlassX,
+                              2.0 * layout.lensHalfHeight));
         for (std::size_t index = 0; index < geometry.light->mirrors.size(); ++index) {
             const MirrorMark& mirror = geometry.light->mirrors[index];
             if (mirror.x > geometry.right)
@@ -388,8 +395,16 @@ SideViewMarks SideView::MarksFor(const SideViewLayout& layout, const QRectF& are
                  axis - mirror.farPart * layout.scale * std::cos(radians),
                  axis + mirror.nearPart * layout.scale * std::cos(radians));
         }
-        if (geometry.light->image && *geometry.light->image <= geometry.right)
-            mark(tr("lamp image"), layout.X(*geometry.light->image), axis - 2.0, axis + 2.0);
+        // Its name beside the axis, or above or below the lens where the
+        // image forms inside it.
+        const QString imageName = tr("lamp image");
+        const std::optional<double> image = geometry.light->image;
+        if (image && *image <= geometry.right) {
+            const double imageX = layout.X(*image);
+            const bool inLens = imageX >= panelGlassX && imageX <= layout.X(geometry.screenGlass) + lensHalf;
+            if (inLens || !mark(imageName, imageX, axis - 2.0, axis + 2.0))
+                mark(imageName, imageX, lensTop - line, lensBottom + line);
+        }
     }
 
     // The dimensions: from the glasses first, then from H and H'.

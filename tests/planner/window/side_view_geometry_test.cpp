@@ -141,8 +141,13 @@ TEST(SideViewGeometry, TheLightPathAloneIsLargerAndStillToScale)
     alone.resize(area.size().toSize());
     alone.grab();
     const std::vector<QRectF>& labels = alone.PaintedLabels();
+    // The lamp's image forms inside this lens: its name stands off the barrel.
+    const QRectF barrel(near.X(geometry.panelGlass), near.axisY - near.lensHalfHeight,
+                        near.X(geometry.screenGlass) - near.X(geometry.panelGlass),
+                        2.0 * near.lensHalfHeight);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_TRUE(area.contains(labels[i])) << "label " << i;
+        EXPECT_FALSE(labels[i].intersects(barrel)) << "label " << i;
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(labels[i].intersects(labels[j])) << "labels " << i << " and " << j;
     }
