@@ -39,19 +39,23 @@ const SkarvelDrawings = (() => {
   const Round = (value) => Math.round(value * 100) / 100;
 
   // Labels kept apart: each takes the first of its places where its box
-  // stays inside the width and clear of every label and reserved box.
+  // stays inside the width and a few pixels clear of every label and
+  // reserved box, as the estimated widths may fall short.
   function Placer(width) {
     const boxes = [];
-    const clear = (box) => boxes.every((other) => box.x + box.width <= other.x || other.x + other.width <= box.x ||
-      box.y + box.height <= other.y || other.y + other.height <= box.y);
+    const Gap = 4;
+    const clear = (box) => boxes.every((other) => box.x + box.width + Gap <= other.x ||
+      other.x + other.width + Gap <= box.x || box.y + box.height <= other.y || other.y + other.height <= box.y);
     return {
       labels: [],
       Reserve(box) { boxes.push(box); },
-      // places: [x of the text's start, baseline]; the text is moved inside the width.
+      // places: [x of the text's start, baseline]; the text is moved inside
+      // the width, by less than half its width, or stays far from its part.
       Place(label, places) {
         const textWidth = TextWidth(label);
         for (const [x, baseline] of places) {
           const left = Math.max(2, Math.min(x, width - textWidth - 2));
+          if (Math.abs(left - x) > textWidth / 2) continue;
           const box = { x: left, y: baseline - FontSize * 0.8, width: textWidth, height: FontSize };
           if (box.y < 0 || !clear(box)) continue;
           boxes.push(box);
@@ -166,8 +170,10 @@ const SkarvelDrawings = (() => {
     // and the lamp's image by their marks.
     const mark = (label, x, over, under) => {
       const start = x - TextWidth(label) / 2;
-      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + TextWidth(label), over - 3],
-        [start - TextWidth(label), under + FontSize * 0.8]]);
+      // Centred over or under its mark, else just beside it.
+      const side = TextWidth(label) / 2 + 3;
+      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + side, over - 3],
+        [start - side, under + FontSize * 0.8], [start + side, under + FontSize * 0.8], [start - side, over - 3]]);
     };
     const lensTop = axisY - lensHalf * PrincipalReach - 1;
     const lensBottom = axisY + lensHalf * PrincipalReach + 1;
@@ -222,7 +228,7 @@ const SkarvelDrawings = (() => {
       line.at = placer.Place(line.label, places);
       while (!line.at) {
         lastRow += 1.2 * FontSize;
-        line.at = placer.Place(line.label, [[Math.min(line.x1, line.x2), lastRow]]);
+        line.at = placer.Place(line.label, [[Math.max(2, Math.min(line.x1, line.x2, width - labelWidth - 2)), lastRow]]);
       }
     }
     // The picture's height beside the screen inside the drawing, or below
@@ -235,7 +241,8 @@ const SkarvelDrawings = (() => {
       height = placer.Place(text.height, [[screenX - TextWidth(text.height), noteY]]);
       noteY += 1.2 * FontSize;
     }
-    const noteX = Math.max(4, fresnelX + 0.4 * Line);
+    // The guide's note beside its dash below the Fresnel, the others from the edge.
+    const noteX = guide ? Math.max(4, fresnelX + 0.4 * Line) : 4;
     const notes = side.notes.map((note) => {
       const lines = Wrapped(text.note(note), width - noteX - 4).map((words) => {
         let at;
