@@ -36,7 +36,8 @@ const SkarvelDrawings = (() => {
     svg.setAttribute("aria-describedby", desc.id);
     return { width, height: heightPx };
   }
-  const Round = (value) => Math.round(value * 100) / 100;
+  // Thousandths of a pixel: a short span measures a long one to scale.
+  const Round = (value) => Math.round(value * 1000) / 1000;
 
   // Labels kept apart: each takes the first of its places where its box
   // stays inside the width and a few pixels clear of every label and
