@@ -214,8 +214,7 @@ Json Sentence(const char* context, const char* source, const std::vector<std::st
 std::string RoundedText(double centimetres, const UnitRow& unit)
 {
     const double value = centimetres / unit.centimetres;
-    return PlainText(value, std::clamp(DecimalsForDigits(value, 3), std::max(unit.decimals - 2, 0), 6)) +
-           " " + std::string(unit.fileKey);
+    return PlainText(value, RoundedLengthDecimals(value, unit.decimals)) + " " + std::string(unit.fileKey);
 }
 
 Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice unitChoice)
