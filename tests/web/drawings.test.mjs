@@ -280,7 +280,7 @@ describe("the side view's real lens, light path and keystone", () => {
     const placed = Plan(Engine).solutions[0];
     const pupil = placed.illumination.lamp_image_distance_cm;
     for (const [u, units, languages] of [["25cm", "cm", ["en-GB"]], ["18cm", "mm", ["de-DE"]], ["40cm", "m", ["en-GB"]],
-      [undefined, "cm", ["de-DE"]]]) {
+      [undefined, "cm", ["de-DE"]], ["10cm", "cm", ["de-DE"]]]) {
       const plan = u ? { ...Engine, "lamp-fresnel": u } : Engine;
       const answer = Plan(plan).solutions[0];
       const page = await OpenPage(`${Fragment(plan)}&unit=${units}`, { languages, width: 390, height: 844 });
@@ -292,9 +292,20 @@ describe("the side view's real lens, light path and keystone", () => {
       Near(from(drawn.lamp.x), -(2 + lampFresnel), 0.02 / scale, "the lamp");
       Near(from(drawn.collimator.x), -2, 0.02 / scale, "the collimator");
       assert.ok(drawn["field-fresnel"].x < drawn.panel.x, "the field Fresnel just before the panel");
+      const german = languages[0] === "de-DE" ? SideViewGerman() : new Map();
+      const words = (source) => german.get(source) ?? source;
+      const image = answer.illumination.lamp_image_distance_cm;
+      if (image === undefined) {
+        // Within the condenser's focal length: no image, and the window's note.
+        assert.equal(drawn["lamp-image"], undefined);
+        assert.equal(drawn.notes.join(" "),
+          words("The lamp stands inside the condenser's focal length: it forms no image."));
+        await Close(page);
+        continue;
+      }
       Near(from(drawn.pupil.x), pupil, 0.02 / scale, "the pupil");
       Near(2 * drawn.pupil.half / scale, answer.illumination.lens_pupil_diameter_cm, 0.02 / scale, "the pupil's size");
-      Near(from(drawn["lamp-image"].x), answer.illumination.lamp_image_distance_cm, 0.02 / scale, "the lamp's image");
+      Near(from(drawn["lamp-image"].x), image, 0.02 / scale, "the lamp's image");
       // The mirror crosses the axis 60 cm beyond the screen-side glass, its
       // far part above it.
       const mirror = drawn["mirror-1"];
@@ -305,10 +316,8 @@ describe("the side view's real lens, light path and keystone", () => {
 
       // The note as the window writes it: the miss with three significant
       // digits in the page's unit, or in the pupil.
-      const miss = answer.illumination.lamp_image_distance_cm - pupil;
+      const miss = image - pupil;
       const centimetres = { cm: 1, mm: 0.1, m: 100 }[units];
-      const german = languages[0] === "de-DE" ? SideViewGerman() : new Map();
-      const words = (source) => german.get(source) ?? source;
       const number = (value) => value.toPrecision(3).replace(".", german.size ? "," : ".") + "\u00a0" + units;
       const note = Math.abs(miss) < 0.01 ? words("The lamp's image lands in the lens's pupil.")
         : words(miss < 0 ? "The lamp's image lands %1 before the lens's pupil."
@@ -318,6 +327,20 @@ describe("the side view's real lens, light path and keystone", () => {
       AssertTextsApart(await Drawn(page), `u = ${u}`);
       await Close(page);
     }
+  });
+
+  test("without a light engine the field Fresnel's guide stands at the panel, its focal length rounded as the window does", async () => {
+    const plan = { "panel-diagonal": "25.4", "focal-length": "31.5", "lens-screen": "335" };
+    const guide = Plan(plan).solutions[0].field_fresnel_focal_length_cm / 100;
+    const page = await OpenPage(`${Fragment(plan)}&unit=m`, { languages: ["de-DE"], width: 390, height: 844 });
+    const drawn = await SideParts(page);
+    assert.ok(drawn.guide.x < drawn.panel.x && drawn.guide.y1 < drawn.panel.y1, "the guide before the panel, beyond its ends");
+    const german = SideViewGerman();
+    const number = guide.toPrecision(3).replace(".", ",") + "\u00a0m";
+    assert.deepEqual(drawn.notes, [german.get("field Fresnel at the panel: f ≈ %1").replace("%1", number)]);
+    assert.match(await page.$eval("#side-view-desc", (desc) => desc.textContent),
+      new RegExp(german.get("Field Fresnel focal length about %1.").replace("%1", number).replace(".", "\\.")));
+    await Close(page);
   });
 
   test("a tilted plan's keystone is drawn in the corner with the command's widths and height", async () => {
