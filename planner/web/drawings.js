@@ -172,9 +172,9 @@ const SkarvelDrawings = (() => {
     const mark = (label, x, over, under) => {
       const start = x - TextWidth(label) / 2;
       // Centred over or under its mark, else just beside it.
-      const side = TextWidth(label) / 2 + 3;
-      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + side, over - 3],
-        [start - side, under + FontSize * 0.8], [start + side, under + FontSize * 0.8], [start - side, over - 3]]);
+      const beside = TextWidth(label) / 2 + 3;
+      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + beside, over - 3],
+        [start - beside, under + FontSize * 0.8], [start + beside, under + FontSize * 0.8], [start - beside, over - 3]]);
     };
     const lensTop = axisY - lensHalf * PrincipalReach - 1;
     const lensBottom = axisY + lensHalf * PrincipalReach + 1;
@@ -217,19 +217,19 @@ const SkarvelDrawings = (() => {
     // Below the last row's labels.
     let lastRow = firstRow + (side.thick ? 2 : 1) * RowStep + Tick + 1.8 * FontSize;
     // A label that finds no place by its line takes a line of its own below.
-    for (const line of dimensions) {
-      const labelWidth = TextWidth(line.label);
-      const middle = (line.x1 + line.x2 - labelWidth) / 2;
-      const under = line.y + Tick + FontSize * 0.8 + 1;
-      const beside = line.y + FontSize * 0.35;
-      const places = labelWidth + 4 * Tick <= line.x2 - line.x1
-        ? [[middle, under], [line.x2 + 2 * Tick, beside], [line.x1 - 2 * Tick - labelWidth, beside]]
-        : [[line.x2 + 2 * Tick, beside], [middle, under], [line.x1 - 2 * Tick - labelWidth, beside],
-          [middle, line.y - Tick - 3]];
-      line.at = placer.Place(line.label, places);
-      while (!line.at) {
+    for (const span of dimensions) {
+      const labelWidth = TextWidth(span.label);
+      const middle = (span.x1 + span.x2 - labelWidth) / 2;
+      const under = span.y + Tick + FontSize * 0.8 + 1;
+      const beside = span.y + FontSize * 0.35;
+      const places = labelWidth + 4 * Tick <= span.x2 - span.x1
+        ? [[middle, under], [span.x2 + 2 * Tick, beside], [span.x1 - 2 * Tick - labelWidth, beside]]
+        : [[span.x2 + 2 * Tick, beside], [middle, under], [span.x1 - 2 * Tick - labelWidth, beside],
+          [middle, span.y - Tick - 3]];
+      span.at = placer.Place(span.label, places);
+      while (!span.at) {
         lastRow += 1.2 * FontSize;
-        line.at = placer.Place(line.label, [[Math.max(2, Math.min(line.x1, line.x2, width - labelWidth - 2)), lastRow]]);
+        span.at = placer.Place(span.label, [[Math.max(2, Math.min(span.x1, span.x2, width - labelWidth - 2)), lastRow]]);
       }
     }
     // The picture's height beside the screen inside the drawing, or below
