@@ -19,7 +19,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 sources=(
   planner/model/*.cpp
   planner/output/chart_scale.cpp planner/output/output_keys.cpp planner/output/plan_document.cpp
-  planner/output/room_sheet.cpp planner/output/unit_choice.cpp
+  planner/output/room_sheet.cpp planner/output/side_view_geometry.cpp planner/output/unit_choice.cpp
   planner/parts/part_fields.cpp planner/parts/parts_file.cpp
   planner/words/messages.cpp
   planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp

@@ -434,4 +434,10 @@ int DecimalsForDigits(double value, int significant)
     return std::max(significant - 1 - leading, 0);
 }
 
+int RoundedLengthDecimals(double valueInUnit, int unitDecimals)
+{
+    constexpr int MostDecimals = 6;
+    return std::clamp(DecimalsForDigits(valueInUnit, 3), std::max(unitDecimals - 2, 0), MostDecimals);
+}
+
 } // namespace skarvel::planner

@@ -103,4 +103,10 @@ PlainPair DistinctPlainTexts(double value, double bound, int decimals, int keptD
 // The decimals that show `significant` digits of a value's size.
 int DecimalsForDigits(double value, int significant);
 
+// The decimals of a length that is read rather than measured off (a guide
+// value, a pixel, a miss), in a unit whose computed lengths take
+// `unitDecimals`: three significant digits at least, two decimals fewer than
+// the unit's at least, six at most. Every front end writes such a figure so.
+int RoundedLengthDecimals(double valueInUnit, int unitDecimals);
+
 } // namespace skarvel::planner

@@ -103,9 +103,7 @@ std::string Number(double value, int decimals, char mark)
 // decimals fewer than the unit's at least, as the results round it.
 int SmallDecimals(double centimetres, const SheetUnit& unit)
 {
-    constexpr int MostDecimals = 6;
-    return std::clamp(DecimalsForDigits(centimetres / unit.centimetres, 3), std::max(unit.decimals - 2, 0),
-                      MostDecimals);
+    return RoundedLengthDecimals(centimetres / unit.centimetres, unit.decimals);
 }
 
 std::string Written(const Column& column, double value, const RoomSheetFormat& format, char mark)

@@ -2,7 +2,6 @@
 
 #include "planner/model/value_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,9 +73,7 @@ QString LengthText(double centimetres, const LengthUnit& unit, const QLocale& lo
 
 int RoundedDecimals(double centimetres, const LengthUnit& unit)
 {
-    constexpr int MostDecimals = 6;
-    return std::clamp(DecimalsForDigits(centimetres / unit.centimetres, 3), std::max(unit.decimals - 2, 0),
-                      MostDecimals);
+    return RoundedLengthDecimals(centimetres / unit.centimetres, unit.decimals);
 }
 
 } // namespace skarvel::planner

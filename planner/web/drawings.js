@@ -36,101 +36,351 @@ const SkarvelDrawings = (() => {
     svg.setAttribute("aria-describedby", desc.id);
     return { width, height: heightPx };
   }
-  const Round = (value) => Math.round(value * 100) / 100;
+  // Thousandths of a pixel: a short span measures a long one to scale.
+  const Round = (value) => Math.round(value * 1000) / 1000;
 
-  // The set-up to scale: panel, lens and screen on the axis, the rays from
-  // the panel's edges through the lens to the picture's, and g and b
-  // dimensioned below. side: the binding's heights in centimetres; text:
-  // the page's words and numbers.
+  // Labels kept apart: each takes the first of its places where its box
+  // stays inside the width and a few pixels clear of every label and
+  // reserved box, as the estimated widths may fall short.
+  function Placer(width) {
+    const boxes = [];
+    const Gap = 4;
+    const clear = (box) => boxes.every((other) => box.x + box.width + Gap <= other.x ||
+      other.x + other.width + Gap <= box.x || box.y + box.height <= other.y || other.y + other.height <= box.y);
+    return {
+      labels: [],
+      Reserve(box) { boxes.push(box); },
+      // places: [x of the text's start, baseline]; the text is moved inside
+      // the width, by less than half its width, or stays far from its part.
+      Place(label, places) {
+        const textWidth = TextWidth(label);
+        for (const [x, baseline] of places) {
+          const left = Math.max(2, Math.min(x, width - textWidth - 2));
+          if (Math.abs(left - x) > textWidth / 2) continue;
+          const box = { x: left, y: baseline - FontSize * 0.8, width: textWidth, height: FontSize };
+          if (box.y < 0 || !clear(box)) continue;
+          boxes.push(box);
+          this.labels.push({ label, x: left, y: baseline });
+          return this.labels[this.labels.length - 1];
+        }
+        return null;
+      },
+    };
+  }
+  // A text cut into lines no wider than the width, at its spaces.
+  function Wrapped(words, width) {
+    const lines = [];
+    for (const word of words.split(" ")) {
+      const last = lines.length ? lines[lines.length - 1] + " " + word : word;
+      if (lines.length && TextWidth(last) <= width) lines[lines.length - 1] = last;
+      else lines.push(word);
+    }
+    return lines;
+  }
+
+  const Line = 1.3 * FontSize;
+  // As the window's side view: the Fresnel's gap before the panel and its
+  // reach beyond it, the lamp's radius, the principal planes' reach beyond
+  // the lens, in lines and shares; a row of dimensions, and the keystone's box.
+  const FresnelGap = 0.3 * Line;
+  const Overhang = 0.3 * Line;
+  const LampRadius = 0.25 * Line;
+  const PrincipalReach = 1.25;
+  const Tick = 4;
+  const RowStep = 2 * FontSize;
+  const Keystone = { width: 3 * Line, height: 2 * Line };
+
+  // The set-up to scale, as the window's side view draws it
+  // (planner/window/side_view.cpp): panel, lens and screen on the axis, the
+  // chief rays from the panel's edges through H and H′ to the picture's, a
+  // real lens's barrel with H, H′, F and F′, the light path from the lamp
+  // over the Fresnels to the lamp's image with the pupil and the mirrors,
+  // the dimensions (a and c first for a real lens), the notes below and the
+  // tilted picture's outline in the corner. side: the binding's figures in
+  // centimetres from the panel; text: the page's words and numbers.
   function SideView(svg, solution, text) {
     const side = solution && solution.drawing.side;
     const size = Begin(svg, (width) => Math.min(Math.max(width * 0.42, 190), 300), text.sideName,
       solution ? text.sideDescription : text.noPlan);
     if (!side) return;
-    const g = solution.values.panel_lens.value;
-    const b = solution.values.lens_screen.value;
-    const tallest = Math.max(side.panel_height, side.lens_height, side.screen_height);
-    const margin = { left: 10, right: 10, top: 2.6 * FontSize, bottom: 3.4 * FontSize };
-    const scale = Math.min((size.width - margin.left - margin.right) / (g + b),
-      (size.height - margin.top - margin.bottom) / tallest);
-    const panelX = (size.width - (g + b) * scale) / 2;
-    const lensX = panelX + g * scale;
-    const screenX = panelX + (g + b) * scale;
-    const axisY = margin.top + tallest * scale / 2;
+    const width = size.width;
+    const light = side.light;
+    const lamp = light && light.lamp !== null;
+    const guide = side.notes.some((note) => note.guide);
+    // Along the axis: from the lamp (or the panel) to the screen, with room
+    // for the Fresnel and the lamp on the left.
+    const left = 8 + (light ? LampRadius : FresnelGap);
+    const length = side.right - side.left;
+    const mirrorHalf = light ? Math.max(0, ...light.mirrors.map((mirror) =>
+      Math.max(mirror.far_part, mirror.near_part) * Math.cos(mirror.angle_degrees * Math.PI / 180))) : 0;
+    const tallest = Math.max(side.panel_height, side.lens_height * (side.thick ? PrincipalReach : 1),
+      side.screen_height, light ? 2 * light.collimator_half_height : 0,
+      light && light.pupil_diameter ? light.pupil_diameter : 0, 2 * mirrorHalf);
+    const drawingHeight = Math.min(Math.max(width * 0.3, 120), 230);
+    const scale = Math.min((width - left - 10) / length, drawingHeight / tallest);
+    const panelX = left + (width - left - 10 - length * scale) / 2 - side.left * scale;
+    const X = (centimetres) => panelX + centimetres * scale;
     const half = (height) => height * scale / 2;
     const panelHalf = half(side.panel_height);
     const lensHalf = half(side.lens_height);
     const screenHalf = half(side.screen_height);
+    const collimatorHalf = light ? light.collimator_half_height * scale : 0;
+    const fresnelHalf = panelHalf + (light || guide ? Overhang : 0);
+    const fresnelX = panelX - FresnelGap;
+    const screenX = X(side.screen);
+    const lensX = X((side.panel_glass + side.screen_glass) / 2);
+    const above = Math.max(fresnelHalf, lensHalf * (side.thick ? PrincipalReach : 1), screenHalf,
+      light ? collimatorHalf + Overhang : 0, mirrorHalf * scale);
 
-    // The rays: the panel's top edge is pictured at the screen's bottom.
+    // The names above the drawing, on as many lines as they need to stand
+    // apart: the panel's, the lens's and the screen's must stand, the light
+    // engine's where a line is free.
+    let layout;
+    for (let rows = 1; rows <= 3; ++rows) {
+      const axisY = rows * Line + 0.5 * FontSize + above;
+      const placer = Placer(width);
+      if (side.keystone) placer.Reserve({ x: width - Keystone.width - 4, y: 2, ...Keystone });
+      const top = axisY - Math.max(screenHalf, fresnelHalf, lensHalf, collimatorHalf + (light ? Overhang : 0)) - 0.4 * FontSize;
+      let placed = true;
+      const name = (label, starts, needed = true) => {
+        for (let row = 0; row < rows; ++row)
+          for (const start of starts) if (placer.Place(label, [[start, top - row * Line]])) return;
+        placed = placed && !needed;
+      };
+      const panelBefore = panelX - TextWidth(text.panel) - 2;
+      name(text.panel, light ? [panelX + 3, panelBefore] : [panelBefore, panelX + 3]);
+      name(text.lens, [X(side.screen_glass) + 4, X(side.panel_glass) - 4 - TextWidth(text.lens)]);
+      name(text.screen, [screenX - TextWidth(text.screen), screenX + 4]);
+      if (lamp) {
+        const lampX = X(light.lamp);
+        name(text.lamp, [lampX - TextWidth(text.lamp) / 2, lampX - TextWidth(text.lamp) - LampRadius], false);
+        const atPanel = light.condenser ? text.condenser : text.fieldFresnel;
+        name(atPanel, [fresnelX - TextWidth(atPanel), fresnelX], false);
+        if (light.collimator !== null) {
+          const collimatorX = X(light.collimator);
+          name(text.collimator, [collimatorX - TextWidth(text.collimator) / 2, collimatorX - TextWidth(text.collimator)],
+            false);
+        }
+      }
+      layout = { axisY, placer };
+      if (placed) break;
+    }
+    const { axisY, placer } = layout;
+
+    // H and H′ above or below the lens, F and F′ beside the axis, the mirrors
+    // and the lamp's image by their marks.
+    const mark = (label, x, over, under) => {
+      const start = x - TextWidth(label) / 2;
+      // Centred over or under its mark, else just beside it.
+      const beside = TextWidth(label) / 2 + 3;
+      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + beside, over - 3],
+        [start - beside, under + FontSize * 0.8], [start + beside, under + FontSize * 0.8], [start - beside, over - 3]]);
+    };
+    const lensTop = axisY - lensHalf * PrincipalReach - 1;
+    const lensBottom = axisY + lensHalf * PrincipalReach + 1;
+    if (side.thick) {
+      mark(text.principal, X(side.panel_principal_plane), lensTop, lensBottom);
+      mark(text.screenPrincipal, X(side.screen_principal_plane), lensTop, lensBottom);
+      mark(text.focal, X(side.panel_focal_point), axisY - 2, axisY + 2);
+      mark(text.screenFocal, X(side.screen_focal_point), axisY - 2, axisY + 2);
+    }
+    if (light) {
+      light.mirrors.forEach((mirror, index) => {
+        const cos = Math.cos(mirror.angle_degrees * Math.PI / 180);
+        mark(text.mirror(index + 1), X(mirror.x), axisY - mirror.far_part * scale * cos,
+          axisY + mirror.near_part * scale * cos);
+      });
+      if (light.image !== null && light.image <= side.right)
+        mark(text.lampImage, X(light.image), axisY - 2, axisY + 2);
+    }
+
+    // The dimensions: from the glasses first, then from H and H′; every
+    // line before its label, so that no label is written across one.
+    const firstRow = axisY + above + 0.8 * Line;
+    const dimensions = [];
+    const dimension = (part, x1, x2, row, label) => {
+      const y = firstRow + row * RowStep;
+      dimensions.push({ part, x1, x2, y, label });
+      placer.Reserve({ x: Math.min(x1, x2), y: y - Tick, width: Math.abs(x2 - x1), height: 2 * Tick });
+    };
+    const gRow = side.thick ? 1 : 0;
+    if (side.thick) {
+      dimension("a", panelX, X(side.panel_glass), 0, text.a);
+      dimension("c", X(side.screen_glass), screenX, 0, text.c);
+    }
+    dimension("g", panelX, X(side.panel_principal_plane), gRow, text.g);
+    dimension("b", X(side.screen_principal_plane), screenX, gRow + 1, text.b);
+    if (lamp) {
+      const firstFresnel = light.collimator ?? 0;
+      dimension("u", X(light.lamp), X(firstFresnel), gRow, text.u(firstFresnel - light.lamp));
+    }
+    // Below the last row's labels.
+    let lastRow = firstRow + (side.thick ? 2 : 1) * RowStep + Tick + 1.8 * FontSize;
+    // A label that finds no place by its line takes a line of its own below.
+    for (const span of dimensions) {
+      const labelWidth = TextWidth(span.label);
+      const middle = (span.x1 + span.x2 - labelWidth) / 2;
+      const under = span.y + Tick + FontSize * 0.8 + 1;
+      const beside = span.y + FontSize * 0.35;
+      const places = labelWidth + 4 * Tick <= span.x2 - span.x1
+        ? [[middle, under], [span.x2 + 2 * Tick, beside], [span.x1 - 2 * Tick - labelWidth, beside]]
+        : [[span.x2 + 2 * Tick, beside], [middle, under], [span.x1 - 2 * Tick - labelWidth, beside],
+          [middle, span.y - Tick - 3]];
+      span.at = placer.Place(span.label, places);
+      while (!span.at) {
+        lastRow += 1.2 * FontSize;
+        span.at = placer.Place(span.label, [[Math.max(2, Math.min(span.x1, span.x2, width - labelWidth - 2)), lastRow]]);
+      }
+    }
+    // The picture's height beside the screen inside the drawing, or below
+    // the dimensions where the screen is too low to stand beside.
+    let height = text.height && screenHalf >= FontSize &&
+      placer.Place(text.height, [[screenX - 6 - TextWidth(text.height), axisY - screenHalf / 2]]);
+    // The notes, each on its lines below the dimensions.
+    let noteY = lastRow;
+    if (text.height && !height) {
+      height = placer.Place(text.height, [[screenX - TextWidth(text.height), noteY]]);
+      noteY += 1.2 * FontSize;
+    }
+    // The guide's note beside its dash below the Fresnel, the others from the edge.
+    const noteX = guide ? Math.max(4, fresnelX + 0.4 * Line) : 4;
+    const notes = side.notes.map((note) => {
+      const lines = Wrapped(text.note(note), width - noteX - 4).map((words) => {
+        let at;
+        while (!(at = placer.Place(words, [[noteX, noteY]]))) noteY += 1.2 * FontSize;
+        noteY += 1.2 * FontSize;
+        return at;
+      });
+      return { guide: note.guide, lines };
+    });
+    const needed = Math.ceil(noteY - 0.6 * FontSize);
+    svg.setAttribute("viewBox", `0 0 ${width} ${needed}`);
+    svg.setAttribute("height", needed);
+
+    // Drawn back to front: the axis, the light, the rays, the parts, the
+    // dimensions, the texts.
+    const line = (parent, attributes, x1, y1, x2, y2) =>
+      Add(parent, "line", { ...attributes, x1: Round(x1), y1: Round(y1), x2: Round(x2), y2: Round(y2) });
+    const left0 = X(side.left) - 0.5 * Line;
+    line(svg, { class: "axis" }, Math.max(0, left0), axisY, Math.min(width, screenX + 0.5 * Line), axisY);
+    if (lamp) {
+      // The light's half height in drawn units, this far from the panel.
+      const at = (x) => panelHalf * (1 + light.slope_per_height * x);
+      const end = light.image !== null ? Math.min(light.image, light.pupil) : light.pupil;
+      const upper = [[X(light.lamp), axisY]];
+      if (light.collimator !== null) upper.push([X(light.collimator), axisY - collimatorHalf]);
+      upper.push([panelX, axisY - panelHalf], [X(end), axisY - at(end)]);
+      const lower = upper.map(([x, y]) => [x, 2 * axisY - y]);
+      const points = (list) => list.map(([x, y]) => `${Round(x)},${Round(y)}`).join(" ");
+      const path = Add(svg, "g", { class: "light", "data-part": "light" });
+      Add(path, "polygon", { points: points([...upper, ...lower.slice().reverse()]) });
+      Add(path, "polyline", { points: points(upper) });
+      Add(path, "polyline", { points: points(lower) });
+      if (light.image !== null && light.image > end) {
+        const to = Math.min(light.image, side.right);
+        for (const sign of [-1, 1])
+          line(path, { class: "beyond" }, X(end), axisY + sign * at(end), X(to), axisY + sign * at(to));
+      }
+    }
+    const panelPrincipalX = X(side.panel_principal_plane);
+    const screenPrincipalX = X(side.screen_principal_plane);
     const rays = Add(svg, "g", { class: "rays" });
     for (const sign of [-1, 1]) {
-      const from = `${Round(panelX)},${Round(axisY + sign * panelHalf)}`;
-      const to = `${Round(screenX)},${Round(axisY - sign * screenHalf)}`;
-      Add(rays, "polygon", {
-        points: `${from} ${Round(lensX)},${Round(axisY - lensHalf)} ${to} ${Round(lensX)},${Round(axisY + lensHalf)}`,
-      });
-      Add(rays, "line", { x1: Round(panelX), y1: Round(axisY + sign * panelHalf), x2: Round(screenX),
-        y2: Round(axisY - sign * screenHalf), class: "chief" });
+      line(rays, { class: "chief" }, panelX, axisY + sign * panelHalf, panelPrincipalX, axisY);
+      line(rays, { class: "chief" }, screenPrincipalX, axisY, screenX, axisY - sign * screenHalf);
     }
-    Add(svg, "line", { x1: 0, y1: Round(axisY), x2: size.width, y2: Round(axisY), class: "axis" });
-    const upright = (part, x, halfHeight) => Add(svg, "line", { "data-part": part, x1: Round(x),
-      y1: Round(axisY - halfHeight), x2: Round(x), y2: Round(axisY + halfHeight), class: part });
-    upright("panel", panelX, panelHalf);
-    upright("screen", screenX, screenHalf);
-    Add(svg, "ellipse", { "data-part": "lens", cx: Round(lensX), cy: Round(axisY),
-      rx: Math.max(3, Math.min(8, lensHalf / 4)), ry: Round(lensHalf), class: "lens" });
-
-    // The names above, the lens's a line higher where it would meet another.
-    const top = axisY - Math.max(panelHalf, lensHalf, screenHalf) - 0.5 * FontSize;
-    Add(svg, "text", { x: Round(panelX), y: Round(top), "text-anchor": "start" }, text.panel);
-    Add(svg, "text", { x: Round(screenX), y: Round(top), "text-anchor": "end" }, text.screen);
-    const lensLeft = lensX - TextWidth(text.lens) / 2;
-    const crowded = lensLeft < panelX + TextWidth(text.panel) + 6 ||
-      lensX + TextWidth(text.lens) / 2 > screenX - TextWidth(text.screen) - 6;
-    Add(svg, "text", { x: Round(Math.max(lensX, TextWidth(text.lens) / 2)),
-      y: Round(top - (crowded ? 1.2 * FontSize : 0)), "text-anchor": "middle" }, text.lens);
-    // The picture's height beside the screen, or below the drawing where the
-    // screen is too low to stand beside.
-    const heightBeside = screenHalf >= FontSize;
-    if (text.height && heightBeside)
-      Add(svg, "text", { x: Round(screenX - 6), y: Round(axisY - screenHalf / 2), "text-anchor": "end" },
-        text.height);
-
-    // g and b dimensioned, each label inside its span; one longer than its
-    // span stands from the span's start, beside the others where it keeps
-    // clear of them, otherwise on a line of its own below.
-    const lineY = axisY + Math.max(panelHalf, lensHalf, screenHalf) + FontSize;
-    const spans = [[panelX, lensX, text.g, "g"], [lensX, screenX, text.b, "b"]].map(([from, to, label, part]) => {
-      const dimension = Add(svg, "g", { class: "dimension", "data-part": part });
-      Add(dimension, "line", { x1: Round(from), y1: Round(lineY), x2: Round(to), y2: Round(lineY) });
-      for (const x of [from, to])
-        Add(dimension, "line", { x1: Round(x), y1: Round(lineY - 4), x2: Round(x), y2: Round(lineY + 4) });
-      const width = TextWidth(label);
-      const fits = width + 4 < to - from;
-      const left = fits ? (from + to - width) / 2 : Math.min(from, size.width - width);
-      return { dimension, label, fits, left, right: left + width };
-    });
-    const firstLine = spans.filter((span) => span.fits);
-    let labelY = lineY + 2.4 * FontSize;
-    for (const span of spans) {
-      const clear = firstLine.every((other) => span.right + 6 <= other.left || other.right + 6 <= span.left);
-      let y = lineY + 1.2 * FontSize;
-      if (!span.fits && clear) firstLine.push(span);
-      else if (!span.fits) {
-        y = labelY;
-        labelY += 1.2 * FontSize;
+    if (side.thick) line(rays, { class: "chief" }, panelPrincipalX, axisY, screenPrincipalX, axisY);
+    if (guide) line(svg, { class: "guide", "data-part": "guide" }, fresnelX, axisY - fresnelHalf, fresnelX, axisY + fresnelHalf);
+    line(svg, { class: "panel", "data-part": "panel" }, panelX, axisY - panelHalf, panelX, axisY + panelHalf);
+    line(svg, { class: "screen", "data-part": "screen" }, screenX, axisY - screenHalf, screenX, axisY + screenHalf);
+    if (side.thick) {
+      // The barrel from glass to glass, each glass bulging out of it.
+      const bulge = Math.max(1.5, lensHalf * 0.09);
+      const [from, to] = [X(side.panel_glass), X(side.screen_glass)];
+      const [top, bottom] = [Round(axisY - lensHalf), Round(axisY + lensHalf)];
+      Add(svg, "path", { class: "lens", "data-part": "lens", "data-from": Round(from), "data-to": Round(to),
+        d: `M${Round(from)},${top} L${Round(to)},${top} Q${Round(to + 2 * bulge)},${Round(axisY)} ${Round(to)},${bottom} ` +
+          `L${Round(from)},${bottom} Q${Round(from - 2 * bulge)},${Round(axisY)} ${Round(from)},${top} Z` });
+      const reach = lensHalf * PrincipalReach;
+      line(svg, { class: "principal", "data-part": "principal-plane" }, panelPrincipalX, axisY - reach, panelPrincipalX,
+        axisY + reach);
+      line(svg, { class: "principal", "data-part": "screen-principal-plane" }, screenPrincipalX, axisY - reach,
+        screenPrincipalX, axisY + reach);
+      for (const [part, x] of [["focal-point", side.panel_focal_point], ["screen-focal-point", side.screen_focal_point]])
+        Add(svg, "circle", { class: "focal", "data-part": part, cx: Round(X(x)), cy: Round(axisY), r: 2.5 });
+    } else {
+      Add(svg, "ellipse", { "data-part": "lens", cx: Round(lensX), cy: Round(axisY),
+        rx: Math.max(3, Math.min(8, lensHalf / 4)), ry: Round(lensHalf), class: "lens" });
+    }
+    if (light) {
+      line(svg, { class: "fresnel", "data-part": light.condenser ? "condenser" : "field-fresnel" }, fresnelX,
+        axisY - fresnelHalf, fresnelX, axisY + fresnelHalf);
+      if (light.collimator !== null) {
+        const x = X(light.collimator) - (light.collimator === 0 ? 2 * FresnelGap : 0);
+        line(svg, { class: "fresnel", "data-part": "collimator" }, x, axisY - collimatorHalf - Overhang, x,
+          axisY + collimatorHalf + Overhang);
       }
-      Add(span.dimension, "text", { x: Round(span.left), y: Round(y) }, span.label);
+      if (lamp)
+        Add(svg, "circle", { class: "lamp", "data-part": "lamp", cx: Round(X(light.lamp)), cy: Round(axisY), r: LampRadius });
+      if (light.pupil_diameter !== null) {
+        // The pupil as an aperture stop: its edges, and the stop beyond them.
+        const x = X(light.pupil);
+        const pupilHalf = light.pupil_diameter * scale / 2;
+        const pupil = Add(svg, "g", { class: "pupil", "data-part": "pupil", "data-x": Round(x),
+          "data-half": Round(pupilHalf) });
+        for (const sign of [-1, 1]) line(pupil, {}, x, axisY + sign * pupilHalf, x, axisY + sign * (pupilHalf + Overhang));
+      }
+      if (light.image !== null && light.image_diameter !== null && light.image <= side.right) {
+        const imageHalf = Math.max(1, light.image_diameter * scale / 2);
+        line(svg, { class: "lamp-image", "data-part": "lamp-image" }, X(light.image), axisY - imageHalf, X(light.image),
+          axisY + imageHalf);
+      }
+      light.mirrors.forEach((mirror, index) => {
+        // The mirror leans away from the lens on its far side, at its angle
+        // of incidence from the screen's plane.
+        const radians = mirror.angle_degrees * Math.PI / 180;
+        const [alongX, alongY] = [Math.sin(radians) * scale, -Math.cos(radians) * scale];
+        const x = X(mirror.x);
+        line(svg, { class: "mirror", "data-part": `mirror-${index + 1}` }, x - alongX * mirror.near_part,
+          axisY - alongY * mirror.near_part, x + alongX * mirror.far_part, axisY + alongY * mirror.far_part);
+      });
     }
-    if (text.height && !heightBeside) {
-      Add(svg, "text", { x: Round(screenX), y: Round(labelY), "text-anchor": "end" }, text.height);
-      labelY += 1.2 * FontSize;
+
+    // Extension lines from each part's lower end to its dimension lines.
+    const partBottom = (x) => {
+      if (Math.abs(x - panelX) < 0.5) return axisY + fresnelHalf;
+      if (Math.abs(x - screenX) < 0.5) return axisY + screenHalf;
+      if (x > panelX) return axisY + lensHalf * (side.thick ? PrincipalReach : 1);
+      return axisY + LampRadius;
+    };
+    for (const { part, x1, x2, y, at } of dimensions) {
+      const group = Add(svg, "g", { class: "dimension", "data-part": part });
+      for (const x of [x1, x2]) {
+        line(group, { class: "extension" }, x, partBottom(x) + Tick, x, y + Tick);
+        line(group, {}, x, y - Tick, x, y + Tick);
+      }
+      line(group, {}, x1, y, x2, y);
+      Add(group, "text", { x: Round(at.x), y: Round(at.y) }, at.label);
     }
-    const needed = labelY - 0.8 * FontSize;
-    if (needed > size.height) {
-      svg.setAttribute("viewBox", `0 0 ${size.width} ${Math.ceil(needed)}`);
-      svg.setAttribute("height", Math.ceil(needed));
+    if (side.keystone) {
+      // The tilted picture's outline to its own scale, in the top right corner.
+      const k = side.keystone;
+      const boxScale = Math.min(Keystone.width / Math.max(k.top_width, k.bottom_width), Keystone.height / k.height);
+      const centre = width - 4 - Keystone.width / 2;
+      const top = 2 + (Keystone.height - k.height * boxScale) / 2;
+      const bottom = top + k.height * boxScale;
+      const [topHalf, bottomHalf] = [k.top_width * boxScale / 2, k.bottom_width * boxScale / 2];
+      Add(svg, "polygon", { class: "keystone", "data-part": "keystone", points: [[centre - topHalf, top],
+        [centre + topHalf, top], [centre + bottomHalf, bottom], [centre - bottomHalf, bottom]]
+        .map(([x, y]) => `${Round(x)},${Round(y)}`).join(" ") });
+    }
+    for (const placed of placer.labels) {
+      if (dimensions.some((dimension) => dimension.at === placed)) continue;
+      const note = notes.find((each) => each.lines.includes(placed));
+      Add(svg, "text", { x: Round(placed.x), y: Round(placed.y), ...(note ? { "data-part": "note" } : {}) },
+        placed.label);
+      if (note && note.guide && note.lines[0] === placed)
+        line(svg, { class: "guide" }, fresnelX, placed.y - FontSize * 0.8, fresnelX, placed.y);
     }
   }
 

@@ -537,17 +537,46 @@
     if (solution) {
       const values = solution.values;
       const drawing = solution.drawing;
+      const figures = drawing.side;
       text.sideName = side("Side view, to scale");
-      text.sideDescription = Put(side("Panel to lens g = %1, lens to screen b = %2, magnification %3."),
-        [LengthText(values.panel_lens), LengthText(values.lens_screen), Number(values.magnification.text)]);
+      // The figures in the window's sentences: a real lens's glasses, the
+      // heights, the guide, the notes but the guide's, and the keystone.
+      const sentences = [Put(side("Panel to lens g = %1, lens to screen b = %2, magnification %3."),
+        [LengthText(values.panel_lens), LengthText(values.lens_screen), Number(values.magnification.text)])];
+      if (figures.thick)
+        sentences.push(Put(side("Panel to glass a = %1, glass to screen c = %2."),
+          [LengthText(values.panel_glass), LengthText(values.glass_screen)]));
       if (values.picture_height)
-        text.sideDescription += " " + Put(side("Picture height %1, panel height %2."),
-          [LengthText(values.picture_height), length(drawing.side.panel_height)]);
+        sentences.push(Put(side("Picture height %1, panel height %2."),
+          [LengthText(values.picture_height), length(figures.panel_height)]));
+      text.note = (note) => MessageText(note);
+      for (const note of figures.notes) {
+        if (note.guide)
+          sentences.push(Put(side("Field Fresnel focal length about %1."), [Number(note.arguments[0].text)]));
+        else sentences.push(text.note(note));
+      }
+      if (figures.keystone)
+        sentences.push(Put(side("Tilted, the picture is %1 wide at the top, %2 at the bottom and %3 high on the screen."),
+          [length(figures.keystone.top_width), length(figures.keystone.bottom_width), length(figures.keystone.height)]));
+      text.sideDescription = sentences.join(" ");
       text.panel = side("panel");
       text.lens = side("lens");
       text.screen = side("screen");
+      text.lamp = side("lamp");
+      text.condenser = side("condenser");
+      text.fieldFresnel = side("field Fresnel");
+      text.collimator = side("collimator");
+      text.principal = side("H");
+      text.screenPrincipal = side("H′");
+      text.focal = side("F");
+      text.screenFocal = side("F′");
+      text.lampImage = side("lamp image");
+      text.mirror = (number) => Put(side("mirror %1"), [String(number)]);
       text.g = Put(side("g = %1"), [LengthText(values.panel_lens)]);
       text.b = Put(side("b = %1"), [LengthText(values.lens_screen)]);
+      text.a = values.panel_glass && Put(side("a = %1"), [LengthText(values.panel_glass)]);
+      text.c = values.glass_screen && Put(side("c = %1"), [LengthText(values.glass_screen)]);
+      text.u = (centimetres) => Put(side("u = %1"), [length(centimetres)]);
       text.height = values.picture_height ? Put(side("H = %1"), [LengthText(values.picture_height)]) : "";
       const curves = drawing.chart;
       const magnification = curves ? curves.magnification : !values.picture_diagonal;

@@ -1,8 +1,10 @@
 #include "planner/web/page_drawings.h"
 
-#include "planner/model/panel.h"
 #include "planner/model/screen_distances.h"
+#include "planner/model/value_text.h"
 #include "planner/output/chart_scale.h"
+#include "planner/output/side_view_geometry.h"
+#include "planner/web/page_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,10 +15,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// As the window's side view: without a panel diagonal the panel is drawn
-// this high relative to its distance from the lens, and without an f-number
-// the lens as high as the panel.
-constexpr double NominalPanelHeightPerPanelLens = 0.4;
 // As the window's chart: the value axes leave 5 % above the curves, and the
 // panel distance has so many points.
 constexpr double Headroom = 0.05;
@@ -34,16 +32,112 @@ Json ScaleJson(const AxisScale& scale)
     return json;
 }
 
-Json SideJson(const PlanInput& input, const Solution& solution)
+constexpr const char* SideContext = "skarvel::planner::SideView";
+
+// A length as the window's side view writes one it measures: the unit's
+// decimals, a no-break space and its symbol.
+std::string LengthText(double centimetres, const UnitRow& unit)
 {
-    const double panel = input.panelDiagonal ? PanelHeight(*input.panelDiagonal, input.aspect)
-                                             : NominalPanelHeightPerPanelLens * solution.panelLens;
-    const double screen = solution.picture ? solution.picture->height : solution.magnification * panel;
-    const double lens = input.fNumber ? solution.focalLength / *input.fNumber : panel;
+    return PlainText(centimetres / unit.centimetres, unit.decimals) + "\u00a0" + std::string(unit.fileKey);
+}
+
+Json LightJson(const LightPathGeometry& light, const LightEngineInput& input)
+{
     Json json;
-    json["panel_height"] = panel;
-    json["lens_height"] = lens;
-    json["screen_height"] = screen;
+    json["lamp"] = light.lamp ? Json(*light.lamp) : Json();
+    json["collimator"] = light.collimator ? Json(*light.collimator) : Json();
+    json["collimator_half_height"] = light.collimatorHalfHeight;
+    json["slope_per_height"] = light.slopePerHeight;
+    json["image"] = light.image ? Json(*light.image) : Json();
+    json["image_diameter"] = light.imageDiameter ? Json(*light.imageDiameter) : Json();
+    json["pupil"] = light.pupil;
+    json["pupil_diameter"] = light.pupilDiameter ? Json(*light.pupilDiameter) : Json();
+    // The Fresnel at the panel is the single condenser or the field Fresnel.
+    json["condenser"] = input.condenserFresnel.has_value();
+    json["mirrors"] = Json::array();
+    for (const MirrorMark& mirror : light.mirrors) {
+        Json mark;
+        mark["x"] = mirror.x;
+        mark["angle_degrees"] = mirror.angleDegrees;
+        mark["far_part"] = mirror.farPart;
+        mark["near_part"] = mirror.nearPart;
+        json["mirrors"].push_back(std::move(mark));
+    }
+    return json;
+}
+
+// What the window's side view writes below its drawing, in its order: the
+// field Fresnel's guide (marked "guide") or where the lamp's image lands,
+// then whether the lens covers the panel.
+Json SideNotes(const Solution& solution, const SideViewGeometry& geometry, const UnitRow& unit)
+{
+    Json notes = Json::array();
+    const auto note = [&](const char* source, const std::vector<std::string>& numbers = {}) {
+        notes.push_back(Sentence(SideContext, source, numbers));
+    };
+    if (!solution.lightEngine) {
+        if (solution.fieldFresnelFocalLength > 0.0) {
+            note("field Fresnel at the panel: f ≈ %1", {RoundedText(solution.fieldFresnelFocalLength, unit)});
+            notes.back()["guide"] = true;
+        }
+    } else if (const LightPathGeometry& light = *geometry.light; !light.lamp) {
+        if (solution.lightEngine->condenser)
+            note("No lamp distance puts the lamp's image into the pupil.");
+    } else if (light.lampInsideFocalLength) {
+        note("The lamp stands inside the condenser's focal length: it forms no image.");
+    } else if (light.image) {
+        const double miss = *light.image - light.pupil;
+        if (std::fabs(miss) < LampImageLandsWithin)
+            note("The lamp's image lands in the lens's pupil.");
+        else if (miss < 0.0)
+            note("The lamp's image lands %1 before the lens's pupil.", {RoundedText(-miss, unit)});
+        else
+            note("The lamp's image lands %1 beyond the lens's pupil.", {RoundedText(miss, unit)});
+    }
+    if (solution.coverage) {
+        const Coverage& coverage = *solution.coverage;
+        const std::string needed = LengthText(coverage.neededImageCircle, unit);
+        if (!coverage.imageCircle)
+            note("The panel needs an image circle of %1.", {needed});
+        else if (coverage.covered.value_or(false))
+            note("Covered: the panel needs an image circle of %1, the lens draws %2.",
+                 {needed, LengthText(*coverage.imageCircle, unit)});
+        else
+            note("Not covered: the panel needs an image circle of %1, the lens draws only %2.",
+                 {needed, LengthText(*coverage.imageCircle, unit)});
+    }
+    return notes;
+}
+
+// The window's side view's geometry (planner/output/side_view_geometry.h).
+Json SideJson(const DrawnPlan& plan, const UnitRow& unit)
+{
+    const SideViewHeights heights = HeightsOf(plan);
+    const SideViewGeometry geometry = GeometryOf(plan);
+    Json json;
+    json["panel_height"] = heights.panel;
+    json["lens_height"] = heights.lens;
+    json["screen_height"] = heights.screen;
+    json["panel_glass"] = geometry.panelGlass;
+    json["screen_glass"] = geometry.screenGlass;
+    json["panel_principal_plane"] = geometry.panelPrincipalPlane;
+    json["screen_principal_plane"] = geometry.screenPrincipalPlane;
+    json["panel_focal_point"] = geometry.panelFocalPoint;
+    json["screen_focal_point"] = geometry.screenFocalPoint;
+    json["screen"] = geometry.screen;
+    json["thick"] = geometry.thick;
+    json["left"] = geometry.left;
+    json["right"] = geometry.right;
+    json["light"] = geometry.light ? LightJson(*geometry.light, plan.lightEngine) : Json();
+    if (plan.solution.tilt) {
+        const Keystone& keystone = plan.solution.tilt->keystone;
+        Json tilt;
+        tilt["top_width"] = keystone.topWidth;
+        tilt["bottom_width"] = keystone.bottomWidth;
+        tilt["height"] = keystone.heightOnScreen;
+        json["keystone"] = std::move(tilt);
+    }
+    json["notes"] = SideNotes(plan.solution, geometry, unit);
     return json;
 }
 
@@ -104,11 +198,13 @@ Json ChartJson(const PlanInput& input, const Solution& solution, double unit)
 
 } // namespace
 
-Json DrawingJson(const PlanInput& input, const Solution& solution, double unitCentimetres)
+Json DrawingJson(const PlanInput& input, const Solution& solution, UnitChoice unit)
 {
+    const DrawnPlan plan{solution,      input.panelDiagonal, input.aspect,
+                         input.fNumber, input.room,          input.lightEngine};
     Json json;
-    json["side"] = SideJson(input, solution);
-    json["chart"] = ChartJson(input, solution, unitCentimetres);
+    json["side"] = SideJson(plan, RowOf(unit));
+    json["chart"] = ChartJson(input, solution, RowOf(unit).centimetres);
     return json;
 }
 

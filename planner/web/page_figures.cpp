@@ -148,24 +148,6 @@ const OutputKey* KeyOf(const FigureRow& row)
     return found == keys.end() ? nullptr : &*found;
 }
 
-// A sentence as the page puts it together: its source in its context, and
-// numbers in ASCII for %1, %2, ... Objects are filled key by key: each
-// literal object would cost the page its own code.
-Json Sentence(const char* context, const char* source, const std::vector<std::string>& numbers)
-{
-    Json json;
-    json["context"] = context;
-    json["source"] = source;
-    json["arguments"] = Json::array();
-    for (const std::string& number : numbers) {
-        Json argument;
-        argument["text"] = number;
-        argument["translated"] = false;
-        json["arguments"].push_back(std::move(argument));
-    }
-    return json;
-}
-
 Json Note(const char* source, const std::vector<std::string>& numbers)
 {
     return Sentence(Planner, source, numbers);
@@ -193,16 +175,6 @@ Json MirrorNotes(const LightEngineFigures& engine)
     return notes;
 }
 
-// A length as the window's results write a figure that is read rather than
-// measured off: three significant digits at least, two decimals fewer than
-// the unit's at least, with the unit's symbol.
-std::string RoundedText(double centimetres, const UnitRow& unit)
-{
-    const double value = centimetres / unit.centimetres;
-    return PlainText(value, std::clamp(DecimalsForDigits(value, 3), std::max(unit.decimals - 2, 0), 6)) +
-           " " + std::string(unit.fileKey);
-}
-
 // Whether the screen stands in the room, and how far outside it, as the
 // window's results say it.
 Json ScreenInRoom(const Room& room, const Solution& solution, const UnitRow& unit)
@@ -221,6 +193,29 @@ Json ScreenInRoom(const Room& room, const Solution& solution, const UnitRow& uni
 }
 
 } // namespace
+
+// Objects are filled key by key: each literal object would cost the page its
+// own code.
+Json Sentence(const char* context, const char* source, const std::vector<std::string>& numbers)
+{
+    Json json;
+    json["context"] = context;
+    json["source"] = source;
+    json["arguments"] = Json::array();
+    for (const std::string& number : numbers) {
+        Json argument;
+        argument["text"] = number;
+        argument["translated"] = false;
+        json["arguments"].push_back(std::move(argument));
+    }
+    return json;
+}
+
+std::string RoundedText(double centimetres, const UnitRow& unit)
+{
+    const double value = centimetres / unit.centimetres;
+    return PlainText(value, RoundedLengthDecimals(value, unit.decimals)) + " " + std::string(unit.fileKey);
+}
 
 Json FiguresJson(const PlanInput& input, const Solution& solution, UnitChoice unitChoice)
 {

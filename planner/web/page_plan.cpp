@@ -309,7 +309,7 @@ Json SolutionJson(const PageState& state, const PlanInput& input, const Solution
     }
     Json json = FiguresJson(input, solution, state.unit);
     json["values"] = values;
-    json["drawing"] = DrawingJson(input, solution, RowOf(state.unit).centimetres);
+    json["drawing"] = DrawingJson(input, solution, state.unit);
     return json;
 }
 

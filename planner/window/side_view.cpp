@@ -1,7 +1,7 @@
 #include "planner/window/side_view.h"
 
+#include "planner/output/side_view_geometry.h"
 #include "planner/texts/number_text.h"
-#include "planner/window/side_view_geometry.h"
 #include "planner/window/side_view_parts.h"
 
 #include <QEvent>
@@ -83,9 +83,6 @@ QRectF KeystoneBox(const QRectF& area, double line)
     return {area.right() - EdgeLines * line - width, area.top() + EdgeLines * line * 0.5, width,
             KeystoneHeightLines * line};
 }
-
-// The lamp's image counts as in the pupil within this many centimetres.
-constexpr double LampImageLandsWithin = 0.01;
 } // namespace
 
 SideView::SideView(QWidget* parent) : SideView(std::make_shared<DrawingState>(), parent) {}
@@ -182,8 +179,6 @@ QStringList SideView::PathNotes() const
     }
     if (!light->image)
         return notes;
-    // The image lands in the pupil when it stands within a tenth of a
-    // millimetre of it, closer than any builder sets a lamp.
     const double miss = *light->image - light->pupil;
     if (std::fabs(miss) < LampImageLandsWithin)
         notes.append(tr("The lamp's image lands in the lens's pupil."));

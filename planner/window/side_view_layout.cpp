@@ -1,33 +1,14 @@
 #include "planner/window/side_view_layout.h"
 
-#include "planner/model/panel.h"
-
 #include <algorithm>
 
 namespace skarvel::planner {
 namespace {
 
-// Without a panel diagonal the panel is drawn this high relative to its
-// distance from the lens, which keeps the rays' angles readable.
-constexpr double NominalPanelHeightPerPanelLens = 0.4;
-// Without an f-number the lens is drawn as high as the panel.
-constexpr double NominalLensHeightPerPanelHeight = 1.0;
 // The light path alone reaches beyond its last part by this share of its length.
 constexpr double LightPathReach = 0.15;
 
 } // namespace
-
-SideViewHeights HeightsOf(const DrawnPlan& plan)
-{
-    const Solution& solution = plan.solution;
-    SideViewHeights heights;
-    heights.panel = plan.panelDiagonal ? PanelHeight(*plan.panelDiagonal, plan.aspect)
-                                       : NominalPanelHeightPerPanelLens * solution.panelLens;
-    heights.screen = solution.picture ? solution.picture->height : solution.magnification * heights.panel;
-    heights.lens =
-        plan.fNumber ? solution.focalLength / *plan.fNumber : NominalLensHeightPerPanelHeight * heights.panel;
-    return heights;
-}
 
 SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins,
                               bool lightPathOnly)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "planner/output/side_view_geometry.h"
 #include "planner/window/drawn_plan.h"
-#include "planner/window/side_view_geometry.h"
 
 #include <QMarginsF>
 #include <QPolygonF>
@@ -35,16 +35,6 @@ struct SideViewLayout {
     // Where a point this far from the panel along the axis is drawn.
     double X(double centimetres) const { return panelX + centimetres * scale; }
 };
-
-// The heights drawn, in centimetres: the panel and the picture as they are
-// when the panel is known, otherwise a nominal panel with the picture
-// magnified from it; the lens with its aperture f/N when the f-number is known.
-struct SideViewHeights {
-    double panel = 0.0;
-    double lens = 0.0;
-    double screen = 0.0;
-};
-SideViewHeights HeightsOf(const DrawnPlan& plan);
 
 // The largest drawing of the plan that fits the area less the margins
 // (kept for labels and dimension lines), centred in what is left.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/window/side_view_geometry.h"
+#include "planner/output/side_view_geometry.h"
 #include "planner/window/side_view_layout.h"
 
 #include <QColor>

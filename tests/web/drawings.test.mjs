@@ -193,6 +193,175 @@ describe("the drawings", () => {
   });
 });
 
+// The window's side view's words in German, from the desktop's translation file.
+function SideViewGerman() {
+  const file = readFileSync(join(root, "planner/translations/planner_de.ts"), "utf8");
+  const context = file.split("<context>").find((each) => each.includes("<name>skarvel::planner::SideView</name>"));
+  const unescape = (text) => text.replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
+  return new Map([...context.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
+    .map(([, source, translation]) => [unescape(source), unescape(translation)]));
+}
+
+// The side view's parts by their data-part, as drawn: a line's x, a circle's
+// centre, the barrel's glasses, the pupil's place and half height, the
+// mirror's ends, the keystone's corners.
+async function SideParts(page) {
+  return page.evaluate(() => {
+    const parts = {};
+    for (const element of document.querySelectorAll("#side-view [data-part]")) {
+      const number = (name) => parseFloat(element.getAttribute(name));
+      const name = element.dataset.part;
+      if (element.tagName === "line")
+        parts[name] = { x: number("x1"), x1: number("x1"), y1: number("y1"), x2: number("x2"), y2: number("y2") };
+      else if (element.tagName === "circle") parts[name] = { x: number("cx"), y: number("cy") };
+      else if (element.tagName === "path") parts[name] = { from: number("data-from"), to: number("data-to") };
+      else if (name === "pupil") parts[name] = { x: number("data-x"), half: number("data-half") };
+      else if (element.tagName === "polygon")
+        parts[name] = element.getAttribute("points").split(" ").map((pair) => pair.split(",").map(parseFloat));
+      else if (name === "note") (parts.notes ??= []).push(element.textContent);
+    }
+    parts.axis = parseFloat(document.querySelector("#side-view .axis").getAttribute("y1"));
+    return parts;
+  });
+}
+
+describe("the side view's real lens, light path and keystone", () => {
+  // A triplet from its data sheet (H′ before H) and a lens whose H stands
+  // before its panel-side glass, outside the barrel.
+  const Lenses = [
+    ["a triplet, H′ before H", { "focal-length": "33cm", "lens-length": "12.9459cm", "lens-panel-focus": "27.217cm",
+      "lens-screen-focus": "24.487cm" }],
+    ["a lens with H outside its barrel", { "focal-length": "33cm", "lens-length": "5cm", "lens-panel-focus": "36cm",
+      "lens-screen-focus": "20cm" }],
+  ];
+  for (const [name, lens] of Lenses) {
+    test(`${name}: the glasses, H, H′, F and F′ stand in the command's order at its distances`, async () => {
+      const plan = { "panel-diagonal": "38.1", "f-number": "4.5", "glass-screen": "300", ...lens };
+      const answer = Plan(plan).solutions[0];
+      // From the panel along the axis: the glasses at a and a + t, H at g,
+      // H′ at b before the screen, F and F′ at their focal distances from the
+      // glasses, each from the command's own figures.
+      const glass = answer.panel_glass_cm;
+      const screenGlass = glass + answer.lens.length_cm;
+      const screen = screenGlass + answer.glass_screen_cm;
+      const expected = {
+        "panel glass": glass, "screen glass": screenGlass,
+        H: answer.panel_lens_cm, "H′": screen - answer.lens_screen_cm,
+        F: glass - answer.lens.panel_focus_cm, "F′": screenGlass + answer.lens.screen_focus_cm,
+      };
+      for (const [languages, width] of [[["en-GB"], 1280], [["de-DE"], 390]]) {
+        const page = await OpenPage(Fragment(plan), { languages, width, height: 844 });
+        const drawn = await SideParts(page);
+        const scale = (drawn.screen.x - drawn.panel.x) / screen;
+        const at = {
+          "panel glass": drawn.lens.from, "screen glass": drawn.lens.to, H: drawn["principal-plane"].x,
+          "H′": drawn["screen-principal-plane"].x, F: drawn["focal-point"].x, "F′": drawn["screen-focal-point"].x,
+        };
+        for (const [part, centimetres] of Object.entries(expected))
+          Near((at[part] - drawn.panel.x) / scale, centimetres, 0.02 / scale, `${part} at ${width} px`);
+        const order = (positions) => Object.keys(positions).sort((p, q) => positions[p] - positions[q]).join(" ");
+        assert.equal(order(at), order(expected));
+        // a and c dimensioned first, g and b below them.
+        const rows = await page.$$eval("#side-view .dimension", (groups) => Object.fromEntries(groups.map((group) =>
+          [group.dataset.part, parseFloat(group.querySelector("line:last-of-type").getAttribute("y1"))])));
+        assert.ok(rows.a === rows.c && rows.a < rows.g && rows.g < rows.b, JSON.stringify(rows));
+        AssertTextsApart(await Drawn(page), `${name} at ${width}`);
+        await Close(page);
+      }
+    });
+  }
+
+  // The lamp 2 cm before the collimator's gap: the lamp at -(d + u), the
+  // collimator at -d, the pupil where the lamp placed for it forms its image.
+  const Engine = { "panel-diagonal": "38.1", "f-number": "4.5", "glass-screen": "300", ...Lenses[0][1],
+    "lamp-size": "5mm", "lamp-kind": "led", "collimator-fresnel": "22cm", "field-fresnel": "32cm", "fresnel-gap": "2cm",
+    mirror: "60cm:45:0.97" };
+  test("a light engine's lamp, Fresnels, pupil, lamp image and mirror stand where the command puts them", async () => {
+    const placed = Plan(Engine).solutions[0];
+    const pupil = placed.illumination.lamp_image_distance_cm;
+    for (const [u, units, languages] of [["25cm", "cm", ["en-GB"]], ["18cm", "mm", ["de-DE"]], ["40cm", "m", ["en-GB"]],
+      [undefined, "cm", ["de-DE"]], ["10cm", "cm", ["de-DE"]]]) {
+      const plan = u ? { ...Engine, "lamp-fresnel": u } : Engine;
+      const answer = Plan(plan).solutions[0];
+      const page = await OpenPage(`${Fragment(plan)}&unit=${units}`, { languages, width: 390, height: 844 });
+      const drawn = await SideParts(page);
+      const screen = answer.panel_glass_cm + answer.lens.length_cm + answer.glass_screen_cm;
+      const scale = (drawn.screen.x - drawn.panel.x) / screen;
+      const from = (x) => (x - drawn.panel.x) / scale;
+      const lampFresnel = answer.illumination.lamp_fresnel_cm;
+      Near(from(drawn.lamp.x), -(2 + lampFresnel), 0.02 / scale, "the lamp");
+      Near(from(drawn.collimator.x), -2, 0.02 / scale, "the collimator");
+      assert.ok(drawn["field-fresnel"].x < drawn.panel.x, "the field Fresnel just before the panel");
+      const german = languages[0] === "de-DE" ? SideViewGerman() : new Map();
+      const words = (source) => german.get(source) ?? source;
+      const image = answer.illumination.lamp_image_distance_cm;
+      if (image === undefined) {
+        // Within the condenser's focal length: no image, and the window's note.
+        assert.equal(drawn["lamp-image"], undefined);
+        assert.equal(drawn.notes.join(" "),
+          words("The lamp stands inside the condenser's focal length: it forms no image."));
+        await Close(page);
+        continue;
+      }
+      Near(from(drawn.pupil.x), pupil, 0.02 / scale, "the pupil");
+      Near(2 * drawn.pupil.half / scale, answer.illumination.lens_pupil_diameter_cm, 0.02 / scale, "the pupil's size");
+      Near(from(drawn["lamp-image"].x), image, 0.02 / scale, "the lamp's image");
+      // The mirror crosses the axis 60 cm beyond the screen-side glass, its
+      // far part above it.
+      const mirror = drawn["mirror-1"];
+      const crossing = mirror.x1 + (mirror.x2 - mirror.x1) * (drawn.axis - mirror.y1) / (mirror.y2 - mirror.y1);
+      Near(from(crossing), answer.panel_glass_cm + answer.lens.length_cm + 60, 0.05 / scale, "the mirror");
+      Near(Math.hypot(mirror.x2 - crossing, mirror.y2 - drawn.axis) / scale, answer.mirrors[0].far_part_cm, 0.05 / scale,
+        "the mirror's far part");
+
+      // The note as the window writes it: the miss with three significant
+      // digits in the page's unit, or in the pupil.
+      const miss = image - pupil;
+      const centimetres = { cm: 1, mm: 0.1, m: 100 }[units];
+      const number = (value) => value.toPrecision(3).replace(".", german.size ? "," : ".") + "\u00a0" + units;
+      const note = Math.abs(miss) < 0.01 ? words("The lamp's image lands in the lens's pupil.")
+        : words(miss < 0 ? "The lamp's image lands %1 before the lens's pupil."
+          : "The lamp's image lands %1 beyond the lens's pupil.").replace("%1", number(Math.abs(miss) / centimetres));
+      assert.equal(drawn.notes.join(" "), note, `u = ${u}`);
+      assert.match(await page.$eval("#side-view-desc", (desc) => desc.textContent), new RegExp(note.replace(/[.()]/g, "\\$&")));
+      AssertTextsApart(await Drawn(page), `u = ${u}`);
+      await Close(page);
+    }
+  });
+
+  test("without a light engine the field Fresnel's guide stands at the panel, its focal length rounded as the window does", async () => {
+    const plan = { "panel-diagonal": "25.4", "focal-length": "31.5", "lens-screen": "335" };
+    const guide = Plan(plan).solutions[0].field_fresnel_focal_length_cm / 100;
+    const page = await OpenPage(`${Fragment(plan)}&unit=m`, { languages: ["de-DE"], width: 390, height: 844 });
+    const drawn = await SideParts(page);
+    assert.ok(drawn.guide.x < drawn.panel.x && drawn.guide.y1 < drawn.panel.y1, "the guide before the panel, beyond its ends");
+    const german = SideViewGerman();
+    const number = guide.toPrecision(3).replace(".", ",") + "\u00a0m";
+    assert.deepEqual(drawn.notes, [german.get("field Fresnel at the panel: f ≈ %1").replace("%1", number)]);
+    assert.match(await page.$eval("#side-view-desc", (desc) => desc.textContent),
+      new RegExp(german.get("Field Fresnel focal length about %1.").replace("%1", number).replace(".", "\\.")));
+    await Close(page);
+  });
+
+  test("a tilted plan's keystone is drawn in the corner with the command's widths and height", async () => {
+    for (const tilt of ["8", "-12"]) {
+      const plan = { ...FullPlan, tilt };
+      const keystone = Plan(plan).solutions[0].tilt;
+      const page = await OpenPage(Fragment(plan), { languages: ["en-GB"], width: 390, height: 844 });
+      const [topLeft, topRight, bottomRight, bottomLeft] = (await SideParts(page)).keystone;
+      const [topWidth, bottomWidth] = [topRight[0] - topLeft[0], bottomRight[0] - bottomLeft[0]];
+      Near(topWidth / bottomWidth, keystone.top_width_cm / keystone.bottom_width_cm, 0.002, `the ratio at ${tilt}°`);
+      Near((bottomRight[1] - topRight[1]) / bottomWidth, keystone.picture_height_on_screen_cm / keystone.bottom_width_cm, 0.005,
+        `the height at ${tilt}°`);
+      assert.match(await page.$eval("#side-view-desc", (desc) => desc.textContent),
+        new RegExp(`Tilted, the picture is ${keystone.top_width_cm.toFixed(2)}\u00a0cm wide at the top, ` +
+          `${keystone.bottom_width_cm.toFixed(2)}\u00a0cm at the bottom`));
+      AssertTextsApart(await Drawn(page), `tilt ${tilt}`);
+      await Close(page);
+    }
+  });
+});
+
 // The planner's names of its figures and fields, in English or German, from
 // the desktop's translation file.
 function DesktopNames(language) {

@@ -255,5 +255,30 @@ TEST(PlannerValueText, RoundedTextsOfShortValuesArePadded)
     }
 }
 
+// A length read rather than measured off shows three significant digits,
+// never fewer decimals than two below the unit's, nor more than six.
+TEST(PlannerValueText, RoundedLengthsShowThreeDigitsAndTheUnitsLeast)
+{
+    struct Case {
+        double value;
+        int unitDecimals;
+        std::string text;
+    };
+    for (const Case& rounded : {
+             Case{9.7512, 2, "9.75"},           // cm: three digits
+             Case{97.512, 1, "97.5"},           // mm
+             Case{0.097512, 4, "0.0975"},       // m: three digits, more than the least two
+             Case{0.5, 4, "0.500"},             // m: three digits of a round value
+             Case{1234.4, 2, "1234"},           // cm: all the integer digits, no fewer than none
+             Case{1234.4, 4, "1234.40"},        // m: two decimals below the unit's four
+             Case{0.0000001234, 2, "0.000000"}, // six decimals at most
+         }) {
+        EXPECT_EQ(planner::PlainText(rounded.value,
+                                     planner::RoundedLengthDecimals(rounded.value, rounded.unitDecimals)),
+                  rounded.text)
+            << rounded.value << " with " << rounded.unitDecimals;
+    }
+}
+
 } // namespace
 } // namespace skarvel::test

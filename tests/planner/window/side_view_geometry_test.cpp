@@ -5,7 +5,7 @@
 // apart and inside the view in English and German at the sizes a window gives.
 #include "planner/texts/translation.h"
 #include "planner/window/side_view.h"
-#include "planner/window/side_view_geometry.h"
+#include "planner/output/side_view_geometry.h"
 
 #include "tests/planner/window/drawn_plans.h"
 

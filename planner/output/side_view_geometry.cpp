@@ -1,13 +1,19 @@
-#include "planner/window/side_view_geometry.h"
+#include "planner/output/side_view_geometry.h"
 
 #include "planner/model/condenser.h"
-#include "planner/window/side_view_layout.h"
+#include "planner/model/panel.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace skarvel::planner {
 namespace {
+
+// Without a panel diagonal the panel is drawn this high relative to its
+// distance from the lens, which keeps the rays' angles readable.
+constexpr double NominalPanelHeightPerPanelLens = 0.4;
+// Without an f-number the lens is drawn as high as the panel.
+constexpr double NominalLensHeightPerPanelHeight = 1.0;
 
 // The lens stands in air with its principal planes at its glass only when
 // t = 0 and pf = sf = f.
@@ -63,6 +69,18 @@ LightPathGeometry LightPathOf(const DrawnPlan& plan, const SideViewGeometry& len
 }
 
 } // namespace
+
+SideViewHeights HeightsOf(const DrawnPlan& plan)
+{
+    const Solution& solution = plan.solution;
+    SideViewHeights heights;
+    heights.panel = plan.panelDiagonal ? PanelHeight(*plan.panelDiagonal, plan.aspect)
+                                       : NominalPanelHeightPerPanelLens * solution.panelLens;
+    heights.screen = solution.picture ? solution.picture->height : solution.magnification * heights.panel;
+    heights.lens =
+        plan.fNumber ? solution.focalLength / *plan.fNumber : NominalLensHeightPerPanelHeight * heights.panel;
+    return heights;
+}
 
 SideViewGeometry GeometryOf(const DrawnPlan& plan)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "planner/window/drawn_plan.h"
+#include "planner/output/drawn_plan.h"
 
 #include <optional>
 #include <vector>
@@ -8,8 +8,19 @@
 // Where each part of the projector stands along the optical axis, in
 // centimetres from the panel (positive toward the screen), as the side view
 // draws it: the lens's glasses, principal planes and focal points, and the
-// light path from the lamp through the condenser to the lamp's image.
+// light path from the lamp through the condenser to the lamp's image. The
+// window's side view and the web page's both draw from it.
 namespace skarvel::planner {
+
+// The heights drawn, in centimetres: the panel and the picture as they are
+// when the panel is known, otherwise a nominal panel with the picture
+// magnified from it; the lens with its aperture f/N when the f-number is known.
+struct SideViewHeights {
+    double panel = 0.0;
+    double lens = 0.0;
+    double screen = 0.0;
+};
+SideViewHeights HeightsOf(const DrawnPlan& plan);
 
 // A fold mirror as a mark on the unfolded path: its line crosses the axis at
 // x, tilted by its angle of incidence from the screen's plane, farPart on the
@@ -63,5 +74,9 @@ struct SideViewGeometry {
 };
 
 SideViewGeometry GeometryOf(const DrawnPlan& plan);
+
+// The lamp's image counts as in the pupil when it stands within this many
+// centimetres of it, a tenth of a millimetre: closer than any builder sets a lamp.
+inline constexpr double LampImageLandsWithin = 0.01;
 
 } // namespace skarvel::planner
