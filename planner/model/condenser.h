@@ -2,6 +2,7 @@
 
 #include "planner/model/lens.h"
 
+#include <cstddef>
 #include <optional>
 
 // The condenser: the Fresnel lenses that carry the lamp's light through the
@@ -29,6 +30,7 @@ enum class LampKind : unsigned char {
     // A flat LED chip, a Lambertian emitter.
     FlatLed,
 };
+inline constexpr std::size_t LampKindCount = static_cast<std::size_t>(LampKind::FlatLed) + 1;
 
 struct Condenser {
     // fc, the Fresnel next to the lamp; none for a single condenser.

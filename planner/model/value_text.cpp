@@ -326,15 +326,26 @@ Read<std::vector<Mirror>> ReadMirrors(std::string_view text)
     }
 }
 
+std::string_view LampKindWord(LampKind kind)
+{
+    switch (kind) {
+    case LampKind::Arc:
+        return "arc";
+    case LampKind::FlatLed:
+        return "led";
+    }
+    return {};
+}
+
 Read<LampKind> ReadLampKind(std::string_view text)
 {
     std::string lower(Trimmed(text));
     for (char& c : lower)
         c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (lower == "arc")
-        return {LampKind::Arc};
-    if (lower == "led")
-        return {LampKind::FlatLed};
+    for (std::size_t index = 0; index < LampKindCount; ++index) {
+        if (lower == LampKindWord(static_cast<LampKind>(index)))
+            return {static_cast<LampKind>(index)};
+    }
     return Failed<LampKind>(lower.empty() ? TextError::Empty : TextError::NotANumber);
 }
 

@@ -73,7 +73,10 @@ Read<Mirror> ReadMirror(std::string_view text);
 // between them (the comma is a decimal mark); empty text is no mirror.
 Read<std::vector<Mirror>> ReadMirrors(std::string_view text);
 
-// "arc" or "led", in any case.
+// The command's word for a lamp's kind, which plan and parts files keep too:
+// "arc" or "led".
+std::string_view LampKindWord(LampKind kind);
+// A lamp kind's word, in any case.
 Read<LampKind> ReadLampKind(std::string_view text);
 
 // The shortest text that reads back to the same double, with "." as mark,

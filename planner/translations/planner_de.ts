@@ -1767,6 +1767,18 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Projector tilted up from level in degrees (down is negative), for the keystone; optional</source>
         <translation>Neigung des Projektors nach oben in Grad (nach unten negativ), für die Trapezverzerrung, optional</translation>
     </message>
+    <message>
+        <source>Arc lamp</source>
+        <translation>Bogenlampe</translation>
+    </message>
+    <message>
+        <source>Flat LED</source>
+        <translation>Flache LED</translation>
+    </message>
+    <message>
+        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
+        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
+    </message>
 </context>
 <context>
     <name>PlannerHelp</name>
@@ -1849,6 +1861,37 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Choose how you know the lens. A thin lens needs its focal length alone. A data sheet adds the lens&apos;s length and its two focus distances, and the distances to its glass follow. A lens you measured gives its focal length from the two focus distances and a small lamp&apos;s sharp picture: “How to measure…” shows the three steps. A prescription, a text file of the surfaces with radius, thickness and index in millimetres, one a line, is traced for all of it. The other ways&apos; rows keep what you typed in them, unused.</source>
         <translation>Wählen Sie, wie Sie das Objektiv kennen. Eine dünne Linse braucht nur ihre Brennweite. Ein Datenblatt fügt die Baulänge und die beiden Brennpunktweiten hinzu, und die Abstände zum Glas folgen. Ein vermessenes Objektiv ergibt seine Brennweite aus den beiden Brennpunktweiten und dem scharfen Bild einer kleinen Lampe: „So wird gemessen…“ zeigt die drei Schritte. Flächendaten, eine Textdatei der Flächen mit Radius, Dicke und Brechzahl in Millimetern, eine je Zeile, ergeben durch eine Strahlrechnung alles Übrige. Die Zeilen der anderen Arten behalten, was Sie eingegeben haben, ungenutzt.</translation>
+    </message>
+</context>
+<context>
+    <name>PlannerParts</name>
+    <message>
+        <source>The plan has none of this part&apos;s values to save yet.</source>
+        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Save as Part</source>
+        <translation>Als Bauteil speichern</translation>
+    </message>
+    <message>
+        <source>Name of the part in your parts file:</source>
+        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
+    </message>
+    <message>
+        <source>Cannot read your parts file %1: %2</source>
+        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
+        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for your parts file</source>
+        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the part in %1: %2</source>
+        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
@@ -2243,6 +2286,37 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     </message>
 </context>
 <context>
+    <name>skarvel::planner::MirrorList</name>
+    <message>
+        <source>Distance (cm)</source>
+        <translation>Abstand (cm)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Reflexionsgrad</translation>
+    </message>
+    <message>
+        <source>Add mirror</source>
+        <translation>Spiegel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a fold mirror, up to four</source>
+        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
+    </message>
+    <message>
+        <source>Remove mirror</source>
+        <translation>Spiegel entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen mirror, or the last</source>
+        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
+    </message>
+</context>
+<context>
     <name>skarvel::planner::PlanChart</name>
     <message>
         <source>Enter two set-up values to see the chart.</source>
@@ -2474,18 +2548,6 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>How to measure the lens</source>
         <translation>So wird das Objektiv vermessen</translation>
-    </message>
-    <message>
-        <source>Arc lamp</source>
-        <translation>Bogenlampe</translation>
-    </message>
-    <message>
-        <source>Flat LED</source>
-        <translation>Flache LED</translation>
-    </message>
-    <message>
-        <source>An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴</source>
-        <translation>Eine Bogenlampe, deren Licht zu den Ecken mit cos³ abfällt, oder eine flache LED, mit cos⁴</translation>
     </message>
     <message>
         <source>Fold mirrors, up to four, each with its distance from the screen-side glass, its angle of incidence and its reflectance: 0.97 for a front-surface mirror, about 0.8 for an ordinary one, which shows a ghost picture; optional</source>
@@ -2926,68 +2988,6 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>&amp;Workshop Table Step</source>
         <translation>&amp;Werkstatttabelle: Schrittweite</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerParts</name>
-    <message>
-        <source>The plan has none of this part&apos;s values to save yet.</source>
-        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
-    </message>
-    <message>
-        <source>Save as Part</source>
-        <translation>Als Bauteil speichern</translation>
-    </message>
-    <message>
-        <source>Name of the part in your parts file:</source>
-        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
-    </message>
-    <message>
-        <source>Cannot read your parts file %1: %2</source>
-        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
-        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1 for your parts file</source>
-        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Cannot save the part in %1: %2</source>
-        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>skarvel::planner::MirrorList</name>
-    <message>
-        <source>Distance (cm)</source>
-        <translation>Abstand (cm)</translation>
-    </message>
-    <message>
-        <source>Angle (°)</source>
-        <translation>Winkel (°)</translation>
-    </message>
-    <message>
-        <source>Reflectance</source>
-        <translation>Reflexionsgrad</translation>
-    </message>
-    <message>
-        <source>Add mirror</source>
-        <translation>Spiegel hinzufügen</translation>
-    </message>
-    <message>
-        <source>Adds a fold mirror, up to four</source>
-        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
-    </message>
-    <message>
-        <source>Remove mirror</source>
-        <translation>Spiegel entfernen</translation>
-    </message>
-    <message>
-        <source>Removes the chosen mirror, or the last</source>
-        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
     </message>
 </context>
 </TS>

@@ -109,8 +109,9 @@
       input.id = "field-" + field.key;
       input.name = field.option;
       if (field.kind === "choice") {
-        // The choices as the command takes them ("arc|led").
-        for (const choice of field.value_name.split("|")) input.append(new Option(choice, choice));
+        // Each choice by the command's word, which the plan keeps, named as
+        // the window names it.
+        for (const choice of field.choices) input.append(new Option(choice.name, choice.value));
       } else {
         input.type = "text";
         input.autocomplete = "off";
@@ -478,8 +479,8 @@
         }
       } else if (field.kind === "choice") {
         // An empty text is the model's default, the first choice.
-        const choices = field.value_name.split("|");
-        input.value = choices.find((choice) => choice === state.texts[field.key].trim().toLowerCase()) ?? choices[0];
+        const typed = state.texts[field.key].trim().toLowerCase();
+        input.value = (field.choices.find((choice) => choice.value === typed) ?? field.choices[0]).value;
       } else if (input.value !== state.texts[field.key]) {
         input.value = state.texts[field.key];
       }
@@ -751,6 +752,8 @@
     for (const field of fields) {
       labels.get(field.key).textContent = WithoutMnemonic(Translate(FormContext, field.label));
       inputs.get(field.key).title = Translate(FormContext, field.description);
+      for (const [at, choice] of (field.choices ?? []).entries())
+        inputs.get(field.key).options[at].textContent = Translate(FormContext, choice.name);
     }
     Show();
   }

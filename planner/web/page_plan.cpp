@@ -13,6 +13,7 @@
 #include "planner/web/page_figures.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/lamp_kind_words.h"
 #include "planner/words/lens_rows.h"
 #include "planner/words/messages.h"
 
@@ -359,6 +360,12 @@ std::string FieldTableJson()
                           {"value_name", row.valueName},
                           {"symbol", SymbolOf(row)},
                           {"name", FieldName(row.field)}});
+        if (row.field == Field::LampKind) {
+            Json& choices = fields.back()["choices"];
+            for (const LampKindName& kind : LampKindNames)
+                choices.push_back({{"value", LampKindWord(kind.kind)}, {"name", kind.name}});
+            fields.back()["description"] = LampKindChoiceDescription;
+        }
     }
     Json groups = Json::array();
     for (std::size_t group = 0; group < FieldGroupCount; ++group)

@@ -59,7 +59,7 @@ Part PartOfPlan(PartKind kind, const std::string& name, const PlanInput& input, 
     case PartKind::Lamp:
         Add(part, Field::LampLumens, input.lampLumens, false);
         Add(part, Field::LampSize, light.lampSize, true);
-        Add(part, Field::LampKind, light.lampKind == LampKind::FlatLed ? "led" : "arc");
+        Add(part, Field::LampKind, std::string(LampKindWord(light.lampKind)));
         Add(part, Field::LampWatts, light.lampWatts, false);
         break;
     case PartKind::Fresnel:

@@ -1,6 +1,7 @@
 #include "planner/window/plan_form.h"
 
 #include "common/delivery.h"
+#include "planner/model/value_text.h"
 #include "planner/window/field_unit_text.h"
 #include "planner/window/given_lock_icon.h"
 #include "planner/window/measuring_guide.h"
@@ -9,6 +10,7 @@
 #include "planner/window/number_format.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prescription_panel.h"
+#include "planner/words/lamp_kind_words.h"
 #include "planner/words/lens_rows.h"
 
 #include <QButtonGroup>
@@ -623,11 +625,10 @@ void PlanForm::OnTextChanged(Field input)
 // kinds mean.
 QComboBox* PlanForm::MakeLampKindCombo(const InputRow& row, QWidget* parent)
 {
-    const QString description =
-        tr("An arc lamp, whose light falls off as cos³ to the corners, or a flat LED, as cos⁴");
+    const QString description = FormText(LampKindChoiceDescription);
     lampKindCombo_ = new QComboBox(parent);
-    lampKindCombo_->addItem(tr("Arc lamp"), QStringLiteral("arc"));
-    lampKindCombo_->addItem(tr("Flat LED"), QStringLiteral("led"));
+    for (const LampKindName& kind : LampKindNames)
+        lampKindCombo_->addItem(FormText(kind.name), QString::fromUtf8(LampKindWord(kind.kind)));
     lampKindCombo_->setObjectName(QString::fromLatin1(row.objectName));
     lampKindCombo_->setAccessibleName(InputName(row.field));
     lampKindCombo_->setAccessibleDescription(description);

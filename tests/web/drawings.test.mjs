@@ -439,6 +439,14 @@ describe("the results and the controls", () => {
     await page.select('select[name="lamp-kind"]', "led");
     assert.ok(await page.$("#result-etendue_ratio"), "an LED has an étendue ratio");
     assert.match(await page.evaluate(() => location.hash), /lamp-kind=led/);
+    // Named as the window names the kinds, in the page's language; the
+    // command's word stays the value.
+    const kinds = () => page.$$eval('select[name="lamp-kind"] option', (options) =>
+      options.map((option) => `${option.value}=${option.textContent}`).join(" "));
+    assert.equal(await kinds(), "arc=Arc lamp led=Flat LED");
+    await page.select("#language", "de");
+    assert.equal(await kinds(), "arc=Bogenlampe led=Flache LED");
+    await page.select("#language", "en");
 
     for (let count = 1; count <= 4; ++count) await page.click("#mirror-list .add");
     assert.ok(await page.$eval("#mirror-list .add", (button) => button.disabled), "four mirrors at most");
