@@ -2053,6 +2053,34 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
 <context>
     <name>PlannerWeb</name>
     <message>
+        <source>Point at the chart, or use the arrow keys, to read its figures.</source>
+        <translation>Zeigen Sie auf das Diagramm oder nutzen Sie die Pfeiltasten, um seine Werte abzulesen.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures at a point</source>
+        <translation>Die Werte des Diagramms an einer Stelle</translation>
+    </message>
+    <message>
+        <source>%1 is saved in the parts file %2, which the browser downloads: put it where the planner looks for your parts.</source>
+        <translation>%1 ist in der Bauteildatei %2 gespeichert, die der Browser herunterlädt: Legen Sie sie dorthin, wo der Planer Ihre Bauteile sucht.</translation>
+    </message>
+    <message>
+        <source>The part needs a name.</source>
+        <translation>Das Bauteil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Save and download</source>
+        <translation>Speichern und herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
         <source>Copy link</source>
         <translation>Link kopieren</translation>
     </message>
@@ -2930,6 +2958,10 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
 </context>
 <context>
     <name>PlannerParts</name>
+    <message>
+        <source>The part&apos;s name or values would damage your parts file: the part is not saved.</source>
+        <translation>Name oder Werte des Bauteils würden Ihre Bauteildatei beschädigen: Das Bauteil wird nicht gespeichert.</translation>
+    </message>
     <message>
         <source>The plan has none of this part&apos;s values to save yet.</source>
         <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
