@@ -244,9 +244,10 @@ const SkarvelDrawings = (() => {
   // read-out: a mark there on both curves and a label beside it with what
   // text.readoutAt(centimetres) gives ({text, at: [b, size, g]}), under the
   // pointer or a finger, and for the keyboard once the chart has the focus
-  // (the arrow keys move the mark, Home and End go to the axis's ends). The
-  // label is a polite status, so that a screen reader says it. chart: the
-  // plot's geometry as the chart drew it, or null for no chart.
+  // (from the plan's distance; the arrow keys move the mark, Home and End go
+  // to the axis's ends). The label is a polite status, so that a screen
+  // reader says it. chart: the plot's geometry as the chart drew it, or null
+  // for no chart.
   const readouts = new WeakMap();
   function Readout(svg, chart, text) {
     let readout = readouts.get(svg);
@@ -328,7 +329,7 @@ const SkarvelDrawings = (() => {
       if (event.pointerType !== "touch" && document.activeElement !== svg) readout.Hide();
     });
     svg.addEventListener("focus", () => {
-      if (readout.chart) readout.Show(readout.b ?? readout.chart.plan);
+      if (readout.chart) readout.Show(readout.chart.plan);
     });
     svg.addEventListener("blur", () => {
       if (!readout.pointer) readout.Hide();

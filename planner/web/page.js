@@ -387,7 +387,8 @@
     }
     const fileName = userParts ? userParts.name : "parts";
     userParts = { name: fileName, text: saved.text };
-    Download(saved.text, fileName, "text/plain;charset=utf-8");
+    // Not as text, which a browser would give a ".txt" the command does not look for.
+    Download(saved.text, fileName, "application/octet-stream");
     TakeParts(Ask("skarvel_parts", saved.text));
     status.textContent = Put(Translate("PlannerWeb", table.words.part_saved), [saved.name, fileName]);
     saveDialog.close();
