@@ -102,7 +102,7 @@ const SkarvelMeasuring = (() => {
     const width = Math.max(Math.round(svg.parentElement.clientWidth) || 480, 240);
     const across = width >= 480;
     const band = across ? width / 3 : width;
-    const bandHeight = across ? Math.max(band, 180) : Math.max(150, Math.round(width * 0.5));
+    const bandHeight = across ? Math.max(Math.round(band * 0.8), 180) : Math.max(150, Math.round(width * 0.5));
     const height = across ? bandHeight : 3 * bandHeight;
     svg.replaceChildren();
     svg.setAttribute("viewBox", `0 0 ${width} ${height}`);
