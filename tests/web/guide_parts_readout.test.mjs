@@ -303,12 +303,17 @@ test("axe finds no violation with the guide and the save dialog open, and screen
           return { x: rect.left + rect.width * 0.7, y: rect.top + rect.height * 0.4 };
         });
         await page.mouse.move(box.x, box.y);
+        assert.equal(await page.$eval("#chart-readout", (label) => label.hidden), false);
+        assert.ok(await page.evaluate((most) => document.documentElement.scrollWidth <= most, width),
+          "no sideways scrolling with the read-out");
         if (shots) await page.screenshot({ path: join(shots, `readout-${languages[0]}-${width}.png`) });
 
         await page.$eval("#save-part-lens", (button) => button.scrollIntoView({ block: "center" }));
         await page.click("#save-part-lens");
         await page.keyboard.press("Enter");
         await Axe(page);
+        assert.ok(await page.evaluate((most) => document.documentElement.scrollWidth <= most, width),
+          "no sideways scrolling with the save dialog");
         if (shots) await page.screenshot({ path: join(shots, `save-part-${languages[0]}-${width}.png`) });
         await page.keyboard.press("Escape");
         await Close(page);
