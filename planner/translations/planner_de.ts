@@ -1852,6 +1852,41 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     </message>
 </context>
 <context>
+    <name>PlannerParts</name>
+    <message>
+        <source>The part&apos;s name or values would damage your parts file: the part is not saved.</source>
+        <translation>Name oder Werte des Bauteils würden Ihre Bauteildatei beschädigen: Das Bauteil wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The plan has none of this part&apos;s values to save yet.</source>
+        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Save as Part</source>
+        <translation>Als Bauteil speichern</translation>
+    </message>
+    <message>
+        <source>Name of the part in your parts file:</source>
+        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
+    </message>
+    <message>
+        <source>Cannot read your parts file %1: %2</source>
+        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
+        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1 for your parts file</source>
+        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot save the part in %1: %2</source>
+        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>PlannerPrompts</name>
     <message>
         <source>Open Plan</source>
@@ -2268,6 +2303,37 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>Closes the guide; the lens&apos;s fields keep what was filled in</source>
         <translation>Schließt die Anleitung; die Felder des Objektivs behalten, was übernommen wurde</translation>
+    </message>
+</context>
+<context>
+    <name>skarvel::planner::MirrorList</name>
+    <message>
+        <source>Distance (cm)</source>
+        <translation>Abstand (cm)</translation>
+    </message>
+    <message>
+        <source>Angle (°)</source>
+        <translation>Winkel (°)</translation>
+    </message>
+    <message>
+        <source>Reflectance</source>
+        <translation>Reflexionsgrad</translation>
+    </message>
+    <message>
+        <source>Add mirror</source>
+        <translation>Spiegel hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds a fold mirror, up to four</source>
+        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
+    </message>
+    <message>
+        <source>Remove mirror</source>
+        <translation>Spiegel entfernen</translation>
+    </message>
+    <message>
+        <source>Removes the chosen mirror, or the last</source>
+        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
     </message>
 </context>
 <context>
@@ -2954,72 +3020,6 @@ Messen Sie die Baulänge des Objektivs von Glas zu Glas mit einem Lineal.</trans
     <message>
         <source>&amp;Workshop Table Step</source>
         <translation>&amp;Werkstatttabelle: Schrittweite</translation>
-    </message>
-</context>
-<context>
-    <name>PlannerParts</name>
-    <message>
-        <source>The part&apos;s name or values would damage your parts file: the part is not saved.</source>
-        <translation>Name oder Werte des Bauteils würden Ihre Bauteildatei beschädigen: Das Bauteil wird nicht gespeichert.</translation>
-    </message>
-    <message>
-        <source>The plan has none of this part&apos;s values to save yet.</source>
-        <translation>Der Plan hat noch keinen Wert dieses Bauteils zum Speichern.</translation>
-    </message>
-    <message>
-        <source>Save as Part</source>
-        <translation>Als Bauteil speichern</translation>
-    </message>
-    <message>
-        <source>Name of the part in your parts file:</source>
-        <translation>Name des Bauteils in Ihrer Bauteildatei:</translation>
-    </message>
-    <message>
-        <source>Cannot read your parts file %1: %2</source>
-        <translation>Ihre Bauteildatei %1 kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the file is lost: mend the line first.</source>
-        <translation>Ihre Bauteildatei %1 ist in Zeile %2 beschädigt. Das Bauteil wird nicht gespeichert, damit nichts von der Datei verloren geht: Berichtigen Sie zuerst die Zeile.</translation>
-    </message>
-    <message>
-        <source>Cannot make the folder %1 for your parts file</source>
-        <translation>Der Ordner %1 für Ihre Bauteildatei kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>Cannot save the part in %1: %2</source>
-        <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>skarvel::planner::MirrorList</name>
-    <message>
-        <source>Distance (cm)</source>
-        <translation>Abstand (cm)</translation>
-    </message>
-    <message>
-        <source>Angle (°)</source>
-        <translation>Winkel (°)</translation>
-    </message>
-    <message>
-        <source>Reflectance</source>
-        <translation>Reflexionsgrad</translation>
-    </message>
-    <message>
-        <source>Add mirror</source>
-        <translation>Spiegel hinzufügen</translation>
-    </message>
-    <message>
-        <source>Adds a fold mirror, up to four</source>
-        <translation>Fügt einen Umlenkspiegel hinzu, bis zu vier</translation>
-    </message>
-    <message>
-        <source>Remove mirror</source>
-        <translation>Spiegel entfernen</translation>
-    </message>
-    <message>
-        <source>Removes the chosen mirror, or the last</source>
-        <translation>Entfernt den gewählten Spiegel, sonst den letzten</translation>
     </message>
 </context>
 </TS>
