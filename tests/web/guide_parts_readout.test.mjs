@@ -87,6 +87,12 @@ test("the guide shows with a measured lens and fills its fields, which give the 
   const shown = await Results(page);
   assert.ok("focal_length" in shown && "panel_lens" in shown);
   assert.deepEqual(FiguresFaults(shown, answer.json.solutions[0]), []);
+  // The chart's read-out with the measured lens is the command's too.
+  await page.$eval("#chart", (svg) => svg.focus());
+  await page.keyboard.press("ArrowLeft");
+  AssertCommandAt(ReadoutNumbers(await page.$eval("#chart-readout", (label) => label.textContent)),
+    { ...MeasuredOptions, "panel-diagonal": "30cm" });
+  await page.focus("#guide-lens_panel_focus");
   // The guide stays open beside the form until Escape, which gives the focus back.
   assert.equal(await page.$eval("#measuring-guide", (dialog) => dialog.open), true);
   await Axe(page);
