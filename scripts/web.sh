@@ -20,7 +20,8 @@ sources=(
   planner/model/*.cpp
   planner/output/chart_scale.cpp planner/output/output_keys.cpp planner/output/plan_document.cpp
   planner/output/room_sheet.cpp planner/output/side_view_geometry.cpp planner/output/unit_choice.cpp
-  planner/parts/part_fields.cpp planner/parts/parts_file.cpp
+  planner/parts/part_fields.cpp planner/parts/part_of_plan.cpp planner/parts/parts_file.cpp
+  planner/parts/parts_file_with_part.cpp
   planner/words/messages.cpp
   planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
   planner/web/binding.cpp
@@ -51,10 +52,11 @@ fi
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
-  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_malloc,_free \
+  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_skarvel_chart_values,_skarvel_saved_part,_malloc,_free \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"
 python3 planner/web/assemble.py planner/web/page.html planner/web/page.css planner/web/page.js planner/web/drawings.js \
-  "$out/planner.js" "$out/planner.wasm" "$out/catalogue.json" packaging/planner/typical.parts >"$out/skarvel-planer.html"
+  "$out/planner.js" "$out/planner.wasm" "$out/catalogue.json" packaging/planner/typical.parts \
+  planner/web/measuring.js >"$out/skarvel-planer.html"
 echo "$out/skarvel-planer.html: $(stat -c %s "$out/skarvel-planer.html") bytes"

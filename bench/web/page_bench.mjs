@@ -1,6 +1,8 @@
 // The web page's speed in Debian's headless Chromium, beside its budgets:
 // the file's size; from opening the file to the worked case solved and
-// drawn; a keystroke to every figure updated (the median of 200); and the
+// drawn; a keystroke to every figure updated (the median of 200); the
+// work of a pointer's move over the chart, whose read-out the model solves
+// at each move (the median of 100); and the
 // page's solve in WebAssembly against the same solve built natively
 // (page_solve_bench, over solve_plans.json).
 //
@@ -69,6 +71,27 @@ for (let stroke = 0; stroke < 100; ++stroke) {
 }
 await page.waitForFunction(() => window.keyTimes.length >= 200);
 Line("keystroke to the next frame, median of 200", Median(await page.evaluate(() => window.keyTimes)), "ms", 16);
+
+// The chart's read-out: the work a pointer's move takes, from before the
+// chart's listener to after it. Chromium hands moves over at a frame's
+// start, so a quarter of a frame leaves the rest of it for drawing.
+const plot = await page.$eval("#chart .frame", (frame) => {
+  frame.scrollIntoView({ block: "center" });
+  const box = frame.getBoundingClientRect();
+  return { left: box.left, top: box.top, width: box.width, height: box.height };
+});
+await page.evaluate(() => {
+  window.moveTimes = [];
+  const chart = document.getElementById("chart");
+  let start = 0;
+  chart.parentElement.addEventListener("pointermove", () => { start = performance.now(); }, true);
+  // After the chart's own listener, which solves and shows.
+  chart.addEventListener("pointermove", () => window.moveTimes.push(performance.now() - start));
+});
+for (let step = 0; step < 100; ++step)
+  await page.mouse.move(plot.left + plot.width * (0.05 + 0.9 * (step % 50) / 49), plot.top + plot.height / 2);
+await page.waitForFunction(() => window.moveTimes.length >= 100);
+Line("pointer move's read-out, median of 100", Median(await page.evaluate(() => window.moveTimes)), "ms", 4);
 
 // The same solve in the page's WebAssembly, in a module of its own.
 const wasmNanoseconds = await page.evaluate(async (states) => {

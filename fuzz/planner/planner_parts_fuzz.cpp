@@ -2,10 +2,12 @@
 // options: no crash; a refused text names its fault and a line within the
 // text and offers no part; an accepted one holds parts of distinct kind and
 // name, each of which the command applies without a usage error, and,
-// written out, reads back to the same parts, bit for bit.
+// written out, reads back to the same parts, bit for bit; a part saved into
+// it keeps the file's other parts and reads back itself.
 #include "fuzz/planner/require.h"
 #include "planner/command/command_line.h"
 #include "planner/parts/parts_file.h"
+#include "planner/parts/parts_file_with_part.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -81,5 +83,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckAccepted(read.parts);
+
+    Part saved;
+    saved.kind = PartKind::Panel;
+    saved.name = "saved";
+    saved.source = PartSource::Assumed;
+    saved.values.push_back({"panel-diagonal", "30cm", 0});
+    const PartsFileWithPart with = WithPart(text, saved, CheckPartOption);
+    Require(with.text.has_value(), "a part that a file that reads cannot take");
+    const PartsFileRead again = ReadPartsFile(*with.text, CheckPartOption);
+    Require(again.fault == PartsFault::None, "a file with a saved part that does not read");
+    const bool replaced = std::any_of(read.parts.begin(), read.parts.end(), [](const Part& part) {
+        return part.kind == PartKind::Panel && part.name == "saved";
+    });
+    Require(again.parts.size() == read.parts.size() + (replaced ? 0 : 1),
+            "a saved part that loses or adds parts");
+    Require(std::any_of(again.parts.begin(), again.parts.end(),
+                        [](const Part& part) { return part.name == "saved" && part.values.size() == 1; }),
+            "a saved part that does not read back");
     return 0;
 }

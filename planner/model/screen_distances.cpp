@@ -31,7 +31,10 @@ std::vector<DistanceSolution> SolveAtDistances(const PlanInput& plan, double foc
     PlanInput input = plan;
     input.given = {};
     input.room.reset();
-    input.Give(Field::FocalLength, focalLength);
+    // A measured or prescribed lens gives its focal length itself, and
+    // refuses another beside it.
+    if (!input.LensGivesFocalLength())
+        input.Give(Field::FocalLength, focalLength);
     std::vector<DistanceSolution> steps;
     steps.reserve(distances.size());
     for (const double distance : distances) {

@@ -21,9 +21,9 @@ std::vector<double> ScreenDistances(const Room& room, double step, std::size_t m
 // a fine step still makes a table of some pages.
 inline constexpr std::size_t MaxRoomRows = 501;
 
-// The plan solved with its focal length and each distance as lens to screen;
-// none where a distance has no solution (a room's end not beyond the lens's
-// focal length).
+// The plan solved with its focal length (a measured or prescribed lens's
+// own) and each distance as lens to screen; none where a distance has no
+// solution (a room's end not beyond the lens's focal length).
 struct DistanceSolution {
     double lensScreen = 0.0;
     Solution solution;

@@ -1893,6 +1893,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Cannot save the part in %1: %2</source>
         <translation>Das Bauteil kann nicht in %1 gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The part&apos;s name or values would damage your parts file: the part is not saved.</source>
+        <translation>Name oder Werte des Bauteils würden Ihre Bauteildatei beschädigen: Das Bauteil wird nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerPrompts</name>
@@ -2154,6 +2158,34 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>There is no part of this name: %1</source>
         <translation>Es gibt kein Bauteil dieses Namens: %1</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or use the arrow keys, to read its figures.</source>
+        <translation>Zeigen Sie auf das Diagramm oder nutzen Sie die Pfeiltasten, um seine Werte abzulesen.</translation>
+    </message>
+    <message>
+        <source>The chart&apos;s figures at a point</source>
+        <translation>Die Werte des Diagramms an einer Stelle</translation>
+    </message>
+    <message>
+        <source>%1 is saved in the parts file %2, which the browser downloads: put it where the planner looks for your parts.</source>
+        <translation>%1 ist in der Bauteildatei %2 gespeichert, die der Browser herunterlädt: Legen Sie sie dorthin, wo der Planer Ihre Bauteile sucht.</translation>
+    </message>
+    <message>
+        <source>The part needs a name.</source>
+        <translation>Das Bauteil braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>Save and download</source>
+        <translation>Speichern und herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Puts the page together as one file: the HTML with the style sheet, the
 compiled planner's script, its WebAssembly, the German catalogue, the typical
-parts file, and the page's drawings and script in place of their markers. The
+parts file, and the page's drawings, measuring guide and script in place of their markers. The
 WebAssembly, the catalogue and the parts go in gzip-compressed as base64,
 about a third of their size, which the page inflates with the browser's own
 DecompressionStream."""
@@ -21,7 +21,7 @@ def packed(path):
     return base64.b64encode(data).decode("ascii")
 
 
-def main(page, style, script, drawings, planner, wasm, catalogue, parts):
+def main(page, style, script, drawings, planner, wasm, catalogue, parts, measuring):
     html = open(page, encoding="utf-8").read()
     parts = {
         "/*STYLE*/": open(style, encoding="utf-8").read(),
@@ -30,6 +30,7 @@ def main(page, style, script, drawings, planner, wasm, catalogue, parts):
         "/*CATALOGUE*/": packed(catalogue),
         "/*PARTS*/": packed(parts),
         "/*DRAWINGS*/": inline_script(open(drawings, encoding="utf-8").read()),
+        "/*MEASURING*/": inline_script(open(measuring, encoding="utf-8").read()),
         "/*SCRIPT*/": inline_script(open(script, encoding="utf-8").read()),
     }
     for marker, text in parts.items():
@@ -42,4 +43,4 @@ def main(page, style, script, drawings, planner, wasm, catalogue, parts):
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:9])
+    main(*sys.argv[1:10])

@@ -50,4 +50,14 @@ EMSCRIPTEN_KEEPALIVE const char* skarvel_parts(const char* text)
 {
     return Kept(skarvel::planner::web::PartsJson(text));
 }
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_chart_values(const char* state)
+{
+    return Kept(skarvel::planner::web::ChartValuesJson(state));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_saved_part(const char* state)
+{
+    return Kept(skarvel::planner::web::SavedPartJson(state));
+}
 }

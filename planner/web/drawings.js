@@ -402,7 +402,10 @@ const SkarvelDrawings = (() => {
     const chart = solution && solution.drawing.chart;
     const size = Begin(svg, (width) => Math.min(Math.max(width * 0.6, 230), 340), text.chartName,
       chart ? text.chartDescription : solution ? text.beyondChart : text.noPlan);
-    if (!chart) return;
+    if (!chart) {
+      Readout(svg, null, text);
+      return;
+    }
     const unit = text.centimetres;
     const sizeUnit = chart.magnification ? 1 : unit;
     const legend = [["size", text.sizeName], ["panel-lens", text.panelLensName]];
@@ -484,6 +487,121 @@ const SkarvelDrawings = (() => {
         Add(svg, "line", { class: item.kind, x1: item.x, y1: Round(middle), x2: item.x + 22, y2: Round(middle) });
       Add(svg, "text", { x: item.x + 26, y: Round(item.y) }, item.name);
     }
+    Readout(svg, { plot, x, sizeY, panelY, unit, axis: chart.lens_screen_axis, plan: chart.plan[0] }, text);
+  }
+
+  // The chart's figures at a lens-to-screen distance, as the window's
+  // read-out: a mark there on both curves and a label beside it with what
+  // text.readoutAt(centimetres) gives ({text, at: [b, size, g]}), under the
+  // pointer or a finger, and for the keyboard once the chart has the focus
+  // (from the plan's distance; the arrow keys move the mark, Home and End go
+  // to the axis's ends). The label is a polite status, so that a screen
+  // reader says it. chart: the plot's geometry as the chart drew it, or null
+  // for no chart.
+  const readouts = new WeakMap();
+  function Readout(svg, chart, text) {
+    let readout = readouts.get(svg);
+    if (!readout) {
+      readout = ReadoutOf(svg);
+      readouts.set(svg, readout);
+    }
+    readout.chart = chart;
+    readout.text = text;
+    if (chart) svg.setAttribute("tabindex", "0");
+    else svg.removeAttribute("tabindex");
+    if (chart && readout.b !== null && (readout.pointer || document.activeElement === svg)) readout.Show(readout.b);
+    else readout.Hide();
+  }
+  function ReadoutOf(svg) {
+    const box = svg.parentElement;
+    const label = document.createElement("div");
+    label.className = "readout";
+    label.id = svg.id + "-readout";
+    label.setAttribute("role", "status");
+    label.hidden = true;
+    box.append(label);
+    const readout = { b: null, pointer: false, chart: null, text: null };
+    // The drawing's own pixels over the box's, as the page scales it.
+    const scale = () => svg.getBoundingClientRect().width / (svg.viewBox.baseVal.width || 1);
+    readout.Hide = () => {
+      svg.querySelector('[data-part="readout"]')?.remove();
+      label.hidden = true;
+      label.textContent = "";
+    };
+    readout.Show = (centimetres) => {
+      const { chart, text } = readout;
+      const value = chart && text.readoutAt && text.readoutAt(centimetres);
+      svg.querySelector('[data-part="readout"]')?.remove();
+      if (!value) {
+        readout.Hide();
+        return;
+      }
+      readout.b = value.at[0];
+      const at = chart.x(value.at[0] / chart.unit);
+      const mark = Add(svg, "g", { "data-part": "readout", class: "readout-mark" });
+      Add(mark, "line", { x1: Round(at), y1: Round(chart.plot.top), x2: Round(at), y2: Round(chart.plot.bottom) });
+      const sizeAt = chart.sizeY(value.at[1]);
+      Add(mark, "circle", { class: "size", cx: Round(at), cy: Round(sizeAt), r: 5 });
+      Add(mark, "circle", { class: "panel-lens", cx: Round(at), cy: Round(chart.panelY(value.at[2])), r: 5 });
+      if (label.textContent !== value.text) label.textContent = value.text;
+      label.hidden = false;
+      // Beside the mark, on the side with room for it, inside the box.
+      const factor = scale();
+      const offset = 12;
+      const svgLeft = svg.getBoundingClientRect().left - box.getBoundingClientRect().left;
+      let left = svgLeft + at * factor + offset;
+      if (left + label.offsetWidth > box.clientWidth) left = svgLeft + at * factor - offset - label.offsetWidth;
+      label.style.left = Math.max(0, left) + "px";
+      label.style.top = Math.max(0, Math.min(sizeAt * factor + offset, box.clientHeight - label.offsetHeight)) + "px";
+    };
+    // A pointer's lens-to-screen distance in centimetres, or none outside the plot.
+    const Under = (event) => {
+      const { chart } = readout;
+      if (!chart) return null;
+      const rect = svg.getBoundingClientRect();
+      const px = (event.clientX - rect.left) / scale();
+      const py = (event.clientY - rect.top) / scale();
+      if (px < chart.plot.left || px > chart.plot.right || py < chart.plot.top || py > chart.plot.bottom) return null;
+      const { from, to } = chart.axis;
+      return (from + (px - chart.plot.left) / (chart.plot.right - chart.plot.left) * (to - from)) * chart.unit;
+    };
+    const Follow = (event) => {
+      const centimetres = Under(event);
+      readout.pointer = centimetres !== null;
+      if (centimetres === null) readout.Hide();
+      else readout.Show(centimetres);
+    };
+    svg.addEventListener("pointermove", Follow);
+    svg.addEventListener("pointerdown", Follow);
+    svg.addEventListener("pointerleave", (event) => {
+      readout.pointer = false;
+      // A finger lifted leaves its figures showing; a mouse gone takes them.
+      if (event.pointerType !== "touch" && document.activeElement !== svg) readout.Hide();
+    });
+    svg.addEventListener("focus", () => {
+      if (readout.chart) readout.Show(readout.chart.plan);
+    });
+    svg.addEventListener("blur", () => {
+      if (!readout.pointer) readout.Hide();
+    });
+    svg.addEventListener("keydown", (event) => {
+      const { chart } = readout;
+      if (!chart) return;
+      const step = chart.axis.step / 5 * chart.unit;
+      const now = readout.b ?? chart.plan;
+      const moves = { ArrowRight: now + step, ArrowUp: now + step, ArrowLeft: now - step, ArrowDown: now - step,
+        Home: chart.axis.from * chart.unit, End: chart.axis.to * chart.unit };
+      if (event.key === "Escape") {
+        readout.Hide();
+        return;
+      }
+      if (!(event.key in moves)) return;
+      event.preventDefault();
+      const least = chart.axis.from * chart.unit;
+      const most = chart.axis.to * chart.unit;
+      readout.Show(Math.min(Math.max(moves[event.key], least), most));
+    });
+    return readout;
   }
 
   return { SideView, Chart };

@@ -224,6 +224,7 @@
     describeSelect.value = description.key;
     for (const key of describing) labels.get(key).parentElement.hidden = !description.rows.includes(key);
     prescribe.hidden = description.key !== "prescription";
+    guideRow.hidden = description.key !== "measured";
     if (prescriptionText.value !== state.prescription) prescriptionText.value = state.prescription;
     const panel = (source) => Translate(PanelContext, source);
     const read = answer.prescription;
@@ -253,6 +254,45 @@
   });
   pinRow.append(pin);
   labels.get("focal_length").parentElement.after(pinRow);
+
+  // "How to measure…" below the lens's description while it is "measured":
+  // the guide (measuring.js) in the window's words, whose "Fill in" changes
+  // the lens's fields as typing into them does.
+  const guideRow = document.createElement("div");
+  guideRow.className = "row guide";
+  const guideButton = document.createElement("button");
+  guideButton.type = "button";
+  guideButton.id = "open-guide";
+  guideButton.setAttribute("aria-haspopup", "dialog");
+  guideRow.append(guideButton);
+  describe.after(guideRow);
+  const guideDialog = document.createElement("dialog");
+  guideDialog.id = "measuring-guide";
+  document.querySelector("main").append(guideDialog);
+  function GuideWords() {
+    const guide = table.guide;
+    const said = (word) => Translate(word.context, word.source);
+    return { drawingName: said(guide.drawing_name), drawingDescription: said(guide.drawing_description),
+      stepTitles: guide.step_titles.map(said), title: said(guide.title), steps: said(guide.steps),
+      rows: guide.rows.map((row) => ({ key: row.key, name: said(row.name) })), fieldTip: said(guide.field_tip),
+      fill: WithoutMnemonic(said(guide.fill)), fillTip: said(guide.fill_tip),
+      close: Translate("PlannerWeb", table.words.close), closeTip: said(guide.close_tip) };
+  }
+  function FillMeasured(texts) {
+    for (const [key, text] of texts) {
+      const input = inputs.get(key);
+      input.value = text;
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    }
+  }
+  guideButton.addEventListener("click", () => SkarvelMeasuring.Guide(guideDialog, guideButton, GuideWords(), FillMeasured));
+  function ShowGuideWords() {
+    guideButton.textContent = Translate(WindowForm, "How to measure…");
+    guideButton.title = Translate(WindowForm, "Shows how to measure the lens with the sun, a small lamp and a ruler, " +
+      "with fields that fill the lens's fields");
+    guideButton.setAttribute("aria-label", Translate(WindowForm, "How to measure the lens"));
+    if (guideDialog.dataset.built) SkarvelMeasuring.Words(guideDialog, GuideWords());
+  }
 
   // The typical parts, read by the planner's own parts reader, offered at
   // the top of their groups as the window offers them. A chosen part's name
@@ -297,6 +337,90 @@
     }
   }
   ShowPartOptions();
+  // "Save as part…" beside each group's parts, as the window's: a name asked
+  // in a dialog, the part saved by the planner's parts writer into the
+  // user's parts file as opened (or a new one), which the browser downloads,
+  // and the part offered at once.
+  let userParts = null;
+  const saveButtons = new Map();
+  for (const { kind, select } of partSelects.values()) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.id = "save-part-" + kind.kind;
+    button.className = "save-part";
+    button.setAttribute("aria-haspopup", "dialog");
+    button.addEventListener("click", () => AskPartName(kind, button));
+    select.after(button);
+    saveButtons.set(kind.kind, { kind, button });
+  }
+  const saveDialog = document.createElement("dialog");
+  saveDialog.id = "save-part";
+  saveDialog.setAttribute("aria-labelledby", "save-part-title");
+  saveDialog.innerHTML = '<form method="dialog" novalidate><h2 id="save-part-title"></h2>' +
+    '<label for="save-part-name" id="save-part-label"></label><input type="text" id="save-part-name" ' +
+    'autocomplete="off" spellcheck="false" aria-describedby="save-part-message"><p class="message" ' +
+    'id="save-part-message" role="alert"></p><div class="buttons"><button type="submit" id="save-part-save">' +
+    '</button><button type="button" id="save-part-cancel"></button></div></form>';
+  document.querySelector("main").append(saveDialog);
+  const partName = saveDialog.querySelector("#save-part-name");
+  const partNameMessage = saveDialog.querySelector("#save-part-message");
+  let saving;
+  function AskPartName(kind, button) {
+    saving = { kind, button };
+    partName.value = "";
+    partName.removeAttribute("aria-invalid");
+    partNameMessage.textContent = "";
+    saveDialog.showModal();
+    partName.focus();
+  }
+  saveDialog.querySelector("#save-part-cancel").addEventListener("click", () => saveDialog.close());
+  saveDialog.addEventListener("close", () => saving?.button.focus());
+  saveDialog.querySelector("form").addEventListener("submit", (event) => {
+    event.preventDefault();
+    const saved = Ask("skarvel_saved_part", JSON.stringify(Object.assign({ part_kind: saving.kind.kind,
+      part_name: partName.value, parts_text: userParts ? userParts.text : "" }, state)));
+    if (saved.error) {
+      partNameMessage.textContent = saved.error.context === "PlannerWeb"
+        ? Translate("PlannerWeb", saved.error.source) : MessageText(saved.error, userParts?.name);
+      partName.setAttribute("aria-invalid", "true");
+      partName.focus();
+      return;
+    }
+    const fileName = userParts ? userParts.name : "parts";
+    userParts = { name: fileName, text: saved.text };
+    // Not as text, which a browser would give a ".txt" the command does not look for.
+    Download(saved.text, fileName, "application/octet-stream");
+    TakeParts(Ask("skarvel_parts", saved.text));
+    status.textContent = Put(Translate("PlannerWeb", table.words.part_saved), [saved.name, fileName]);
+    saveDialog.close();
+  });
+  function TakeParts(read) {
+    for (const part of read.parts) {
+      const same = library.parts.findIndex((each) => each.kind === part.kind && each.name === part.name);
+      if (same >= 0) library.parts[same] = part;
+      else library.parts.push(part);
+    }
+    ShowPartOptions();
+    ShowWords();
+  }
+  function Download(text, name, type) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type }));
+    link.download = name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+  function ShowSavePartWords() {
+    for (const { kind, button } of saveButtons.values()) {
+      button.textContent = Translate(WindowForm, "Save as part…");
+      button.title = Translate(FormContext, kind.save_tip);
+    }
+    saveDialog.querySelector("#save-part-title").textContent = Translate("PlannerParts", "Save as Part");
+    saveDialog.querySelector("#save-part-label").textContent =
+      Translate("PlannerParts", "Name of the part in your parts file:");
+    saveDialog.querySelector("#save-part-save").textContent = Translate("PlannerWeb", table.words.save_part);
+    saveDialog.querySelector("#save-part-cancel").textContent = Translate("PlannerWeb", table.words.cancel);
+  }
   // The part's texts go into its fields: a geometric one (a lens's focal
   // length) becomes the newer given, as the window makes it.
   function ChoosePart(kind, part) {
@@ -608,6 +732,7 @@
         [LengthText(values.lens_screen), magnification ? Number(values.magnification.text)
           : LengthText(values.picture_diagonal), LengthText(values.panel_lens)]));
         text.chartDescription = parts.join(" ");
+        text.readoutAt = ChartReadoutAt;
       }
     } else {
       text.sideName = side("Side view, to scale");
@@ -615,6 +740,20 @@
     }
     SkarvelDrawings.SideView(document.getElementById("side-view"), solution, text);
     SkarvelDrawings.Chart(document.getElementById("chart"), solution, text);
+  }
+
+  // The chart's read-out at a lens-to-screen distance in centimetres, in the
+  // window's words: the distance to the digits the page shows it, and the
+  // figures there solved by the model with the plan's lens.
+  function ChartReadoutAt(centimetres) {
+    const unit = unitByKey.get(state.unit);
+    const shown = parseFloat((centimetres / unit.centimetres).toFixed(unit.decimals)) * unit.centimetres;
+    const values = Ask("skarvel_chart_values", JSON.stringify(Object.assign({ lens_screen_cm: shown }, state)));
+    if (!values) return null;
+    const length = (text) => LengthText({ text });
+    const words = values.magnification ? "b = %1: M = %2, g = %3" : "b = %1: D = %2, g = %3";
+    return { at: values.at, text: Put(Translate(ChartContext, words), [length(values.lens_screen),
+      values.magnification ? Number(values.size) : length(values.size), length(values.panel_lens)]) };
   }
 
   // What the printed plan lists as its inputs, as the desktop's report does:
@@ -755,6 +894,8 @@
       for (const [at, choice] of (field.choices ?? []).entries())
         inputs.get(field.key).options[at].textContent = Translate(FormContext, choice.name);
     }
+    ShowGuideWords();
+    ShowSavePartWords();
     Show();
   }
 
@@ -948,20 +1089,16 @@
     const file = event.target.files[0];
     event.target.value = "";
     if (!file) return;
-    const read = Ask("skarvel_parts", await file.text());
+    const text = await file.text();
+    const read = Ask("skarvel_parts", text);
+    userParts = { name: file.name, text };
     const said = read.unknown_keys.map((key) =>
       Put(Translate("Planner", "%1:%2: unknown key \"%3\", left out"), [file.name, String(key.line), key.key]));
     if (read.fault)
       said.push(Put(Translate("Planner", "%1:%2: %3; the file is left out"),
         [file.name, String(read.fault.line), Translate("Planner", read.fault.source)]));
     status.textContent = said.join(" ");
-    for (const part of read.parts) {
-      const same = library.parts.findIndex((each) => each.kind === part.kind && each.name === part.name);
-      if (same >= 0) library.parts[same] = part;
-      else library.parts.push(part);
-    }
-    ShowPartOptions();
-    ShowWords();
+    TakeParts(read);
   });
   document.getElementById("save").addEventListener("click", () => {
     const text = AskText("skarvel_plan_file", JSON.stringify(state));

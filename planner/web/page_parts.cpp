@@ -19,13 +19,17 @@ using Json = nlohmann::json;
 struct KindRow {
     std::string_view group;
     std::string_view label;
+    // The tip of its "Save as part…", as the window's.
+    std::string_view saveTip;
 };
 
 constexpr std::array<KindRow, PartKindCount> KindRows = {{
-    {"panel", "Panel part"},
-    {"lens", "Lens part"},
-    {"light", "Lamp part"},
-    {"light-engine", "Fresnel part"},
+    {"panel", "Panel part",
+     "Saves the panel's diagonal, aspect ratio and resolution under a name in your parts file"},
+    {"lens", "Lens part", "Saves the lens's focal length, f-number and data under a name in your parts file"},
+    {"light", "Lamp part", "Saves the lamp's lumens, size, kind and power under a name in your parts file"},
+    {"light-engine", "Fresnel part",
+     "Saves the Fresnel beside the lamp and its diagonal under a name in your parts file"},
 }};
 
 } // namespace
@@ -36,7 +40,8 @@ std::string PartsJson(std::string_view text)
     for (std::size_t kind = 0; kind < PartKindCount; ++kind)
         kinds.push_back({{"kind", PartKindNames[kind]},
                          {"group", KindRows[kind].group},
-                         {"label", KindRows[kind].label}});
+                         {"label", KindRows[kind].label},
+                         {"save_tip", KindRows[kind].saveTip}});
     const PartsFileRead read = ReadPartsFile(text, CheckFieldOption);
     Json parts = Json::array();
     for (const Part& part : read.parts) {

@@ -7,7 +7,7 @@
 // C++ as the command's and the window's, as JSON.
 namespace skarvel::planner::web {
 
-// {"kinds": [{"kind", "option", "group", "label"}], "parts": [{"kind", "name",
+// {"kinds": [{"kind", "option", "group", "label", "save_tip"}], "parts": [{"kind", "name",
 // "source", "texts": {field key: text}}], "fault": null or {"line", "source"},
 // "unknown_keys": [{"line", "key"}]}: each kind with the form's group that
 // offers it and the words of its choice; each part with the texts its fields

@@ -5,16 +5,21 @@
 #include "planner/model/given_pair.h"
 #include "planner/model/plan.h"
 #include "planner/model/prescription_text.h"
+#include "planner/model/screen_distances.h"
 #include "planner/model/value_text.h"
 #include "planner/output/plan_document.h"
 #include "planner/output/room_sheet.h"
 #include "planner/output/unit_choice.h"
+#include "planner/parts/part_fields.h"
+#include "planner/parts/part_of_plan.h"
+#include "planner/parts/parts_file_with_part.h"
 #include "planner/web/page_drawings.h"
 #include "planner/web/page_figures.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
 #include "planner/words/lamp_kind_words.h"
 #include "planner/words/lens_rows.h"
+#include "planner/words/measuring_words.h"
 #include "planner/words/messages.h"
 
 #include <nlohmann/json.hpp>
@@ -314,6 +319,33 @@ Json SolutionJson(const PageState& state, const PlanInput& input, const Solution
     return json;
 }
 
+Json WordJson(const MeasuringWord& word)
+{
+    return {{"context", word.context}, {"source", word.source}};
+}
+
+// The measuring guide's words, as the window's guide says them.
+Json GuideJson()
+{
+    Json titles = Json::array();
+    for (const MeasuringWord& word : MeasuringStepTitles)
+        titles.push_back(WordJson(word));
+    Json rows = Json::array();
+    for (const MeasuringRow& row : MeasuringRows)
+        rows.push_back(
+            {{"key", FieldRowOf(row.field).key}, {"name", WordJson({MeasuringGuideContext, row.name})}});
+    return {{"drawing_name", WordJson(MeasuringDrawingName)},
+            {"drawing_description", WordJson(MeasuringDrawingDescription)},
+            {"step_titles", titles},
+            {"title", WordJson(MeasuringTitle)},
+            {"steps", WordJson(MeasuringSteps)},
+            {"rows", rows},
+            {"field_tip", WordJson(MeasuringFieldTip)},
+            {"fill", WordJson(MeasuringFill)},
+            {"fill_tip", WordJson(MeasuringFillTip)},
+            {"close_tip", WordJson(MeasuringCloseTip)}};
+}
+
 Json Parsed(std::string_view text)
 {
     Json json = Json::parse(text, nullptr, false);
@@ -397,6 +429,7 @@ std::string FieldTableJson()
                 {"groups", groups},
                 {"units", units},
                 {"words", words},
+                {"guide", GuideJson()},
                 {"sheet_columns", sheet},
                 {"most_mirrors", MaxMirrorCount},
                 {"givens", {FieldRowOf(initial.Order()[0]).key, FieldRowOf(initial.Order()[1]).key}}}
@@ -555,6 +588,90 @@ std::string StateOfPlanFile(std::string_view bytes)
                 {"panel_unit", RowOf(document.panelDiagonalUnit).fileKey},
                 {"solution", document.solution}}
         .dump();
+}
+
+// The chart's read-out and "Save as part…": each solves the page state as
+// SolveJson does and works on its chosen solution.
+namespace {
+
+struct SolvedState {
+    PageState state;
+    PlanInput input;
+    std::optional<Solution> solution;
+};
+
+SolvedState SolveState(const Json& json)
+{
+    SolvedState solved{StateOf(json), {}, std::nullopt};
+    if (RowOf(solved.state.description).givesFocalLength && !solved.state.givens.IsGiven(Field::FocalLength))
+        solved.state.givens.Touch(Field::FocalLength);
+    Json problems = Json::array();
+    solved.input = InputOf(solved.state, problems);
+    if (!problems.empty())
+        return solved;
+    const PlanResult result = Solve(solved.input);
+    const auto solutions = result.Solutions();
+    if (!solutions.empty())
+        solved.solution = solutions[std::min<std::size_t>(solved.state.solution, solutions.size() - 1)];
+    return solved;
+}
+
+} // namespace
+
+std::string ChartValuesJson(std::string_view stateText)
+{
+    const Json json = Parsed(stateText);
+    const SolvedState solved = SolveState(json);
+    const Json& distance = json.value("lens_screen_cm", Json());
+    if (!solved.solution || !distance.is_number())
+        return "null";
+    const std::vector<DistanceSolution> at =
+        SolveAtDistances(solved.input, solved.solution->focalLength, {distance.get<double>()});
+    if (at.empty())
+        return "null";
+    const Solution& there = at.front().solution;
+    const PageState& state = solved.state;
+    Json values;
+    values["lens_screen"] = ComputedText(state, Field::LensScreen, at.front().lensScreen);
+    values["panel_lens"] = ComputedText(state, Field::PanelLens, there.panelLens);
+    // As the chart draws it: the picture's diagonal, or the magnification
+    // where the panel is unknown.
+    values["magnification"] = !there.picture;
+    const double size = there.picture ? there.picture->diagonal : there.magnification;
+    values["size"] = ComputedText(state, there.picture ? Field::PictureDiagonal : Field::Magnification, size);
+    // The same in centimetres (the size as it is), where the marks go.
+    for (const double value : {at.front().lensScreen, size, there.panelLens})
+        values["at"].push_back(value);
+    return values.dump();
+}
+
+std::string SavedPartJson(std::string_view stateText)
+{
+    const Json json = Parsed(stateText);
+    const SolvedState solved = SolveState(json);
+    const std::string kindName = json.value("part_kind", std::string());
+    const auto kind = std::find(PartKindNames.begin(), PartKindNames.end(), kindName);
+    const std::string name = NameOfPart(json.value("part_name", std::string()));
+    const auto refused = [](const Message& message) { return Json{{"error", MessageJson(message)}}.dump(); };
+    if (kind == PartKindNames.end() || name.empty())
+        return refused({"PlannerWeb", "The part needs a name.", {}});
+    const Part part = PartOfPlan(static_cast<PartKind>(kind - PartKindNames.begin()), name, solved.input,
+                                 solved.solution ? &*solved.solution : nullptr);
+    if (part.values.empty())
+        return refused({"PlannerParts", "The plan has none of this part's values to save yet.", {}});
+    const PartsFileWithPart saved = WithPart(json.value("parts_text", std::string()), part, CheckFieldOption);
+    if (saved.partAtFault)
+        return refused({"PlannerParts",
+                        "The part's name or values would damage your parts file: the part is not saved.",
+                        {}});
+    if (!saved.text)
+        // The file's name first, which the page puts in.
+        return refused(
+            {"PlannerParts",
+             "Your parts file %1 is damaged at line %2. The part is not saved, so that nothing of the "
+             "file is lost: mend the line first.",
+             {{""}, {std::to_string(saved.line)}}});
+    return Json{{"text", *saved.text}, {"name", name}}.dump();
 }
 
 } // namespace skarvel::planner::web

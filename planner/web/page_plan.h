@@ -33,4 +33,18 @@ std::string RoomTableCsv(std::string_view state);
 std::string PlanFileOf(std::string_view state);
 std::string StateOfPlanFile(std::string_view bytes);
 
+// The chart's figures at a lens-to-screen distance, "lens_screen_cm" beside
+// the page state, solved by the model with the chosen solution's lens:
+// {"lens_screen", "size", "panel_lens"} as the texts the results show, and
+// "magnification" when the size is the magnification, and "at": the three in
+// centimetres (the magnification as it is); null where there is no real
+// picture.
+std::string ChartValuesJson(std::string_view state);
+
+// "Save as part…": the plan's values of "part_kind" (a parts file's kind
+// name) as a part named "part_name" saved into the parts file "parts_text"
+// (empty for none), as the window saves it. Answers {"text": the new file,
+// "name": the part's name as kept} or {"error": message}.
+std::string SavedPartJson(std::string_view state);
+
 } // namespace skarvel::planner::web

@@ -6,7 +6,7 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 15> PageWords = {{
+const std::array<PageWord, 22> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
@@ -22,6 +22,17 @@ const std::array<PageWord, 15> PageWords = {{
     {"mirror_reflectance", QT_TRANSLATE_NOOP("PlannerWeb", "Reflectance")},
     {"open_parts", QT_TRANSLATE_NOOP("PlannerWeb", "Open parts file…")},
     {"no_such_part", QT_TRANSLATE_NOOP("PlannerWeb", "There is no part of this name: %1")},
+    {"close", QT_TRANSLATE_NOOP("PlannerWeb", "Close")},
+    {"cancel", QT_TRANSLATE_NOOP("PlannerWeb", "Cancel")},
+    {"save_part", QT_TRANSLATE_NOOP("PlannerWeb", "Save and download")},
+    {"part_needs_name", QT_TRANSLATE_NOOP("PlannerWeb", "The part needs a name.")},
+    {"part_saved",
+     QT_TRANSLATE_NOOP("PlannerWeb",
+                       "%1 is saved in the parts file %2, which the browser downloads: put it where "
+                       "the planner looks for your parts.")},
+    {"chart_readout", QT_TRANSLATE_NOOP("PlannerWeb", "The chart's figures at a point")},
+    {"chart_keys",
+     QT_TRANSLATE_NOOP("PlannerWeb", "Point at the chart, or use the arrow keys, to read its figures.")},
 }};
 
 } // namespace skarvel::planner::web

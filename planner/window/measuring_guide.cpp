@@ -1,6 +1,9 @@
 #include "planner/window/measuring_guide.h"
 
 #include "common/delivery.h"
+#include "planner/words/measuring_words.h"
+
+#include <QCoreApplication>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -17,6 +20,11 @@
 
 namespace skarvel::planner {
 namespace {
+
+QString Said(const MeasuringWord& word)
+{
+    return QCoreApplication::translate(word.context, word.source);
+}
 
 // One step's picture in a band of the drawing, in units of the band's
 // height h: the lens a short barrel at the middle, its glasses at ±Half.
@@ -56,11 +64,8 @@ MeasuringDrawing::MeasuringDrawing(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("measuringDrawing"));
     setMinimumSize(240, 180);
-    setAccessibleName(tr("Measuring the lens"));
-    setAccessibleDescription(tr(
-        "Three sketches: the sun from the screen side focuses pf behind the panel-side glass; turned round, "
-        "sf behind the screen-side glass; a lamp X before the screen-side glass is sharp Y behind the "
-        "panel-side glass"));
+    setAccessibleName(Said(MeasuringDrawingName));
+    setAccessibleDescription(Said(MeasuringDrawingDescription));
 }
 
 QSize MeasuringDrawing::sizeHint() const
@@ -86,14 +91,13 @@ void MeasuringDrawing::paintEvent(QPaintEvent*)
     const QPen lensPen(colours.color(QPalette::Text), 1.5);
     const QPen rayPen(QColor(0xe0, 0x9b, 0x00), 1.0);
     const QPen cardPen(colours.color(QPalette::Highlight), 2.0);
-    const std::array<QString, Steps> titles = {tr("1. Sun from the screen side"), tr("2. Turned round"),
-                                               tr("3. Lamp and its picture")};
+    static_assert(MeasuringStepTitles.size() == Steps);
     for (int step = 0; step < Steps; ++step) {
         painter.save();
         painter.translate(step * band + margin, 0.0);
         painter.setPen(lensPen);
         painter.drawText(QRectF(0, 0, width, title), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-                         titles[step]);
+                         Said(MeasuringStepTitles[step]));
         painter.translate(0.0, title);
         const double middle = width / 2.0;
         const double axis = 0.45 * height;
@@ -152,43 +156,29 @@ void MeasuringDrawing::paintEvent(QPaintEvent*)
 MeasuringGuide::MeasuringGuide(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("measuringGuide"));
-    setWindowTitle(tr("Measuring the Lens"));
+    setWindowTitle(Said(MeasuringTitle));
     auto* const layout = new QVBoxLayout(this);
     layout->addWidget(new MeasuringDrawing(this), 1);
-    auto* const steps = new QLabel(
-        tr("Hold a card behind the lens in the sun and move it until the sun's picture is smallest.\n"
-           "1. With the sun on the screen side, measure from the panel-side glass to the card: pf.\n"
-           "2. Turn the lens round and measure from the screen-side glass to the card: sf.\n"
-           "3. Put a small lamp X before the screen-side glass, a few focal lengths away, and find its sharp "
-           "picture on the card: Y from the panel-side glass.\n"
-           "Measure the lens's length from glass to glass with a ruler."),
-        this);
+    auto* const steps = new QLabel(Said(MeasuringSteps), this);
     steps->setWordWrap(true);
     layout->addWidget(steps);
     auto* const form = new QFormLayout;
-    const std::array<std::pair<Field, const char*>, 5> rows = {{
-        {Field::LensPanelFocus, QT_TR_NOOP("pf, panel-side focus")},
-        {Field::LensScreenFocus, QT_TR_NOOP("sf, screen-side focus")},
-        {Field::LensLampDistance, QT_TR_NOOP("X, lamp to screen-side glass")},
-        {Field::LensLampPicture, QT_TR_NOOP("Y, panel-side glass to the lamp's picture")},
-        {Field::LensLength, QT_TR_NOOP("Lens length, glass to glass")},
-    }};
-    for (std::size_t index = 0; index < rows.size(); ++index) {
+    static_assert(MeasuringRows.size() == std::tuple_size_v<decltype(fields_)>);
+    for (std::size_t index = 0; index < MeasuringRows.size(); ++index) {
         auto* const edit = new QLineEdit(this);
-        const QString name = tr(rows[index].second);
+        const QString name = QCoreApplication::translate(MeasuringGuideContext, MeasuringRows[index].name);
         edit->setAccessibleName(name);
-        edit->setToolTip(tr("In the window's unit, or with its own (\"35 mm\")"));
+        edit->setToolTip(Said(MeasuringFieldTip));
         edit->setObjectName(QStringLiteral("guideEdit%1").arg(index));
         form->addRow(name, edit);
-        fields_[index] = {rows[index].first, edit};
+        fields_[index] = {MeasuringRows[index].field, edit};
     }
     layout->addLayout(form);
     auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* const fill = buttons->addButton(tr("&Fill in the lens fields"), QDialogButtonBox::ApplyRole);
+    QPushButton* const fill = buttons->addButton(Said(MeasuringFill), QDialogButtonBox::ApplyRole);
     fill->setObjectName(QStringLiteral("guideFillButton"));
-    fill->setToolTip(tr("Writes the measurements into the lens's fields of the form"));
-    buttons->button(QDialogButtonBox::Close)
-        ->setToolTip(tr("Closes the guide; the lens's fields keep what was filled in"));
+    fill->setToolTip(Said(MeasuringFillTip));
+    buttons->button(QDialogButtonBox::Close)->setToolTip(Said(MeasuringCloseTip));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     connect(fill, &QPushButton::clicked, this, [this] {

@@ -1,6 +1,7 @@
 #include "planner/window/planner_window.h"
 
 #include "common/delivery.h"
+#include "planner/parts/part_of_plan.h"
 #include "planner/window/part_texts.h"
 #include "planner/window/plan_form.h"
 #include "planner/window/user_parts_file.h"
@@ -17,16 +18,6 @@ namespace {
 QString PartsText(const char* text)
 {
     return QCoreApplication::translate("PlannerParts", text);
-}
-
-// A part's name is one line of a parts file: without line breaks or other
-// control characters, and without the blanks around it.
-std::string NameOfPart(const QString& typed)
-{
-    QString name;
-    for (const QChar c : typed)
-        name += c.isPrint() ? c : QLatin1Char(' ');
-    return name.simplified().toStdString();
 }
 
 // A lens part is described the way its values describe it: by its surfaces,
@@ -75,7 +66,7 @@ void PlannerWindow::OnPartChosen(PartKind kind, const QString& name)
 
 void PlannerWindow::OnSavePart(PartKind kind)
 {
-    const std::string name = NameOfPart(prompts_->PartName(this));
+    const std::string name = NameOfPart(prompts_->PartName(this).toStdString());
     if (name.empty())
         return;
     const Part part = PartOfPlan(kind, name, session_.Input(), session_.ShownSolution());

@@ -98,5 +98,28 @@ TEST(SolveAtDistances, PanelAndPictureFollowTheThinLensAtEveryDistance)
     EXPECT_EQ(planner::SolveAtDistances(plan, f, {20.0, 300.0}).size(), 1U);
 }
 
+// A measured lens gives its own focal length at every distance, as the plan
+// does: the thin-lens equation holds between its principal planes,
+// 1/g + 1/b = 1/f, with f the plan's.
+TEST(SolveAtDistances, AMeasuredLensKeepsItsOwnFocalLength)
+{
+    planner::PlanInput plan;
+    plan.panelDiagonal = 30.0;
+    plan.lensData = {6.0, 28.0, 30.0};
+    plan.lampSighting = planner::LampSighting{200.0, 34.0};
+    plan.Give(planner::Field::LensScreen, 300.0);
+    const planner::PlanResult result = planner::Solve(plan);
+    ASSERT_TRUE(result.Solved());
+    const double f = result.Solutions()[0].focalLength;
+    const std::vector<planner::DistanceSolution> steps =
+        planner::SolveAtDistances(plan, f, {250.0, 300.0, 450.0});
+    ASSERT_EQ(steps.size(), 3U);
+    for (const planner::DistanceSolution& step : steps) {
+        EXPECT_NEAR(step.solution.focalLength, f, 1e-12);
+        EXPECT_NEAR(1.0 / step.solution.panelLens + 1.0 / step.lensScreen, 1.0 / f, 1e-12) << step.lensScreen;
+    }
+    EXPECT_NEAR(steps[1].solution.panelLens, result.Solutions()[0].panelLens, 1e-9);
+}
+
 } // namespace
 } // namespace skarvel::test

@@ -56,7 +56,12 @@ TEST(PageParts, EachPartGivesItsFieldsTexts)
     EXPECT_EQ(json["parts"][2]["texts"], (Json{{"lamp_kind", "led"}, {"lamp_size", "19mm"}}));
     // Each kind with the group that offers it, as the window groups them.
     ASSERT_EQ(json["kinds"].size(), 4U);
-    EXPECT_EQ(json["kinds"][2], (Json{{"kind", "lamp"}, {"group", "light"}, {"label", "Lamp part"}}));
+    EXPECT_EQ(json["kinds"][2],
+              (Json{{"kind", "lamp"},
+                    {"group", "light"},
+                    {"label", "Lamp part"},
+                    {"save_tip",
+                     "Saves the lamp's lumens, size, kind and power under a name in your parts file"}}));
     EXPECT_EQ(json["kinds"][3]["group"], "light-engine");
 }
 

@@ -3,13 +3,17 @@
 // sources, so the page's catalogue and the desktop's German hold every text
 // the page can show.
 
+#include "planner/web/page_parts.h"
+#include "planner/web/page_plan.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/measuring_words.h"
 #include "planner/words/messages.h"
 
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <optional>
 #include <vector>
@@ -128,6 +132,38 @@ TEST_F(WebWords, EveryMessageHasItsGerman)
         planner::DocumentRead read;
         read.error = static_cast<planner::DocumentError>(error);
         ExpectGerman(planner::DocumentErrorMessage(read));
+    }
+}
+
+// The guide's words are the window's, and so are the kinds' tips and the
+// refusals of "Save as part…", each with its German.
+TEST_F(WebWords, TheGuidesAndThePartSavingsWordsHaveTheirGerman)
+{
+    for (const planner::MeasuringWord& word :
+         {planner::MeasuringDrawingName, planner::MeasuringDrawingDescription, planner::MeasuringTitle,
+          planner::MeasuringSteps, planner::MeasuringFieldTip, planner::MeasuringFill,
+          planner::MeasuringFillTip, planner::MeasuringCloseTip})
+        EXPECT_FALSE(German(word.context, word.source).isEmpty()) << word.source;
+    for (const planner::MeasuringWord& word : planner::MeasuringStepTitles)
+        EXPECT_FALSE(German(word.context, word.source).isEmpty()) << word.source;
+    for (const planner::MeasuringRow& row : planner::MeasuringRows)
+        EXPECT_FALSE(German(planner::MeasuringGuideContext, row.name).isEmpty()) << row.name;
+    for (const auto& kind : nlohmann::json::parse(planner::web::PartsJson(""))["kinds"]) {
+        const std::string tip = kind["save_tip"];
+        EXPECT_FALSE(German("PlannerForm", tip.c_str()).isEmpty()) << tip;
+    }
+    const std::string plan = R"({"texts": {"focal_length": "31.5", "lens_screen": "300"},
+                                 "givens": ["focal_length", "lens_screen"], "unit": "cm"})";
+    for (const char* const asked :
+         {R"({"part_kind": "lens", "part_name": " \t "})", R"({"part_kind": "fresnel", "part_name": "x"})",
+          R"({"part_kind": "lens", "part_name": "x", "parts_text": "[lens]\nname = y\n"})"}) {
+        nlohmann::json state = nlohmann::json::parse(plan);
+        state.update(nlohmann::json::parse(asked));
+        const auto answer = nlohmann::json::parse(planner::web::SavedPartJson(state.dump()));
+        ASSERT_TRUE(answer.contains("error")) << asked;
+        const std::string context = answer["error"]["context"];
+        const std::string source = answer["error"]["source"];
+        EXPECT_FALSE(German(context.c_str(), source.c_str()).isEmpty()) << source;
     }
 }
 
