@@ -6,6 +6,10 @@
 const SkarvelDrawings = (() => {
   const Space = "http://www.w3.org/2000/svg";
   const FontSize = 13;
+  // The page's font's reach above and below its baseline, in its size
+  // (Liberation Sans's, which the browser's box of a text has).
+  const Ascent = 0.92 * FontSize;
+  const Descent = 0.22 * FontSize;
 
   function Add(parent, name, attributes, text) {
     const element = document.createElementNS(Space, name);
@@ -57,7 +61,7 @@ const SkarvelDrawings = (() => {
         for (const [x, baseline] of places) {
           const left = Math.max(2, Math.min(x, width - textWidth - 2));
           if (Math.abs(left - x) > textWidth / 2) continue;
-          const box = { x: left, y: baseline - FontSize * 0.8, width: textWidth, height: FontSize };
+          const box = { x: left, y: baseline - Ascent, width: textWidth, height: Ascent + Descent };
           if (box.y < 0 || !clear(box)) continue;
           boxes.push(box);
           this.labels.push({ label, x: left, y: baseline });
@@ -87,7 +91,7 @@ const SkarvelDrawings = (() => {
   const LampRadius = 0.25 * Line;
   const PrincipalReach = 1.25;
   const Tick = 4;
-  const RowStep = 2 * FontSize;
+  const RowStep = 2.2 * FontSize;
   const Keystone = { width: 3 * Line, height: 2 * Line };
 
   // The set-up to scale, as the window's side view draws it
@@ -221,7 +225,7 @@ const SkarvelDrawings = (() => {
       // Centred over or under its mark, else just beside it, else moved
       // aside by up to its width and a tick.
       const beside = TextWidth(label) / 2 + 3;
-      const [above, below] = [over - 3, under + FontSize * 0.8];
+      const [above, below] = [over - 3, under + Ascent];
       const places = [[start, above], [start, below], [start + beside, above], [start - beside, below],
         [start + beside, below], [start - beside, above]];
       for (let shift = beside + Tick; shift <= 2 * beside + Tick; shift += Tick)
@@ -266,7 +270,7 @@ const SkarvelDrawings = (() => {
       const labelWidth = TextWidth(span.label);
       const [from, to] = [Math.min(span.x1, span.x2), Math.max(span.x1, span.x2)];
       const middle = (from + to - labelWidth) / 2;
-      const under = span.y + Tick + FontSize * 0.8 + 1;
+      const under = span.y + Tick + Ascent + 1;
       const over = span.y - Tick - 3;
       const beside = span.y + FontSize * 0.35;
       const [after, before] = [[to + 2 * Tick, beside], [from - 2 * Tick - labelWidth, beside]];
