@@ -769,6 +769,38 @@ describe("printing", () => {
   }
 });
 
+describe("printing the light engine", () => {
+  const folder = shots ?? mkdtempSync(join(tmpdir(), "skarvel-print-"));
+  const Engine = { "panel-diagonal": "38.1", "f-number": "4.5", "glass-screen": "300", "focal-length": "33cm",
+    "lens-length": "12.9459cm", "lens-panel-focus": "27.217cm", "lens-screen-focus": "24.487cm", "lamp-size": "5mm",
+    "lamp-kind": "led", "collimator-fresnel": "22cm", "field-fresnel": "32cm", "fresnel-gap": "2cm", "lamp-fresnel": "25cm" };
+  for (const [format, languages] of [["A4", ["en-GB"]], ["Letter", ["de-DE"]]]) {
+    test(`on ${format} the light path prints whole on one page below its heading`, async () => {
+      const page = await OpenPage(Fragment(Engine), { languages });
+      const path = join(folder, `light-path-${format}.pdf`);
+      writeFileSync(path, await page.pdf({ format, printBackground: true }));
+      const pages = Number(execFileSync("pdfinfo", [path], { encoding: "utf8" }).match(/Pages:\s+(\d+)/)[1]);
+      const texts = Array.from({ length: pages }, (_, index) =>
+        execFileSync("pdftotext", ["-layout", "-f", String(index + 1), "-l", String(index + 1), path, "-"],
+          { encoding: "utf8" }));
+      const german = languages[0] === "de-DE";
+      const report = german ? SideViewGerman("PlannerReport") : new Map();
+      const side = german ? SideViewGerman() : new Map();
+      const heading = report.get("Light engine from the lamp to the lens, to scale") ??
+        "Light engine from the lamp to the lens, to scale";
+      const at = texts.findIndex((text) => text.includes(heading));
+      assert.ok(at >= 0, `"${heading}" is printed`);
+      // Its name at the top and its dimension and note at the bottom, after the heading on its page.
+      const below = texts[at].slice(texts[at].indexOf(heading)).replace(/\s+/g, " ");
+      for (const word of [side.get("collimator") ?? "collimator", german ? "u = 25,00 cm" : "u = 25.00 cm",
+        (side.get("The lamp's image lands %1 before the lens's pupil.") ?? "The lamp's image lands %1 before the lens's pupil.")
+          .split(" %1")[0]])
+        assert.ok(below.includes(word), `"${word}" is printed below the heading on its page`);
+      await Close(page);
+    });
+  }
+});
+
 describe("accessibility and looks", () => {
   for (const [name, languages] of [["English", ["en-GB"]], ["German", ["de-DE"]]]) {
     test(`axe finds no violation with the drawings, the results and the mirror list, in ${name}`, async () => {
