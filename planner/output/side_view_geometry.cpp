@@ -14,6 +14,8 @@ namespace {
 constexpr double NominalPanelHeightPerPanelLens = 0.4;
 // Without an f-number the lens is drawn as high as the panel.
 constexpr double NominalLensHeightPerPanelHeight = 1.0;
+// The light path alone reaches beyond its last part by this share of its length.
+constexpr double LightPathReach = 0.15;
 
 // The lens stands in air with its principal planes at its glass only when
 // t = 0 and pf = sf = f.
@@ -103,6 +105,15 @@ SideViewGeometry GeometryOf(const DrawnPlan& plan)
         geometry.left = std::min(0.0, geometry.light->lamp.value_or(0.0));
     }
     return geometry;
+}
+
+double LightPathRight(const SideViewGeometry& geometry)
+{
+    const LightPathGeometry& light = *geometry.light;
+    double last = std::max({geometry.screenGlass, geometry.screenFocalPoint, light.pupil});
+    if (light.image && *light.image < geometry.screen)
+        last = std::max(last, *light.image);
+    return std::min(geometry.screen, last + LightPathReach * (last - geometry.left));
 }
 
 } // namespace skarvel::planner

@@ -75,6 +75,13 @@ struct SideViewGeometry {
 
 SideViewGeometry GeometryOf(const DrawnPlan& plan);
 
+// Where the light path drawn alone ends, from a geometry with a light path:
+// beyond the lens's screen-side glass, F', the pupil and the lamp's image
+// (where it forms before the screen) by a share of the stretch from the
+// lamp, but not beyond the screen. The window's report and the web page draw
+// the light engine this far.
+double LightPathRight(const SideViewGeometry& geometry);
+
 // The lamp's image counts as in the pupil when it stands within this many
 // centimetres of it, a tenth of a millimetre: closer than any builder sets a lamp.
 inline constexpr double LampImageLandsWithin = 0.01;

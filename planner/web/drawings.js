@@ -6,6 +6,10 @@
 const SkarvelDrawings = (() => {
   const Space = "http://www.w3.org/2000/svg";
   const FontSize = 13;
+  // The page's font's reach above and below its baseline, in its size
+  // (Liberation Sans's, which the browser's box of a text has).
+  const Ascent = 0.92 * FontSize;
+  const Descent = 0.22 * FontSize;
 
   function Add(parent, name, attributes, text) {
     const element = document.createElementNS(Space, name);
@@ -57,7 +61,7 @@ const SkarvelDrawings = (() => {
         for (const [x, baseline] of places) {
           const left = Math.max(2, Math.min(x, width - textWidth - 2));
           if (Math.abs(left - x) > textWidth / 2) continue;
-          const box = { x: left, y: baseline - FontSize * 0.8, width: textWidth, height: FontSize };
+          const box = { x: left, y: baseline - Ascent, width: textWidth, height: Ascent + Descent };
           if (box.y < 0 || !clear(box)) continue;
           boxes.push(box);
           this.labels.push({ label, x: left, y: baseline });
@@ -87,7 +91,7 @@ const SkarvelDrawings = (() => {
   const LampRadius = 0.25 * Line;
   const PrincipalReach = 1.25;
   const Tick = 4;
-  const RowStep = 2 * FontSize;
+  const RowStep = 2.2 * FontSize;
   const Keystone = { width: 3 * Line, height: 2 * Line };
 
   // The set-up to scale, as the window's side view draws it
@@ -98,23 +102,33 @@ const SkarvelDrawings = (() => {
   // the dimensions (a and c first for a real lens), the notes below and the
   // tilted picture's outline in the corner. side: the binding's figures in
   // centimetres from the panel; text: the page's words and numbers.
-  function SideView(svg, solution, text) {
+  // lightPathOnly: the light engine drawn alone, as the desktop's report
+  // draws it, from the lamp to a little beyond the lens, the pupil and the
+  // lamp's image, larger, without the screen, b, c, the keystone and the
+  // notes but the lamp image's.
+  function SideView(svg, solution, text, lightPathOnly = false) {
     const side = solution && solution.drawing.side;
-    const size = Begin(svg, (width) => Math.min(Math.max(width * 0.42, 190), 300), text.sideName,
-      solution ? text.sideDescription : text.noPlan);
+    const alone = lightPathOnly && Boolean(side && side.light);
+    const size = Begin(svg, (width) => Math.min(Math.max(width * 0.42, 190), 300),
+      alone ? text.lightName : text.sideName, !solution ? text.noPlan : alone ? text.lightDescription
+        : text.sideDescription);
     if (!side) return;
     const width = size.width;
     const light = side.light;
     const lamp = light && light.lamp !== null;
     const guide = side.notes.some((note) => note.guide);
-    // Along the axis: from the lamp (or the panel) to the screen, with room
-    // for the Fresnel and the lamp on the left.
+    // Along the axis: from the lamp (or the panel) to the screen, or to the
+    // light path's end, with room for the Fresnel and the lamp on the left.
+    const right = alone ? side.light_path_right : side.right;
     const left = 8 + (light ? LampRadius : FresnelGap);
-    const length = side.right - side.left;
-    const mirrorHalf = light ? Math.max(0, ...light.mirrors.map((mirror) =>
-      Math.max(mirror.far_part, mirror.near_part) * Math.cos(mirror.angle_degrees * Math.PI / 180))) : 0;
+    const length = right - side.left;
+    // The mirrors within the stretch drawn, each with its number.
+    const mirrors = light ? light.mirrors.map((mirror, index) => ({ ...mirror, number: index + 1 }))
+      .filter((mirror) => mirror.x <= right) : [];
+    const mirrorHalf = Math.max(0, ...mirrors.map((mirror) =>
+      Math.max(mirror.far_part, mirror.near_part) * Math.cos(mirror.angle_degrees * Math.PI / 180)));
     const tallest = Math.max(side.panel_height, side.lens_height * (side.thick ? PrincipalReach : 1),
-      side.screen_height, light ? 2 * light.collimator_half_height : 0,
+      alone ? 0 : side.screen_height, light ? 2 * light.collimator_half_height : 0,
       light && light.pupil_diameter ? light.pupil_diameter : 0, 2 * mirrorHalf);
     const drawingHeight = Math.min(Math.max(width * 0.3, 120), 230);
     const scale = Math.min((width - left - 10) / length, drawingHeight / tallest);
@@ -123,7 +137,14 @@ const SkarvelDrawings = (() => {
     const half = (height) => height * scale / 2;
     const panelHalf = half(side.panel_height);
     const lensHalf = half(side.lens_height);
-    const screenHalf = half(side.screen_height);
+    // How far a barrel's glasses bulge out of it (half their curves'
+    // control points' reach), and a thin lens's half width.
+    const bulge = Math.max(1.5, lensHalf * 0.09);
+    const thinHalf = Math.max(3, Math.min(8, lensHalf / 4));
+    // The picture's half height, which the chief rays reach, and the
+    // screen's as drawn.
+    const pictureHalf = half(side.screen_height);
+    const screenHalf = alone ? 0 : pictureHalf;
     const collimatorHalf = light ? light.collimator_half_height * scale : 0;
     const fresnelHalf = panelHalf + (light || guide ? Overhang : 0);
     const fresnelX = panelX - FresnelGap;
@@ -134,32 +155,32 @@ const SkarvelDrawings = (() => {
 
     // The names above the drawing, on as many lines as they need to stand
     // apart: the panel's, the lens's and the screen's must stand, the light
-    // engine's where a line is free.
+    // engine's where a line is free, or where it is drawn alone.
     let layout;
     for (let rows = 1; rows <= 3; ++rows) {
       const axisY = rows * Line + 0.5 * FontSize + above;
       const placer = Placer(width);
-      if (side.keystone) placer.Reserve({ x: width - Keystone.width - 4, y: 2, ...Keystone });
+      if (side.keystone && !alone) placer.Reserve({ x: width - Keystone.width - 4, y: 2, ...Keystone });
       const top = axisY - Math.max(screenHalf, fresnelHalf, lensHalf, collimatorHalf + (light ? Overhang : 0)) - 0.4 * FontSize;
       let placed = true;
-      const name = (label, starts, needed = true) => {
+      const name = (label, starts, needed) => {
         for (let row = 0; row < rows; ++row)
           for (const start of starts) if (placer.Place(label, [[start, top - row * Line]])) return;
         placed = placed && !needed;
       };
       const panelBefore = panelX - TextWidth(text.panel) - 2;
-      name(text.panel, light ? [panelX + 3, panelBefore] : [panelBefore, panelX + 3]);
-      name(text.lens, [X(side.screen_glass) + 4, X(side.panel_glass) - 4 - TextWidth(text.lens)]);
-      name(text.screen, [screenX - TextWidth(text.screen), screenX + 4]);
+      name(text.panel, light ? [panelX + 3, panelBefore] : [panelBefore, panelX + 3], true);
+      name(text.lens, [X(side.screen_glass) + 4, X(side.panel_glass) - 4 - TextWidth(text.lens)], true);
+      if (!alone) name(text.screen, [screenX - TextWidth(text.screen), screenX + 4], true);
       if (lamp) {
         const lampX = X(light.lamp);
-        name(text.lamp, [lampX - TextWidth(text.lamp) / 2, lampX - TextWidth(text.lamp) - LampRadius], false);
+        name(text.lamp, [lampX - TextWidth(text.lamp) / 2, lampX - TextWidth(text.lamp) - LampRadius], alone);
         const atPanel = light.condenser ? text.condenser : text.fieldFresnel;
-        name(atPanel, [fresnelX - TextWidth(atPanel), fresnelX], false);
+        name(atPanel, [fresnelX - TextWidth(atPanel), fresnelX], alone);
         if (light.collimator !== null) {
           const collimatorX = X(light.collimator);
           name(text.collimator, [collimatorX - TextWidth(text.collimator) / 2, collimatorX - TextWidth(text.collimator)],
-            false);
+            alone);
         }
       }
       layout = { axisY, placer };
@@ -167,14 +188,49 @@ const SkarvelDrawings = (() => {
     }
     const { axisY, placer } = layout;
 
+    // The dimensions: from the glasses first, then from H and H′, each with
+    // its extension lines from its parts' lower ends; every line first, so
+    // that no label is written across one.
+    const partBottom = (x) => {
+      if (Math.abs(x - panelX) < 0.5) return axisY + fresnelHalf;
+      if (Math.abs(x - screenX) < 0.5) return axisY + screenHalf;
+      if (x > panelX) return axisY + lensHalf * (side.thick ? PrincipalReach : 1);
+      return axisY + LampRadius;
+    };
+    const firstRow = axisY + above + 0.8 * Line;
+    const dimensions = [];
+    const dimension = (part, x1, x2, row, label) => {
+      const y = firstRow + row * RowStep;
+      dimensions.push({ part, x1, x2, y, label });
+      placer.Reserve({ x: Math.min(x1, x2), y: y - Tick, width: Math.abs(x2 - x1), height: 2 * Tick });
+      for (const x of [x1, x2])
+        placer.Reserve({ x: x - 0.5, y: partBottom(x) + Tick, width: 1, height: y - partBottom(x) });
+    };
+    const gRow = side.thick ? 1 : 0;
+    if (side.thick) {
+      dimension("a", panelX, X(side.panel_glass), 0, text.a);
+      if (!alone) dimension("c", X(side.screen_glass), screenX, 0, text.c);
+    }
+    dimension("g", panelX, X(side.panel_principal_plane), gRow, text.g);
+    if (!alone) dimension("b", X(side.screen_principal_plane), screenX, gRow + 1, text.b);
+    if (lamp) {
+      const firstFresnel = light.collimator ?? 0;
+      dimension("u", X(light.lamp), X(firstFresnel), gRow, text.u(firstFresnel - light.lamp));
+    }
+
     // H and H′ above or below the lens, F and F′ beside the axis, the mirrors
     // and the lamp's image by their marks.
     const mark = (label, x, over, under) => {
       const start = x - TextWidth(label) / 2;
-      // Centred over or under its mark, else just beside it.
+      // Centred over or under its mark, else just beside it, else moved
+      // aside by up to its width and a tick.
       const beside = TextWidth(label) / 2 + 3;
-      placer.Place(label, [[start, over - 3], [start, under + FontSize * 0.8], [start + beside, over - 3],
-        [start - beside, under + FontSize * 0.8], [start + beside, under + FontSize * 0.8], [start - beside, over - 3]]);
+      const [above, below] = [over - 3, under + Ascent];
+      const places = [[start, above], [start, below], [start + beside, above], [start - beside, below],
+        [start + beside, below], [start - beside, above]];
+      for (let shift = beside + Tick; shift <= 2 * beside + Tick; shift += Tick)
+        places.push([start + shift, above], [start - shift, below], [start + shift, below], [start - shift, above]);
+      return placer.Place(label, places);
     };
     const lensTop = axisY - lensHalf * PrincipalReach - 1;
     const lensBottom = axisY + lensHalf * PrincipalReach + 1;
@@ -185,66 +241,64 @@ const SkarvelDrawings = (() => {
       mark(text.screenFocal, X(side.screen_focal_point), axisY - 2, axisY + 2);
     }
     if (light) {
-      light.mirrors.forEach((mirror, index) => {
+      // The light engine's names keep off the lens's outline, where the
+      // lamp's image often forms.
+      const [lensFrom, lensTo] = side.thick ? [X(side.panel_glass) - bulge, X(side.screen_glass) + bulge]
+        : [lensX - thinHalf, lensX + thinHalf];
+      placer.Reserve({ x: lensFrom, y: axisY - lensHalf, width: lensTo - lensFrom, height: 2 * lensHalf });
+      for (const mirror of mirrors) {
         const cos = Math.cos(mirror.angle_degrees * Math.PI / 180);
-        mark(text.mirror(index + 1), X(mirror.x), axisY - mirror.far_part * scale * cos,
+        mark(text.mirror(mirror.number), X(mirror.x), axisY - mirror.far_part * scale * cos,
           axisY + mirror.near_part * scale * cos);
-      });
-      if (light.image !== null && light.image <= side.right)
-        mark(text.lampImage, X(light.image), axisY - 2, axisY + 2);
+      }
+      // Its name beside the axis, or above or below the lens where the
+      // image forms inside it.
+      if (light.image !== null && light.image <= right) {
+        const imageX = X(light.image);
+        const inLens = imageX >= lensFrom && imageX <= lensTo;
+        if (inLens || !mark(text.lampImage, imageX, axisY - 2, axisY + 2))
+          mark(text.lampImage, imageX, lensTop - Line, lensBottom + Line);
+      }
     }
 
-    // The dimensions: from the glasses first, then from H and H′; every
-    // line before its label, so that no label is written across one.
-    const firstRow = axisY + above + 0.8 * Line;
-    const dimensions = [];
-    const dimension = (part, x1, x2, row, label) => {
-      const y = firstRow + row * RowStep;
-      dimensions.push({ part, x1, x2, y, label });
-      placer.Reserve({ x: Math.min(x1, x2), y: y - Tick, width: Math.abs(x2 - x1), height: 2 * Tick });
-    };
-    const gRow = side.thick ? 1 : 0;
-    if (side.thick) {
-      dimension("a", panelX, X(side.panel_glass), 0, text.a);
-      dimension("c", X(side.screen_glass), screenX, 0, text.c);
-    }
-    dimension("g", panelX, X(side.panel_principal_plane), gRow, text.g);
-    dimension("b", X(side.screen_principal_plane), screenX, gRow + 1, text.b);
-    if (lamp) {
-      const firstFresnel = light.collimator ?? 0;
-      dimension("u", X(light.lamp), X(firstFresnel), gRow, text.u(firstFresnel - light.lamp));
-    }
     // Below the last row's labels.
-    let lastRow = firstRow + (side.thick ? 2 : 1) * RowStep + Tick + 1.8 * FontSize;
-    // A label that finds no place by its line takes a line of its own below.
+    let lastRow = Math.max(...dimensions.map((span) => span.y)) + Tick + 1.8 * FontSize;
+    // Each label under its line's middle or beside its line, else over it;
+    // then under or over it, moved along its row by up to its own width; a
+    // label that finds no place by its line takes a line of its own below.
     for (const span of dimensions) {
       const labelWidth = TextWidth(span.label);
-      const middle = (span.x1 + span.x2 - labelWidth) / 2;
-      const under = span.y + Tick + FontSize * 0.8 + 1;
+      const [from, to] = [Math.min(span.x1, span.x2), Math.max(span.x1, span.x2)];
+      const middle = (from + to - labelWidth) / 2;
+      const under = span.y + Tick + Ascent + 1;
+      const over = span.y - Tick - 3;
       const beside = span.y + FontSize * 0.35;
-      const places = labelWidth + 4 * Tick <= span.x2 - span.x1
-        ? [[middle, under], [span.x2 + 2 * Tick, beside], [span.x1 - 2 * Tick - labelWidth, beside]]
-        : [[span.x2 + 2 * Tick, beside], [middle, under], [span.x1 - 2 * Tick - labelWidth, beside],
-          [middle, span.y - Tick - 3]];
+      const [after, before] = [[to + 2 * Tick, beside], [from - 2 * Tick - labelWidth, beside]];
+      const places = labelWidth + 4 * Tick <= to - from
+        ? [[middle, under], after, before, [middle, over]]
+        : [after, [middle, under], before, [middle, over]];
+      for (let shift = Tick; shift <= labelWidth; shift += Tick)
+        for (const baseline of [under, over]) places.push([middle + shift, baseline], [middle - shift, baseline]);
       span.at = placer.Place(span.label, places);
       while (!span.at) {
         lastRow += 1.2 * FontSize;
-        span.at = placer.Place(span.label, [[Math.max(2, Math.min(span.x1, span.x2, width - labelWidth - 2)), lastRow]]);
+        span.at = placer.Place(span.label, [[Math.max(2, Math.min(from, width - labelWidth - 2)), lastRow]]);
       }
     }
     // The picture's height beside the screen inside the drawing, or below
     // the dimensions where the screen is too low to stand beside.
-    let height = text.height && screenHalf >= FontSize &&
+    const heightLabel = !alone && text.height;
+    let height = heightLabel && screenHalf >= FontSize &&
       placer.Place(text.height, [[screenX - 6 - TextWidth(text.height), axisY - screenHalf / 2]]);
     // The notes, each on its lines below the dimensions.
     let noteY = lastRow;
-    if (text.height && !height) {
+    if (heightLabel && !height) {
       height = placer.Place(text.height, [[screenX - TextWidth(text.height), noteY]]);
       noteY += 1.2 * FontSize;
     }
     // The guide's note beside its dash below the Fresnel, the others from the edge.
     const noteX = guide ? Math.max(4, fresnelX + 0.4 * Line) : 4;
-    const notes = side.notes.map((note) => {
+    const notes = side.notes.filter((note) => !alone || note.light).map((note) => {
       const lines = Wrapped(text.note(note), width - noteX - 4).map((words) => {
         let at;
         while (!(at = placer.Place(words, [[noteX, noteY]]))) noteY += 1.2 * FontSize;
@@ -261,41 +315,46 @@ const SkarvelDrawings = (() => {
     // dimensions, the texts.
     const line = (parent, attributes, x1, y1, x2, y2) =>
       Add(parent, "line", { ...attributes, x1: Round(x1), y1: Round(y1), x2: Round(x2), y2: Round(y2) });
+    // The light path alone ends half a line beyond its stretch, the chief
+    // rays toward the screen cut there.
+    const end = Math.min(width, alone ? X(right) + 0.5 * Line : screenX + 0.5 * Line);
     const left0 = X(side.left) - 0.5 * Line;
-    line(svg, { class: "axis" }, Math.max(0, left0), axisY, Math.min(width, screenX + 0.5 * Line), axisY);
+    line(svg, { class: "axis" }, Math.max(0, left0), axisY, end, axisY);
     if (lamp) {
       // The light's half height in drawn units, this far from the panel.
       const at = (x) => panelHalf * (1 + light.slope_per_height * x);
-      const end = light.image !== null ? Math.min(light.image, light.pupil) : light.pupil;
+      const last = light.image !== null ? Math.min(light.image, light.pupil) : light.pupil;
       const upper = [[X(light.lamp), axisY]];
       if (light.collimator !== null) upper.push([X(light.collimator), axisY - collimatorHalf]);
-      upper.push([panelX, axisY - panelHalf], [X(end), axisY - at(end)]);
+      upper.push([panelX, axisY - panelHalf], [X(last), axisY - at(last)]);
       const lower = upper.map(([x, y]) => [x, 2 * axisY - y]);
       const points = (list) => list.map(([x, y]) => `${Round(x)},${Round(y)}`).join(" ");
       const path = Add(svg, "g", { class: "light", "data-part": "light" });
       Add(path, "polygon", { points: points([...upper, ...lower.slice().reverse()]) });
       Add(path, "polyline", { points: points(upper) });
       Add(path, "polyline", { points: points(lower) });
-      if (light.image !== null && light.image > end) {
-        const to = Math.min(light.image, side.right);
+      if (light.image !== null && light.image > last) {
+        const to = Math.min(light.image, right);
         for (const sign of [-1, 1])
-          line(path, { class: "beyond" }, X(end), axisY + sign * at(end), X(to), axisY + sign * at(to));
+          line(path, { class: "beyond" }, X(last), axisY + sign * at(last), X(to), axisY + sign * at(to));
       }
     }
     const panelPrincipalX = X(side.panel_principal_plane);
     const screenPrincipalX = X(side.screen_principal_plane);
     const rays = Add(svg, "g", { class: "rays" });
+    const rayEnd = Math.min(screenX, end);
     for (const sign of [-1, 1]) {
       line(rays, { class: "chief" }, panelX, axisY + sign * panelHalf, panelPrincipalX, axisY);
-      line(rays, { class: "chief" }, screenPrincipalX, axisY, screenX, axisY - sign * screenHalf);
+      line(rays, { class: "chief" }, screenPrincipalX, axisY, rayEnd,
+        axisY - sign * pictureHalf * (rayEnd - screenPrincipalX) / (screenX - screenPrincipalX));
     }
     if (side.thick) line(rays, { class: "chief" }, panelPrincipalX, axisY, screenPrincipalX, axisY);
     if (guide) line(svg, { class: "guide", "data-part": "guide" }, fresnelX, axisY - fresnelHalf, fresnelX, axisY + fresnelHalf);
     line(svg, { class: "panel", "data-part": "panel" }, panelX, axisY - panelHalf, panelX, axisY + panelHalf);
-    line(svg, { class: "screen", "data-part": "screen" }, screenX, axisY - screenHalf, screenX, axisY + screenHalf);
+    if (!alone)
+      line(svg, { class: "screen", "data-part": "screen" }, screenX, axisY - screenHalf, screenX, axisY + screenHalf);
     if (side.thick) {
       // The barrel from glass to glass, each glass bulging out of it.
-      const bulge = Math.max(1.5, lensHalf * 0.09);
       const [from, to] = [X(side.panel_glass), X(side.screen_glass)];
       const [top, bottom] = [Round(axisY - lensHalf), Round(axisY + lensHalf)];
       Add(svg, "path", { class: "lens", "data-part": "lens", "data-from": Round(from), "data-to": Round(to),
@@ -310,7 +369,7 @@ const SkarvelDrawings = (() => {
         Add(svg, "circle", { class: "focal", "data-part": part, cx: Round(X(x)), cy: Round(axisY), r: 2.5 });
     } else {
       Add(svg, "ellipse", { "data-part": "lens", cx: Round(lensX), cy: Round(axisY),
-        rx: Math.max(3, Math.min(8, lensHalf / 4)), ry: Round(lensHalf), class: "lens" });
+        rx: Round(thinHalf), ry: Round(lensHalf), class: "lens" });
     }
     if (light) {
       line(svg, { class: "fresnel", "data-part": light.condenser ? "condenser" : "field-fresnel" }, fresnelX,
@@ -330,29 +389,23 @@ const SkarvelDrawings = (() => {
           "data-half": Round(pupilHalf) });
         for (const sign of [-1, 1]) line(pupil, {}, x, axisY + sign * pupilHalf, x, axisY + sign * (pupilHalf + Overhang));
       }
-      if (light.image !== null && light.image_diameter !== null && light.image <= side.right) {
+      if (light.image !== null && light.image_diameter !== null && light.image <= right) {
         const imageHalf = Math.max(1, light.image_diameter * scale / 2);
         line(svg, { class: "lamp-image", "data-part": "lamp-image" }, X(light.image), axisY - imageHalf, X(light.image),
           axisY + imageHalf);
       }
-      light.mirrors.forEach((mirror, index) => {
+      for (const mirror of mirrors) {
         // The mirror leans away from the lens on its far side, at its angle
         // of incidence from the screen's plane.
         const radians = mirror.angle_degrees * Math.PI / 180;
         const [alongX, alongY] = [Math.sin(radians) * scale, -Math.cos(radians) * scale];
         const x = X(mirror.x);
-        line(svg, { class: "mirror", "data-part": `mirror-${index + 1}` }, x - alongX * mirror.near_part,
+        line(svg, { class: "mirror", "data-part": `mirror-${mirror.number}` }, x - alongX * mirror.near_part,
           axisY - alongY * mirror.near_part, x + alongX * mirror.far_part, axisY + alongY * mirror.far_part);
-      });
+      }
     }
 
     // Extension lines from each part's lower end to its dimension lines.
-    const partBottom = (x) => {
-      if (Math.abs(x - panelX) < 0.5) return axisY + fresnelHalf;
-      if (Math.abs(x - screenX) < 0.5) return axisY + screenHalf;
-      if (x > panelX) return axisY + lensHalf * (side.thick ? PrincipalReach : 1);
-      return axisY + LampRadius;
-    };
     for (const { part, x1, x2, y, at } of dimensions) {
       const group = Add(svg, "g", { class: "dimension", "data-part": part });
       for (const x of [x1, x2]) {
@@ -362,7 +415,7 @@ const SkarvelDrawings = (() => {
       line(group, {}, x1, y, x2, y);
       Add(group, "text", { x: Round(at.x), y: Round(at.y) }, at.label);
     }
-    if (side.keystone) {
+    if (side.keystone && !alone) {
       // The tilted picture's outline to its own scale, in the top right corner.
       const k = side.keystone;
       const boxScale = Math.min(Keystone.width / Math.max(k.top_width, k.bottom_width), Keystone.height / k.height);

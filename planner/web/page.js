@@ -650,6 +650,9 @@
     return Number(value.toFixed(decimals));
   }
   const SideContext = "skarvel::planner::SideView";
+  // The figures the light path's description names.
+  const LightPathFigures = ["lamp_fresnel_cm", "lens_pupil_diameter_cm", "lamp_image_distance_cm",
+    "lamp_image_diameter_cm"];
   const ChartContext = "skarvel::planner::PlanChart";
   function ShowDrawings(solution) {
     const side = (source) => Translate(SideContext, source);
@@ -703,6 +706,21 @@
       text.c = values.glass_screen && Put(side("c = %1"), [LengthText(values.glass_screen)]);
       text.u = (centimetres) => Put(side("u = %1"), [length(centimetres)]);
       text.height = values.picture_height ? Put(side("H = %1"), [LengthText(values.picture_height)]) : "";
+      if (figures.light) {
+        // The light path drawn alone, as the desktop's report heads it: its
+        // dimensions, the light engine's figures by the results' names, and
+        // the notes about the lamp's image.
+        text.lightName = Translate("PlannerReport", "Light engine from the lamp to the lens, to scale");
+        const light = figures.light;
+        const drawn = [text.a, text.g].filter(Boolean);
+        if (light.lamp !== null) drawn.unshift(text.u((light.collimator ?? 0) - light.lamp));
+        const lightSentences = [drawn.join(", ") + "."];
+        for (const figure of solution.figures.filter((each) => LightPathFigures.includes(each.key)))
+          lightSentences.push(WithoutMnemonic(Translate(figure.context, figure.label)) + ": " + Number(figure.text) +
+            FigureUnit(figure) + ".");
+        for (const note of figures.notes.filter((each) => each.light)) lightSentences.push(text.note(note));
+        text.lightDescription = lightSentences.join(" ");
+      }
       const curves = drawing.chart;
       const magnification = curves ? curves.magnification : !values.picture_diagonal;
       text.chartName = chart("Chart of the picture diagonal and the panel distance over the screen distance");
@@ -739,6 +757,13 @@
       text.chartName = chart("Chart of the picture diagonal and the panel distance over the screen distance");
     }
     SkarvelDrawings.SideView(document.getElementById("side-view"), solution, text);
+    // The light path alone only with a light engine: unhidden first, so that
+    // it is drawn at its box's width.
+    const lightPath = document.getElementById("light-path");
+    const withLight = Boolean(solution && solution.drawing.side.light);
+    document.getElementById("light-section").hidden = !withLight;
+    if (withLight) SkarvelDrawings.SideView(lightPath, solution, text, true);
+    else lightPath.replaceChildren();
     SkarvelDrawings.Chart(document.getElementById("chart"), solution, text);
   }
 
@@ -861,6 +886,8 @@
       Translate("skarvel::planner::PlannerWindow", "Export Table");
     document.getElementById("inputs-title").textContent = Translate("PlannerReport", "Inputs");
     document.getElementById("side-title").textContent = Translate("PlannerReport", "Side view, to scale");
+    document.getElementById("light-title").textContent =
+      Translate("PlannerReport", "Light engine from the lamp to the lens, to scale");
     document.getElementById("chart-title").textContent =
       Translate("PlannerReport", "Picture diagonal and panel to lens over lens to screen");
     const panelUnit = document.getElementById("panel-unit");

@@ -67,8 +67,8 @@ Json LightJson(const LightPathGeometry& light, const LightEngineInput& input)
 }
 
 // What the window's side view writes below its drawing, in its order: the
-// field Fresnel's guide (marked "guide") or where the lamp's image lands,
-// then whether the lens covers the panel.
+// field Fresnel's guide (marked "guide") or where the lamp's image lands
+// (marked "light"), then whether the lens covers the panel.
 Json SideNotes(const Solution& solution, const SideViewGeometry& geometry, const UnitRow& unit)
 {
     Json notes = Json::array();
@@ -93,6 +93,11 @@ Json SideNotes(const Solution& solution, const SideViewGeometry& geometry, const
             note("The lamp's image lands %1 before the lens's pupil.", {RoundedText(-miss, unit)});
         else
             note("The lamp's image lands %1 beyond the lens's pupil.", {RoundedText(miss, unit)});
+    }
+    // The light path drawn alone keeps these, marked "light".
+    if (solution.lightEngine) {
+        for (Json& each : notes)
+            each["light"] = true;
     }
     if (solution.coverage) {
         const Coverage& coverage = *solution.coverage;
@@ -129,6 +134,7 @@ Json SideJson(const DrawnPlan& plan, const UnitRow& unit)
     json["left"] = geometry.left;
     json["right"] = geometry.right;
     json["light"] = geometry.light ? LightJson(*geometry.light, plan.lightEngine) : Json();
+    json["light_path_right"] = geometry.light ? Json(LightPathRight(geometry)) : Json();
     if (plan.solution.tilt) {
         const Keystone& keystone = plan.solution.tilt->keystone;
         Json tilt;

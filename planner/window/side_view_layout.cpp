@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace skarvel::planner {
-namespace {
-
-// The light path alone reaches beyond its last part by this share of its length.
-constexpr double LightPathReach = 0.15;
-
-} // namespace
-
 SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const QMarginsF& margins,
                               bool lightPathOnly)
 {
@@ -19,13 +12,8 @@ SideViewLayout LayOutSideView(const DrawnPlan& plan, const QRectF& area, const Q
     layout.geometry = GeometryOf(plan);
     SideViewGeometry& geometry = layout.geometry;
     layout.lightPathOnly = lightPathOnly && geometry.light;
-    if (layout.lightPathOnly) {
-        const LightPathGeometry& light = *geometry.light;
-        double last = std::max({geometry.screenGlass, geometry.screenFocalPoint, light.pupil});
-        if (light.image && *light.image < geometry.screen)
-            last = std::max(last, *light.image);
-        geometry.right = std::min(geometry.screen, last + LightPathReach * (last - geometry.left));
-    }
+    if (layout.lightPathOnly)
+        geometry.right = LightPathRight(geometry);
     const double length = geometry.right - geometry.left;
     double height = std::max({heights.panel, heights.lens, layout.lightPathOnly ? 0.0 : heights.screen});
     if (geometry.light)

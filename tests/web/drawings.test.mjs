@@ -193,22 +193,23 @@ describe("the drawings", () => {
   });
 });
 
-// The window's side view's words in German, from the desktop's translation file.
-function SideViewGerman() {
+// The window's side view's words (or another context's) in German, from the
+// desktop's translation file.
+function SideViewGerman(name = "skarvel::planner::SideView") {
   const file = readFileSync(join(root, "planner/translations/planner_de.ts"), "utf8");
-  const context = file.split("<context>").find((each) => each.includes("<name>skarvel::planner::SideView</name>"));
+  const context = file.split("<context>").find((each) => each.includes(`<name>${name}</name>`));
   const unescape = (text) => text.replace(/&apos;/g, "'").replace(/&quot;/g, '"').replace(/&amp;/g, "&");
   return new Map([...context.matchAll(/<source>([^<]*)<\/source>\s*<translation>([^<]*)<\/translation>/g)]
     .map(([, source, translation]) => [unescape(source), unescape(translation)]));
 }
 
-// The side view's parts by their data-part, as drawn: a line's x, a circle's
-// centre, the barrel's glasses, the pupil's place and half height, the
-// mirror's ends, the keystone's corners.
-async function SideParts(page) {
-  return page.evaluate(() => {
+// The side view's parts (or the light path's) by their data-part, as drawn:
+// a line's x, a circle's centre, the barrel's glasses, the pupil's place and
+// half height, the mirror's ends, the keystone's corners.
+async function SideParts(page, svg = "side-view") {
+  return page.evaluate((id) => {
     const parts = {};
-    for (const element of document.querySelectorAll("#side-view [data-part]")) {
+    for (const element of document.querySelectorAll(`#${id} [data-part]`)) {
       const number = (name) => parseFloat(element.getAttribute(name));
       const name = element.dataset.part;
       if (element.tagName === "line")
@@ -220,9 +221,15 @@ async function SideParts(page) {
         parts[name] = element.getAttribute("points").split(" ").map((pair) => pair.split(",").map(parseFloat));
       else if (name === "note") (parts.notes ??= []).push(element.textContent);
     }
-    parts.axis = parseFloat(document.querySelector("#side-view .axis").getAttribute("y1"));
+    const axis = document.querySelector(`#${id} .axis`);
+    parts.axis = parseFloat(axis.getAttribute("y1"));
+    parts.axisEnd = parseFloat(axis.getAttribute("x2"));
+    parts.dimensions = Object.fromEntries([...document.querySelectorAll(`#${id} .dimension`)].map((group) => {
+      const line = group.querySelector("line:last-of-type");
+      return [group.dataset.part, ["x1", "x2", "y1"].map((name) => parseFloat(line.getAttribute(name)))];
+    }));
     return parts;
-  });
+  }, svg);
 }
 
 describe("the side view's real lens, light path and keystone", () => {
@@ -359,6 +366,169 @@ describe("the side view's real lens, light path and keystone", () => {
       AssertTextsApart(await Drawn(page), `tilt ${tilt}`);
       await Close(page);
     }
+  });
+});
+
+// Every label's box against every extension and dimension line of the
+// drawing: none is written across one; and each dimension's label by its
+// line, within a label's height above or below it and its width beside it.
+async function AssertLabelsOffLines(page, svg, where) {
+  const { labels, lines, dimensions } = await page.evaluate((id) => ({
+    dimensions: [...document.querySelectorAll(`#${id} .dimension`)].map((group) => {
+      const line = group.querySelector("line:last-of-type");
+      const box = group.querySelector("text").getBBox();
+      return { part: group.dataset.part, x1: parseFloat(line.getAttribute("x1")), x2: parseFloat(line.getAttribute("x2")),
+        y: parseFloat(line.getAttribute("y1")), box: { x: box.x, y: box.y, width: box.width, height: box.height } };
+    }),
+    labels: [...document.querySelectorAll(`#${id} text`)].map((text) => {
+      const box = text.getBBox();
+      return { text: text.textContent, x: box.x, y: box.y, width: box.width, height: box.height };
+    }),
+    lines: [...document.querySelectorAll(`#${id} .dimension line`)].map((line) => ({
+      part: line.parentElement.dataset.part, kind: line.classList.contains("extension") ? "extension" : "dimension",
+      ...Object.fromEntries(["x1", "y1", "x2", "y2"].map((name) => [name, parseFloat(line.getAttribute(name))])),
+    })),
+  }), svg);
+  assert.ok(lines.length > 0, `${where}: the ${svg} has dimensions`);
+  for (const label of labels) {
+    for (const line of lines) {
+      const across = Math.max(line.x1, line.x2) > label.x + 0.5 && Math.min(line.x1, line.x2) < label.x + label.width - 0.5 &&
+        Math.max(line.y1, line.y2) > label.y + 0.5 && Math.min(line.y1, line.y2) < label.y + label.height - 0.5;
+      assert.ok(!across, `${where}: "${label.text}" is written across ${line.part}'s ${line.kind} line in the ${svg}`);
+    }
+  }
+  for (const { part, x1, x2, y, box } of dimensions) {
+    const [from, to] = [Math.min(x1, x2), Math.max(x1, x2)];
+    assert.ok(Math.abs(box.y + box.height / 2 - y) <= 1.5 * box.height && box.x <= to + box.width &&
+      box.x + box.width >= from - box.width, `${where}: ${part}'s label stands by its line in the ${svg}`);
+  }
+}
+
+// The drawn texts of one drawing, for AssertTextsApart.
+async function TextsOf(page, svg) {
+  return page.evaluate((id) => {
+    const view = document.getElementById(id).viewBox.baseVal;
+    return {
+      texts: { [id]: [...document.querySelectorAll(`#${id} text`)].map((text) => {
+        const box = text.getBBox();
+        return { text: text.textContent, x: box.x, y: box.y, width: box.width, height: box.height };
+      }) },
+      views: { [id]: { width: view.width, height: view.height } },
+    };
+  }, svg);
+}
+
+describe("the light engine drawn alone, and the labels off the lines", () => {
+  const Engine = { "panel-diagonal": "38.1", "f-number": "4.5", "glass-screen": "300", "focal-length": "33cm",
+    "lens-length": "12.9459cm", "lens-panel-focus": "27.217cm", "lens-screen-focus": "24.487cm", "lamp-size": "5mm",
+    "lamp-kind": "led", "collimator-fresnel": "22cm", "field-fresnel": "32cm", "fresnel-gap": "2cm",
+    mirror: "60cm:45:0.97", tilt: "8", "lamp-fresnel": "25cm" };
+  const Condenser = { "panel-diagonal": "25.4", "focal-length": "31.5", "lens-screen": "335", "f-number": "4",
+    "lamp-size": "5mm", "condenser-fresnel": "25cm" };
+  const Languages = [["en", ["en-GB"]], ["de", ["de-DE"]]];
+  const Widths = [[1280, 800], [390, 844]];
+
+  test("no label is written across an extension or dimension line, in the side view and the light path", async () => {
+    for (const plan of [Fragment(Engine), Fragment({ ...Engine, "lamp-fresnel": "18cm", tilt: "-12" }),
+      Fragment(Condenser), Fragment(FullPlan), "panel-diagonal=25.4&focal-length=10&picture-diagonal=100&f-number=2",
+      "panel-diagonal=38.1&f-number=4.5&glass-screen=300&focal-length=33cm&lens-length=5cm&lens-panel-focus=36cm&lens-screen-focus=20cm"]) {
+      for (const [language, languages] of Languages) {
+        for (const [width, height] of Widths) {
+          const page = await OpenPage(plan, { languages, width, height });
+          const where = `${plan} (${language}, ${width} px)`;
+          const light = await page.$eval("#light-section", (section) => !section.hidden);
+          for (const svg of light ? ["side-view", "light-path"] : ["side-view"]) {
+            await AssertLabelsOffLines(page, svg, where);
+            AssertTextsApart(await TextsOf(page, svg), where);
+          }
+          await Close(page);
+        }
+      }
+    }
+  });
+
+  // From the panel along the axis: the lamp u + d before it, the
+  // collimator d before it, the condenser or field Fresnel at it, the pupil
+  // at H (g), the lamp's image at the command's distance; F′ sf beyond the
+  // screen-side glass.
+  test("the lamp, the Fresnels, the pupil and the lamp's image stand at the command's distances, larger than in the side view", async () => {
+    for (const [plan, gap, languages, width] of [[Engine, 2, ["en-GB"], 1280], [{ ...Engine, "lamp-fresnel": "18cm" }, 2,
+      ["de-DE"], 390], [Condenser, 0, ["de-DE"], 1280], [Condenser, 0, ["en-GB"], 390]]) {
+      const answer = Plan(plan).solutions[0];
+      const page = await OpenPage(Fragment(plan), { languages, width, height: 844 });
+      const german = languages[0] === "de-DE" ? SideViewGerman() : new Map();
+      const words = (source) => german.get(source) ?? source;
+      const drawn = await SideParts(page, "light-path");
+      const side = await SideParts(page);
+      const where = `${Fragment(plan)} at ${width} px`;
+      const scaleOf = (parts) => (parts.dimensions.g[1] - parts.dimensions.g[0]) / answer.panel_lens_cm;
+      const scale = scaleOf(drawn);
+      const from = (x) => (x - drawn.panel.x) / scale;
+      const illumination = answer.illumination;
+      Near(from(drawn.lamp.x), -(gap + illumination.lamp_fresnel_cm), 0.02 / scale, `${where}: the lamp`);
+      if (gap) Near(from(drawn.collimator.x), -gap, 0.02 / scale, `${where}: the collimator`);
+      const atPanel = drawn.condenser ?? drawn["field-fresnel"];
+      assert.ok(atPanel.x < drawn.panel.x && atPanel.x > drawn.panel.x - 6, `${where}: the Fresnel at the panel`);
+      Near(from(drawn.pupil.x), answer.panel_lens_cm, 0.02 / scale, `${where}: the pupil at H`);
+      Near(2 * drawn.pupil.half / scale, illumination.lens_pupil_diameter_cm, 0.02 / scale, `${where}: the pupil's size`);
+      Near(from(drawn["lamp-image"].x), illumination.lamp_image_distance_cm, 0.02 / scale, `${where}: the lamp's image`);
+      assert.ok(scale > 2 * scaleOf(side), `${where}: drawn ${scale / scaleOf(side)} times larger than in the side view`);
+      // It reaches beyond F′ and the lamp's image, and leaves out the screen,
+      // b, c, the keystone and the mirror 60 cm beyond the lens.
+      const screenFocus = answer.panel_glass_cm + answer.lens.length_cm + answer.lens.screen_focus_cm;
+      assert.ok(from(drawn.axisEnd) > Math.max(screenFocus, illumination.lamp_image_distance_cm), `${where}: its end`);
+      for (const part of ["screen", "keystone", "mirror-1"]) assert.equal(drawn[part], undefined, `${where}: no ${part}`);
+      assert.deepEqual(Object.keys(drawn.dimensions).sort(), answer.lens.description === "thin" ? ["g", "u"] : ["a", "g", "u"],
+        where);
+      // Its notes are the side view's first, about the lamp's image, on their lines.
+      const note = drawn.notes.join(" ");
+      assert.ok(note.startsWith(words("The lamp's image lands %1 before the lens's pupil.").slice(0, 8)) && side.notes.join(" ").startsWith(note),
+        `${where}: ${note}`);
+      await Close(page);
+    }
+  });
+
+  test("its heading, name and description are the report's and the drawing's words, in both languages", async () => {
+    for (const [language, languages, mark] of [["en", ["en-GB"], "."], ["de", ["de-DE"], ","]]) {
+      const page = await OpenPage(Fragment(Engine), { languages });
+      const german = language === "de" ? SideViewGerman("PlannerReport") : new Map();
+      const heading = german.get("Light engine from the lamp to the lens, to scale") ??
+        "Light engine from the lamp to the lens, to scale";
+      const named = await page.evaluate(() => {
+        const svg = document.getElementById("light-path");
+        return { heading: document.getElementById("light-title").textContent, role: svg.getAttribute("role"),
+          name: document.getElementById(svg.getAttribute("aria-labelledby")).textContent,
+          description: document.getElementById(svg.getAttribute("aria-describedby")).textContent,
+          labelled: document.getElementById("light-section").getAttribute("aria-labelledby") };
+      });
+      assert.deepEqual([named.heading, named.name, named.role, named.labelled], [heading, heading, "img", "light-title"]);
+      const words = SideViewGerman();
+      const note = (words.get("The lamp's image lands %1 before the lens's pupil.") ?? "")
+        .replace("%1", `9${mark}75\u00a0cm`);
+      for (const said of [`u = 25${mark}00\u00a0cm`, `a = 31${mark}17\u00a0cm`, `g = 36${mark}95\u00a0cm`,
+        language === "de" ? note : "The lamp's image lands 9.75\u00a0cm before the lens's pupil."])
+        assert.ok(named.description.includes(said), `"${said}" in "${named.description}"`);
+      await Close(page);
+    }
+  });
+
+  test("without a light engine there is no light path drawing, and it goes when the light engine does", async () => {
+    const page = await OpenPage("panel-diagonal=25.4&focal-length=31.5&lens-screen=335");
+    const shown = () => page.evaluate(() => [!document.getElementById("light-section").hidden,
+      document.getElementById("light-path").childElementCount > 0]);
+    assert.deepEqual(await shown(), [false, false]);
+    await Close(page);
+    const engine = await OpenPage(Fragment(Condenser));
+    assert.deepEqual(await engine.evaluate(() => [!document.getElementById("light-section").hidden,
+      document.getElementById("light-path").childElementCount > 0]), [true, true]);
+    await engine.click('input[name="condenser-fresnel"]', { clickCount: 3 });
+    await engine.keyboard.press("Backspace");
+    await engine.click('input[name="lamp-size"]', { clickCount: 3 });
+    await engine.keyboard.press("Backspace");
+    await engine.keyboard.press("Tab");
+    await engine.waitForFunction(() => document.getElementById("light-section").hidden);
+    assert.equal(await engine.$eval("#light-path", (svg) => svg.childElementCount), 0);
+    await Close(engine);
   });
 });
 
@@ -594,6 +764,38 @@ describe("printing", () => {
       }
       // Nothing wider than the paper: every page's picture keeps a white margin.
       execFileSync("pdftoppm", ["-r", "40", "-png", path, join(folder, `plan-${format}`)]);
+      await Close(page);
+    });
+  }
+});
+
+describe("printing the light engine", () => {
+  const folder = shots ?? mkdtempSync(join(tmpdir(), "skarvel-print-"));
+  const Engine = { "panel-diagonal": "38.1", "f-number": "4.5", "glass-screen": "300", "focal-length": "33cm",
+    "lens-length": "12.9459cm", "lens-panel-focus": "27.217cm", "lens-screen-focus": "24.487cm", "lamp-size": "5mm",
+    "lamp-kind": "led", "collimator-fresnel": "22cm", "field-fresnel": "32cm", "fresnel-gap": "2cm", "lamp-fresnel": "25cm" };
+  for (const [format, languages] of [["A4", ["en-GB"]], ["Letter", ["de-DE"]]]) {
+    test(`on ${format} the light path prints whole on one page below its heading`, async () => {
+      const page = await OpenPage(Fragment(Engine), { languages });
+      const path = join(folder, `light-path-${format}.pdf`);
+      writeFileSync(path, await page.pdf({ format, printBackground: true }));
+      const pages = Number(execFileSync("pdfinfo", [path], { encoding: "utf8" }).match(/Pages:\s+(\d+)/)[1]);
+      const texts = Array.from({ length: pages }, (_, index) =>
+        execFileSync("pdftotext", ["-layout", "-f", String(index + 1), "-l", String(index + 1), path, "-"],
+          { encoding: "utf8" }));
+      const german = languages[0] === "de-DE";
+      const report = german ? SideViewGerman("PlannerReport") : new Map();
+      const side = german ? SideViewGerman() : new Map();
+      const heading = report.get("Light engine from the lamp to the lens, to scale") ??
+        "Light engine from the lamp to the lens, to scale";
+      const at = texts.findIndex((text) => text.includes(heading));
+      assert.ok(at >= 0, `"${heading}" is printed`);
+      // Its name at the top and its dimension and note at the bottom, after the heading on its page.
+      const below = texts[at].slice(texts[at].indexOf(heading)).replace(/\s+/g, " ");
+      for (const word of [side.get("collimator") ?? "collimator", german ? "u = 25,00 cm" : "u = 25.00 cm",
+        (side.get("The lamp's image lands %1 before the lens's pupil.") ?? "The lamp's image lands %1 before the lens's pupil.")
+          .split(" %1")[0]])
+        assert.ok(below.includes(word), `"${word}" is printed below the heading on its page`);
       await Close(page);
     });
   }
