@@ -22,7 +22,7 @@ sources=(
   planner/output/room_sheet.cpp planner/output/unit_choice.cpp
   planner/parts/part_fields.cpp planner/parts/parts_file.cpp
   planner/words/messages.cpp
-  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
+  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_history.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
   planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
@@ -51,7 +51,7 @@ fi
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
-  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_malloc,_free \
+  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_skarvel_history_reset,_skarvel_history_record,_skarvel_history_end_typing,_skarvel_undo,_skarvel_redo,_malloc,_free \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"

@@ -1831,6 +1831,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <translation>Der Bericht</translation>
     </message>
     <message>
+        <source>Give the nearest and the farthest distance from the lens at which the screen may stand. The chart shows the picture&apos;s size and the panel&apos;s place across the room, and the results say how far the focus must travel. File › Export Table as CSV writes the panel&apos;s place across the room as a table for a spreadsheet.</source>
+        <translation>Geben Sie den kleinsten und den größten Abstand vom Objektiv an, in dem die Leinwand stehen darf. Das Diagramm zeigt die Bildgröße und den Platz des Panels über den Raum, und die Ergebnisse sagen, wie weit der Fokus nachgestellt werden muss. Datei › Tabelle als CSV exportieren schreibt den Platz des Panels über den Raum als Tabelle für eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
         <source>File › Export Report as PDF writes the inputs with the two givens marked, the results, the drawings and the workshop table; File › Print prints the same pages. Edit › Undo takes back any change to the plan, and the Edit menu copies the results, the side view or the chart.</source>
         <translation>Datei › Bericht als PDF exportieren schreibt die Eingaben mit den beiden Vorgaben markiert, die Ergebnisse, die Zeichnungen und die Werkstatttabelle; Datei › Drucken druckt dieselben Seiten. Bearbeiten › Rückgängig nimmt jede Änderung am Plan zurück, und das Menü Bearbeiten kopiert die Ergebnisse, die Seitenansicht oder das Diagramm.</translation>
     </message>
@@ -2111,6 +2115,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>There is no part of this name: %1</source>
         <translation>Es gibt kein Bauteil dieses Namens: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This page works offline, opened straight from disk: it fetches nothing and sends your plans nowhere.</source>
+        <translation>Diese Seite funktioniert offline, direkt von der Festplatte geöffnet: Sie lädt nichts nach und sendet Ihre Pläne nirgendwohin.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 15> PageWords = {{
+const std::array<PageWord, 17> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
@@ -22,6 +22,10 @@ const std::array<PageWord, 15> PageWords = {{
     {"mirror_reflectance", QT_TRANSLATE_NOOP("PlannerWeb", "Reflectance")},
     {"open_parts", QT_TRANSLATE_NOOP("PlannerWeb", "Open parts file…")},
     {"no_such_part", QT_TRANSLATE_NOOP("PlannerWeb", "There is no part of this name: %1")},
+    {"close", QT_TRANSLATE_NOOP("PlannerWeb", "Close")},
+    {"offline",
+     QT_TRANSLATE_NOOP("PlannerWeb", "This page works offline, opened straight from disk: it fetches "
+                                     "nothing and sends your plans nowhere.")},
 }};
 
 } // namespace skarvel::planner::web

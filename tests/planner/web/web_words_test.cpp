@@ -5,6 +5,7 @@
 
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/help_words.h"
 #include "planner/words/messages.h"
 
 #include <QTranslator>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace skarvel::test {
@@ -114,6 +116,16 @@ TEST_F(WebWords, EveryFieldsWordsHaveTheirGerman)
         EXPECT_FALSE(German("Planner", planner::FieldName(static_cast<Field>(index))).isEmpty()) << index;
     for (const planner::web::PageWord& word : planner::web::PageWords)
         EXPECT_FALSE(German("PlannerWeb", word.source).isEmpty()) << word.source;
+}
+
+// The window's help and About and the page's are the same lines.
+TEST_F(WebWords, EveryLineOfTheHelpHasItsGerman)
+{
+    using Lines = std::span<const planner::HelpLine>;
+    for (const Lines lines : {Lines(planner::AboutLines), Lines(planner::HelpLines)}) {
+        for (const planner::HelpLine& line : lines)
+            EXPECT_FALSE(German("PlannerHelp", line.text).isEmpty()) << line.text;
+    }
 }
 
 TEST_F(WebWords, EveryMessageHasItsGerman)
