@@ -28,7 +28,10 @@ sources=(
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
 # parser's. -O2, not -Oz: -Oz saves 25 KB of the compressed page but makes the
 # solve 1.7 times slower (bench/web/page_bench.mjs).
-flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
+# The version, as CMake's project gives it to the window and the command.
+version=$(sed -nE 's/^project\(skarvel VERSION ([^ )]+).*/\1/p' CMakeLists.txt)
+flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off
+  -DSKARVEL_VERSION="\"$version\"")
 
 # Each object is compiled again only when its source or a header is newer.
 objects=()
@@ -36,7 +39,7 @@ stale=()
 for source in "${sources[@]}"; do
   object=$out/objects/$(echo "${source%.cpp}" | tr / _).o
   objects+=("$object")
-  if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object ||
+  if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object || CMakeLists.txt -nt $object ||
     -n $(find planner -name '*.h' -newer "$object" -print -quit) ]]; then
     stale+=(-c "$source" -o "$object")
   fi
