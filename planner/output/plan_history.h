@@ -26,12 +26,21 @@ template <typename Snapshot, typename Place> class History {
         typing_.reset();
     }
     // The plan after a change; `typed` names the place typed into, if that
-    // was the change. A change that leaves the snapshot as it was is no step.
+    // was the change. A change that leaves the snapshot as it was is no step,
+    // nor is a run of typing that ends where it began (a value selected and
+    // typed again).
     void Record(const Snapshot& after, std::optional<Place> typed)
     {
         if (after == now_)
             return;
-        if (!typed || typing_ != typed)
+        const bool typingOn = typed && typing_ == typed;
+        if (typingOn && !undo_.empty() && after == undo_.back()) {
+            now_ = std::move(undo_.back());
+            undo_.pop_back();
+            typing_.reset();
+            return;
+        }
+        if (!typingOn)
             undo_.push_back(std::move(now_));
         redo_.clear();
         now_ = after;

@@ -59,7 +59,13 @@ TEST(UndoRuleTest, AChangeToNothingIsNoStepAndANewChangeForgetsTheRedo)
     history.Record("a", "field");
     EXPECT_FALSE(history.CanUndo());
 
+    // A value selected and typed again: the run ends where it began.
+    history.Record("", "field");
+    history.Record("a", "field");
+    EXPECT_FALSE(history.CanUndo());
     history.Record("ab", "field");
+    EXPECT_EQ(history.Undo(), "a");
+    EXPECT_EQ(history.Redo(), "ab");
     history.Record("abc", std::nullopt);
     ASSERT_EQ(history.Undo(), "ab");
     EXPECT_TRUE(history.CanRedo());
