@@ -564,7 +564,7 @@
     // And the help's other keys: F1 the help, Ctrl+S the plan's file.
     if ((command && (key === "z" || key === "y" || key === "s")) || event.key === "F1") {
       event.preventDefault();
-      if (event.key === "F1") OpenHelp("help", document.getElementById("help"));
+      if (event.key === "F1") OpenHelp("help", document.activeElement);
       else if (key === "s") document.getElementById("save").click();
       else Step(key === "z" && !event.shiftKey ? "skarvel_undo" : "skarvel_redo");
       return;
