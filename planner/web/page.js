@@ -465,8 +465,9 @@
   }
 
   // The window's help and About, from the same lines and the same German;
-  // the page's About says too that it works offline. A modal dialog: Escape
-  // closes it, and the focus goes back to the button that opened it.
+  // the page's About says too that it works offline. A modal dialog, in the
+  // page's language as it opens: Escape closes it, and the focus goes back
+  // where it was, to the button that opened it or the field F1 was pressed in.
   const helpDialog = document.getElementById("help-dialog");
   let helpShown = "";
   let helpOpener = null;
@@ -815,7 +816,6 @@
     for (const [id, source] of [["undo", "&Undo"], ["redo", "&Redo"], ["help", "Planner &Help"],
       ["about", "&About Skarvel Planer"]])
       document.getElementById(id).textContent = WithoutMnemonic(Translate(WindowContext, source));
-    if (helpDialog.open) ShowHelp();
     document.getElementById("export-table").textContent =
       Translate(WindowContext, "Export Table");
     document.getElementById("inputs-title").textContent = Translate("PlannerReport", "Inputs");
