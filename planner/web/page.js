@@ -71,9 +71,18 @@
   const WindowContext = "skarvel::planner::PlannerWindow";
 
   // The state: each field's text as typed, the givens, the units, the solution.
-  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "",
-    parts: {} };
-  for (const field of fields) state.texts[field.key] = field.initial;
+  function NewPlan() {
+    const plan = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "",
+      parts: {} };
+    for (const field of fields) plan.texts[field.key] = field.initial;
+    return plan;
+  }
+  const state = NewPlan();
+  // The state becomes another plan whole: undone, redone or opened.
+  function Become(plan) {
+    for (const key of Object.keys(state)) delete state[key];
+    Object.assign(state, plan);
+  }
 
   const form = document.getElementById("form");
   const inputs = new Map();
@@ -528,13 +537,12 @@
     planner._skarvel_history_end_typing();
   }
   // The plan one step back or forward, every field as it was: the computed
-  // ones too, even the one the keys were pressed in.
+  // ones too, even the one the keys were pressed in (`restoring`).
   let restoring = false;
   function Step(name) {
     const step = JSON.parse(planner.UTF8ToString(planner["_" + name]()));
     if (step.state) {
-      for (const key of Object.keys(state)) delete state[key];
-      Object.assign(state, step.state);
+      Become(step.state);
       unitSelect.value = state.unit;
       restoring = true;
       ShowWords();
@@ -1143,5 +1151,17 @@
   ShowWords();
   Update();
   StartHistory();
+  // A link followed into the open page opens its plan afresh, as the page
+  // opens it; the page's own writing of the link is no such change.
+  window.addEventListener("hashchange", () => {
+    Become(NewPlan());
+    for (const message of partMessages.values()) message.textContent = "";
+    ReadLink(location.hash);
+    restoring = true;
+    ShowWords();
+    Update();
+    restoring = false;
+    StartHistory();
+  });
   document.body.dataset.ready = "true";
 })();

@@ -171,5 +171,14 @@ test("a plan opened from a file or a link has nothing to undo", async () => {
   const opened = await Look(page);
   await Undo(page);
   assert.deepEqual(await Look(page), opened, "Ctrl+Z has nothing to take back");
+
+  // A link followed into the open page: its plan alone, nothing to undo.
+  await Type(page, "lens_screen", "400");
+  await page.evaluate(() => { location.hash = "#panel-diagonal=30&focal-length=20&panel-screen=300"; });
+  await page.waitForFunction(() => document.querySelector("#field-panel_screen").value === "300");
+  assert.deepEqual(await Enabled(page), [false, false]);
+  // The field typed in last computes the link's plan.
+  assert.equal(await page.$eval("#field-lens_screen", (input) => input.value), "278.45");
+  assert.equal(await page.evaluate(() => location.hash), "#panel-diagonal=30&focal-length=20&panel-screen=300");
   await Close(page);
 });
