@@ -23,13 +23,16 @@ sources=(
   planner/parts/part_fields.cpp planner/parts/part_of_plan.cpp planner/parts/parts_file.cpp
   planner/parts/parts_file_with_part.cpp
   planner/words/messages.cpp
-  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
+  planner/web/page_drawings.cpp planner/web/page_figures.cpp planner/web/page_history.cpp planner/web/page_parts.cpp planner/web/page_plan.cpp planner/web/web_words.cpp
   planner/web/binding.cpp
 )
 # Exceptions on, as WebAssembly's own: the plan-file reader catches the JSON
 # parser's. -O2, not -Oz: -Oz saves 25 KB of the compressed page but makes the
 # solve 1.7 times slower (bench/web/page_bench.mjs).
-flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off)
+# The version, as CMake's project gives it to the window and the command.
+version=$(sed -nE 's/^project\(skarvel VERSION ([^ )]+).*/\1/p' CMakeLists.txt)
+flags=(-std=c++20 -O2 -fwasm-exceptions -I. -I"$out/include" -Wall -Wextra -Werror -ffp-contract=off
+  -DSKARVEL_VERSION="\"$version\"")
 
 # Each object is compiled again only when its source or a header is newer.
 objects=()
@@ -37,7 +40,7 @@ stale=()
 for source in "${sources[@]}"; do
   object=$out/objects/$(echo "${source%.cpp}" | tr / _).o
   objects+=("$object")
-  if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object ||
+  if [[ ! -e $object || $source -nt $object || scripts/web.sh -nt $object || CMakeLists.txt -nt $object ||
     -n $(find planner -name '*.h' -newer "$object" -print -quit) ]]; then
     stale+=(-c "$source" -o "$object")
   fi
@@ -52,7 +55,7 @@ fi
 em++ -O2 -fwasm-exceptions "${objects[@]}" -o "$out/planner.js" \
   -s MODULARIZE=1 -s EXPORT_NAME=SkarvelPlanner -s ENVIRONMENT=web \
   -s ALLOW_MEMORY_GROWTH=1 -s FILESYSTEM=0 \
-  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_skarvel_chart_values,_skarvel_saved_part,_malloc,_free \
+  -s EXPORTED_FUNCTIONS=_skarvel_field_table,_skarvel_solve,_skarvel_room_table,_skarvel_plan_file,_skarvel_open_plan,_skarvel_parts,_skarvel_chart_values,_skarvel_saved_part,_skarvel_history_reset,_skarvel_history_record,_skarvel_history_end_typing,_skarvel_undo,_skarvel_redo,_malloc,_free \
   -s EXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
 
 python3 planner/web/catalogue.py planner/translations/planner_de.ts >"$out/catalogue.json"

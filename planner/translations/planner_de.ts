@@ -1862,6 +1862,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Choose how you know the lens. A thin lens needs its focal length alone. A data sheet adds the lens&apos;s length and its two focus distances, and the distances to its glass follow. A lens you measured gives its focal length from the two focus distances and a small lamp&apos;s sharp picture: “How to measure…” shows the three steps. A prescription, a text file of the surfaces with radius, thickness and index in millimetres, one a line, is traced for all of it. The other ways&apos; rows keep what you typed in them, unused.</source>
         <translation>Wählen Sie, wie Sie das Objektiv kennen. Eine dünne Linse braucht nur ihre Brennweite. Ein Datenblatt fügt die Baulänge und die beiden Brennpunktweiten hinzu, und die Abstände zum Glas folgen. Ein vermessenes Objektiv ergibt seine Brennweite aus den beiden Brennpunktweiten und dem scharfen Bild einer kleinen Lampe: „So wird gemessen…“ zeigt die drei Schritte. Flächendaten, eine Textdatei der Flächen mit Radius, Dicke und Brechzahl in Millimetern, eine je Zeile, ergeben durch eine Strahlrechnung alles Übrige. Die Zeilen der anderen Arten behalten, was Sie eingegeben haben, ungenutzt.</translation>
     </message>
+    <message>
+        <source>Give the nearest and the farthest distance from the lens at which the screen may stand. The chart shows the picture&apos;s size and the panel&apos;s place across the room, and the results say how far the focus must travel. File › Export Table as CSV writes the panel&apos;s place across the room as a table for a spreadsheet.</source>
+        <translation>Geben Sie den kleinsten und den größten Abstand vom Objektiv an, in dem die Leinwand stehen darf. Das Diagramm zeigt die Bildgröße und den Platz des Panels über den Raum, und die Ergebnisse sagen, wie weit der Fokus nachgestellt werden muss. Datei › Tabelle als CSV exportieren schreibt den Platz des Panels über den Raum als Tabelle für eine Tabellenkalkulation.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerParts</name>
@@ -2186,6 +2190,10 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This page works offline, opened straight from disk: it fetches nothing and sends your plans nowhere.</source>
+        <translation>Diese Seite funktioniert offline, direkt von der Festplatte geöffnet: Sie lädt nichts nach und sendet Ihre Pläne nirgendwohin.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "planner/web/page_history.h"
 #include "planner/web/page_parts.h"
 #include "planner/web/page_plan.h"
 
@@ -14,6 +15,13 @@ const char* Kept(std::string text)
     static std::string answer;
     answer = std::move(text);
     return answer.c_str();
+}
+
+// The page's one plan has one history, kept here between the page's calls.
+skarvel::planner::web::PageHistory& History()
+{
+    static skarvel::planner::web::PageHistory history;
+    return history;
 }
 
 } // namespace
@@ -59,5 +67,30 @@ EMSCRIPTEN_KEEPALIVE const char* skarvel_chart_values(const char* state)
 EMSCRIPTEN_KEEPALIVE const char* skarvel_saved_part(const char* state)
 {
     return Kept(skarvel::planner::web::SavedPartJson(state));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_history_reset(const char* state)
+{
+    return Kept(History().Reset(state));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_history_record(const char* state, const char* typed)
+{
+    return Kept(History().Record(state, typed));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_history_end_typing()
+{
+    return Kept(History().EndTyping());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_undo()
+{
+    return Kept(History().Undo());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* skarvel_redo()
+{
+    return Kept(History().Redo());
 }
 }

@@ -5,12 +5,15 @@
 (async function () {
   const planner = await SkarvelPlanner();
 
-  function AskText(name, text) {
-    const size = planner.lengthBytesUTF8(text) + 1;
-    const pointer = planner._malloc(size);
-    planner.stringToUTF8(text, pointer, size);
-    const answer = planner.UTF8ToString(planner["_" + name](pointer));
-    planner._free(pointer);
+  function AskText(name, ...texts) {
+    const pointers = texts.map((text) => {
+      const size = planner.lengthBytesUTF8(text) + 1;
+      const pointer = planner._malloc(size);
+      planner.stringToUTF8(text, pointer, size);
+      return pointer;
+    });
+    const answer = planner.UTF8ToString(planner["_" + name](...pointers));
+    pointers.forEach((pointer) => planner._free(pointer));
     return answer;
   }
   // The answer's bytes as they are, where decoding would drop a byte-order mark.
@@ -23,8 +26,8 @@
     planner._free(pointer);
     return bytes;
   }
-  function Ask(name, text) {
-    return JSON.parse(AskText(name, text));
+  function Ask(name, ...texts) {
+    return JSON.parse(AskText(name, ...texts));
   }
 
   function OpenPlanBytes(bytes) {
@@ -65,11 +68,21 @@
   }
   const FormContext = "PlannerForm";
   const WindowForm = "skarvel::planner::PlanForm";
+  const WindowContext = "skarvel::planner::PlannerWindow";
 
   // The state: each field's text as typed, the givens, the units, the solution.
-  const state = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "",
-    parts: {} };
-  for (const field of fields) state.texts[field.key] = field.initial;
+  function NewPlan() {
+    const plan = { texts: {}, givens: table.givens.slice(), unit: "cm", panel_unit: "cm", solution: 0, prescription: "",
+      parts: {} };
+    for (const field of fields) plan.texts[field.key] = field.initial;
+    return plan;
+  }
+  const state = NewPlan();
+  // The state becomes another plan whole: undone, redone or opened.
+  function Become(plan) {
+    for (const key of Object.keys(state)) delete state[key];
+    Object.assign(state, plan);
+  }
 
   const form = document.getElementById("form");
   const inputs = new Map();
@@ -140,7 +153,7 @@
         lock.addEventListener("click", () => {
           if (state.givens.includes(field.key)) return;
           state.texts[field.key] = input.value;
-          Update(field.key);
+          Change(field.key);
         });
         row.append(lock);
         locks.set(field.key, lock);
@@ -154,10 +167,12 @@
       } else {
         row.append(input, unit, message);
       }
+      // A geometric field typed into becomes the newer given, as in the
+      // window, whether it was given or not.
       input.addEventListener(field.kind === "choice" ? "change" : "input", () => {
         state.texts[field.key] = input.value;
         LetGoOfParts(field.key);
-        Update(field.geometric && !state.givens.includes(field.key) ? field.key : undefined);
+        Change(field.geometric ? field.key : undefined, field.kind === "choice" ? undefined : field.key);
       });
       inputs.set(field.key, input);
       messages.set(field.key, message);
@@ -188,7 +203,7 @@
   for (const description of descriptions) describeSelect.append(new Option(description.name, description.key));
   describeSelect.addEventListener("change", () => {
     state.lens_description = describeSelect.value;
-    Update();
+    Change();
   });
   const prescribe = document.createElement("div");
   prescribe.className = "row prescription";
@@ -199,7 +214,7 @@
   const prescriptionText = prescribe.querySelector("textarea");
   prescriptionText.addEventListener("input", () => {
     state.prescription = prescriptionText.value;
-    Update();
+    Change(undefined, "prescription");
   });
   const prescriptionFile = prescribe.querySelector("#prescription-file");
   prescribe.querySelector("#open-prescription").addEventListener("click", () => prescriptionFile.click());
@@ -210,7 +225,7 @@
     const reader = new FileReader();
     reader.onload = () => {
       state.prescription = reader.result;
-      Update();
+      Change();
     };
     reader.readAsText(file);
   });
@@ -250,7 +265,7 @@
   pin.id = "pin-focal-length";
   pin.addEventListener("click", () => {
     state.pinned = !state.pinned;
-    Update();
+    Change();
   });
   pinRow.append(pin);
   labels.get("focal_length").parentElement.after(pinRow);
@@ -439,7 +454,7 @@
     }
     state.parts[kind.kind] = part.name;
     partMessages.get(kind.kind).textContent = "";
-    Update(touched);
+    Change(touched);
   }
   // A field typed into no longer holds the part's value: the part is let go.
   function LetGoOfParts(key) {
@@ -459,7 +474,7 @@
   function WriteMirrors(parts) {
     state.texts.mirrors = parts.map((part) => part.join(":")).join("; ");
     LetGoOfParts("mirrors");
-    Update();
+    Change();
   }
   function MirrorList(label) {
     mirrorBox = document.createElement("div");
@@ -557,7 +572,7 @@
     }
     state.panel_unit = to;
     ShowWords();
-    Update();
+    Change();
   }
 
   const unitSelect = document.getElementById("unit");
@@ -576,6 +591,123 @@
     Show();
     WriteLink();
   }
+  // A change the user made: solved and shown, and a step of undo; `typed`
+  // names the field typed into, whose next keys amend the same step.
+  function Change(touched, typed) {
+    Update(touched);
+    Remember(typed);
+  }
+
+  // The window's help and About, from the same lines and the same German;
+  // the page's About says too that it works offline. A modal dialog, in the
+  // page's language as it opens: Escape closes it, and the focus goes back
+  // where it was, to the button that opened it or the field F1 was pressed in.
+  const helpDialog = document.getElementById("help-dialog");
+  let helpShown = "";
+  let helpOpener = null;
+  function NewPlanValues() {
+    return fields.filter((field) => field.initial !== "").map((field) => {
+      const symbol = UnitSymbol(field);
+      return WithoutMnemonic(Translate(FormContext, field.label)) + "\u00a0" + field.initial +
+        (symbol ? "\u00a0" + symbol : "");
+    }).join(", ");
+  }
+  function ShowHelp() {
+    const help = (source) => Translate("PlannerHelp", source);
+    const lines = table[helpShown].slice();
+    if (helpShown === "about") {
+      const heading = lines.findIndex((line) => line.block === "heading");
+      lines.splice(heading, 0, { block: "page", text: table.words.offline, argument: "" });
+    }
+    const argumentText = { version: table.version, new_plan_values: NewPlanValues() };
+    const tags = { title: "h2", heading: "h3", paragraph: "p", page: "p" };
+    document.getElementById("help-text").replaceChildren(...lines.map((line) => {
+      const element = document.createElement(tags[line.block]);
+      const text = line.block === "page" ? Translate("PlannerWeb", line.text) : help(line.text);
+      element.textContent = line.argument ? Put(text, [argumentText[line.argument]]) : text;
+      if (line.block === "title") element.id = "help-title";
+      return element;
+    }));
+    document.getElementById("close-help").textContent = Translate("PlannerWeb", table.words.close);
+  }
+  function OpenHelp(which, opener) {
+    helpShown = which;
+    helpOpener = opener;
+    ShowHelp();
+    helpDialog.showModal();
+    helpDialog.scrollTop = 0;
+  }
+  helpDialog.addEventListener("close", () => helpOpener?.focus());
+  for (const [id, which] of [["help", "help"], ["about", "about"]]) {
+    const button = document.getElementById(id);
+    button.addEventListener("click", () => OpenHelp(which, button));
+  }
+
+  // Undo and redo of the whole plan, by the window's rule, which the binding
+  // keeps with the page's states: a value typed key by key is one step.
+  const undoButton = document.getElementById("undo");
+  const redoButton = document.getElementById("redo");
+  function ShowHistory(history) {
+    undoButton.disabled = !history.can_undo;
+    redoButton.disabled = !history.can_redo;
+  }
+  function Remember(typed) {
+    ShowHistory(Ask("skarvel_history_record", JSON.stringify(state), typed ?? ""));
+  }
+  // A plan opened, from a file or a link, has nothing to undo.
+  function StartHistory() {
+    ShowHistory(Ask("skarvel_history_reset", JSON.stringify(state)));
+  }
+  function EndTyping() {
+    planner._skarvel_history_end_typing();
+  }
+  // The plan one step back or forward, every field as it was: the computed
+  // ones too, even the one the keys were pressed in (`restoring`).
+  let restoring = false;
+  function Step(name) {
+    const step = JSON.parse(planner.UTF8ToString(planner["_" + name]()));
+    if (step.state) {
+      Become(step.state);
+      unitSelect.value = state.unit;
+      restoring = true;
+      ShowWords();
+      Update();
+      restoring = false;
+    }
+    ShowHistory(step);
+  }
+  undoButton.addEventListener("click", () => Step("skarvel_undo"));
+  redoButton.addEventListener("click", () => Step("skarvel_redo"));
+  // The plan's keys, Ctrl (on a Mac Cmd) with Z, Shift and Z, or Y, take
+  // the place of a field's own undo, as in the window, whose field knows of
+  // itself alone; with nothing to undo they do nothing. Keys that write or
+  // erase go on with a value's typing; moving about, or leaving the field,
+  // ends it.
+  const mac = /Mac|iPhone|iPad/.test(navigator.platform);
+  const planKey = mac ? "Meta" : "Control";
+  undoButton.setAttribute("aria-keyshortcuts", planKey + "+Z");
+  redoButton.setAttribute("aria-keyshortcuts", `${planKey}+Shift+Z ${planKey}+Y`);
+  // Besides the keys that write: those that erase, and those that only
+  // change what the next key writes.
+  const Typing = new Set(["Backspace", "Delete", "Shift", "Control", "Alt", "AltGraph", "Meta", "CapsLock",
+    "Dead", "Process", "Unidentified"]);
+  document.addEventListener("keydown", (event) => {
+    if (helpDialog.open) return;
+    const key = event.key.toLowerCase();
+    const command = (mac ? event.metaKey : event.ctrlKey) && !event.altKey;
+    // And the help's other keys: F1 the help, Ctrl+S the plan's file.
+    if ((command && (key === "z" || key === "y" || key === "s")) || event.key === "F1") {
+      event.preventDefault();
+      if (event.key === "F1") OpenHelp("help", document.activeElement);
+      else if (key === "s") document.getElementById("save").click();
+      else Step(key === "z" && !event.shiftKey ? "skarvel_undo" : "skarvel_redo");
+      return;
+    }
+    const writes = event.key.length === 1 && !event.ctrlKey && !event.metaKey;
+    if (!writes && !Typing.has(event.key)) EndTyping();
+  }, true);
+  form.addEventListener("focusout", EndTyping);
+  document.addEventListener("pointerdown", EndTyping, true);
 
   function Show() {
     const solution = answer.solutions[state.solution];
@@ -599,7 +731,7 @@
         } else {
           const value = solution && solution.values[field.key];
           const shown = value ? Number(value.text) : "";
-          if (document.activeElement !== input || input.value === "") input.value = shown;
+          if (restoring || document.activeElement !== input || input.value === "") input.value = shown;
         }
       } else if (field.kind === "choice") {
         // An empty text is the model's default, the first choice.
@@ -822,6 +954,7 @@
         state.solution = index;
         Show();
         WriteLink();
+        Remember();
       });
       const source = index === 0 ? "Enlarging, %1 ×" : "Reducing, %1 ×";
       label.append(radio, Put(Translate(WindowForm, source), [Number(solution.values.magnification.text)]));
@@ -882,8 +1015,11 @@
     document.getElementById("open-parts").textContent = page("open_parts");
     document.getElementById("copy-link").textContent = page("copy_link");
     document.getElementById("print").textContent = page("print");
+    for (const [id, source] of [["undo", "&Undo"], ["redo", "&Redo"], ["help", "Planner &Help"],
+      ["about", "&About Skarvel Planer"]])
+      document.getElementById(id).textContent = WithoutMnemonic(Translate(WindowContext, source));
     document.getElementById("export-table").textContent =
-      Translate("skarvel::planner::PlannerWindow", "Export Table");
+      Translate(WindowContext, "Export Table");
     document.getElementById("inputs-title").textContent = Translate("PlannerReport", "Inputs");
     document.getElementById("side-title").textContent = Translate("PlannerReport", "Side view, to scale");
     document.getElementById("light-title").textContent =
@@ -896,7 +1032,7 @@
     panelUnit.title = Translate(WindowForm, "Centimetres or inches");
     document.getElementById("solution-legend").textContent = page("solution");
     document.getElementById("results-title").textContent =
-      Translate("skarvel::planner::PlannerWindow", "Results");
+      Translate(WindowContext, "Results");
     for (const { legend, title } of fieldsets.values()) legend.textContent = Translate(FormContext, title);
     describe.firstChild.textContent = Translate(WindowForm, "Described by");
     describeSelect.title = Translate(WindowForm, "How you know the lens: its focal length alone, " +
@@ -969,10 +1105,14 @@
     const ordered = fields.filter((field) => !field.geometric)
       .concat(state.givens.map((key) => fieldByKey.get(key)));
     const written = new Set();
+    const linked = [];
     for (const field of ordered) {
       if (written.has(field.option) || !Counts(field)) continue;
       const pair = fields.filter((each) => each.option === field.option);
       if (pair.length === 1 && state.texts[field.key] === field.initial && !field.geometric) continue;
+      // An empty field is no option: a value left out, or the field's default.
+      if (pair.length === 1 && state.texts[field.key].trim() === "") continue;
+      if (field.geometric) linked.push(field.key);
       let value;
       if (field.form === "mirrors") {
         written.add(field.option);
@@ -999,11 +1139,27 @@
       parts.push("prescription=" + encodeURIComponent(text.trim().split("\n")
         .map((line) => line.trim().split(/\s+/).join(":")).join(";")).replace(/%3A/g, ":").replace(/%3B/g, ";"));
     }
+    // The givens, where the set-up values written would not make them in
+    // their order: an empty given, a lens's focal length.
+    for (const kind of library.kinds) {
+      const part = PartNamed(kind, state.parts[kind.kind]);
+      for (const key of Object.keys(part ? part.texts : {}))
+        if (fieldByKey.get(key).geometric && !written.has(fieldByKey.get(key).option)) linked.unshift(key);
+    }
+    if (LinkedGivens(linked).join() !== state.givens.join())
+      parts.push("givens=" + state.givens.map((key) => fieldByKey.get(key).option).join(":"));
     if (state.unit !== "cm") parts.push("unit=" + state.unit);
     if (state.panel_unit !== "cm") parts.push("panel-unit=" + state.panel_unit);
     if (state.solution !== 0) parts.push("solution=" + (state.solution + 1));
     if (state.pinned) parts.push("pin=1");
     return parts.join("&");
+  }
+  // The givens a link's set-up values make, in the order they stand: the
+  // first two, or one beside the focal length, or else a new plan's.
+  function LinkedGivens(geometric) {
+    if (geometric.length >= 2) return geometric.slice(0, 2);
+    if (geometric.length === 1 && geometric[0] !== "focal_length") return ["focal_length", geometric[0]];
+    return table.givens.slice();
   }
   function WriteLink() {
     history.replaceState(null, "", "#" + LinkText());
@@ -1016,6 +1172,7 @@
     const mirrors = [];
     const named = new Set();
     const chosen = [];
+    let givens;
     const entries = fragment.replace(/^#/, "").split("&").filter((part) => part !== "").map((part) => {
       const at = part.indexOf("=");
       let value = at < 0 ? "" : part.slice(at + 1);
@@ -1029,6 +1186,7 @@
       else if (name === "solution") state.solution = value === "2" ? 1 : 0;
       else if (name === "pin") state.pinned = value === "1";
       else if (name === "lens-description") state.lens_description = value;
+      else if (name === "givens") givens = value.split(":").map((option) => fields.find((field) => field.option === option));
       else if (name === "prescription") state.prescription = value.split(";").map((line) => line.split(":").join(" ")).join("\n");
     }
     for (const [name, value] of entries) {
@@ -1068,9 +1226,9 @@
         if (fieldByKey.get(key).geometric) geometric.unshift(key);
       }
     }
-    if (geometric.length >= 2) state.givens = geometric.slice(0, 2);
-    // Beside a measured or prescribed lens, which gives the focal length.
-    else if (geometric.length === 1 && geometric[0] !== "focal_length") state.givens = ["focal_length", geometric[0]];
+    state.givens = LinkedGivens(geometric);
+    if (givens && givens.length === 2 && givens.every((field) => field && field.geometric) && givens[0] !== givens[1])
+      state.givens = givens.map((field) => field.key);
     unitSelect.value = state.unit;
   }
 
@@ -1087,7 +1245,7 @@
     }
     state.unit = unitSelect.value;
     ShowWords();
-    Update();
+    Change();
   });
 
   const status = document.getElementById("status");
@@ -1106,6 +1264,7 @@
     unitSelect.value = state.unit;
     ShowWords();
     Update();
+    StartHistory();
   });
   // A parts file of the user's, read into the page's library: its parts take
   // the place of those of the same kind and name. A damaged file is left out
@@ -1187,5 +1346,18 @@
   ReadLink(location.hash);
   ShowWords();
   Update();
+  StartHistory();
+  // A link followed into the open page opens its plan afresh, as the page
+  // opens it; the page's own writing of the link is no such change.
+  window.addEventListener("hashchange", () => {
+    Become(NewPlan());
+    for (const message of partMessages.values()) message.textContent = "";
+    ReadLink(location.hash);
+    restoring = true;
+    ShowWords();
+    Update();
+    restoring = false;
+    StartHistory();
+  });
   document.body.dataset.ready = "true";
 })();

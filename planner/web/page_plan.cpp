@@ -17,6 +17,7 @@
 #include "planner/web/page_figures.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/help_words.h"
 #include "planner/words/lamp_kind_words.h"
 #include "planner/words/lens_rows.h"
 #include "planner/words/measuring_words.h"
@@ -99,6 +100,43 @@ constexpr std::string_view GroupKey(FieldGroup group)
         return "light-engine";
     }
     return "";
+}
+
+constexpr std::string_view BlockName(HelpBlock block)
+{
+    switch (block) {
+    case HelpBlock::Title:
+        return "title";
+    case HelpBlock::Heading:
+        return "heading";
+    case HelpBlock::Paragraph:
+        return "paragraph";
+    }
+    return "";
+}
+
+constexpr std::string_view ArgumentName(HelpArgument argument)
+{
+    switch (argument) {
+    case HelpArgument::None:
+        return "";
+    case HelpArgument::Version:
+        return "version";
+    case HelpArgument::NewPlanValues:
+        return "new_plan_values";
+    }
+    return "";
+}
+
+// The window's help or About, line by line, for the page to show alike.
+template <std::size_t Count> Json HelpJson(const std::array<HelpLine, Count>& lines)
+{
+    Json json = Json::array();
+    for (const HelpLine& line : lines)
+        json.push_back({{"block", BlockName(line.block)},
+                        {"text", line.text},
+                        {"argument", ArgumentName(line.argument)}});
+    return json;
 }
 
 UnitChoice UnitNamed(const Json& name, UnitChoice otherwise)
@@ -432,6 +470,9 @@ std::string FieldTableJson()
                 {"guide", GuideJson()},
                 {"sheet_columns", sheet},
                 {"most_mirrors", MaxMirrorCount},
+                {"about", HelpJson(AboutLines)},
+                {"help", HelpJson(HelpLines)},
+                {"version", SKARVEL_VERSION},
                 {"givens", {FieldRowOf(initial.Order()[0]).key, FieldRowOf(initial.Order()[1]).key}}}
         .dump();
 }

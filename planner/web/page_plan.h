@@ -14,7 +14,8 @@ namespace skarvel::planner::web {
 
 // The field table: every quantity with its key, option, kind, group, whether
 // it is geometric, its words and its first text; the groups, the units and
-// the figures of the results.
+// the figures of the results; the window's About and help, line by line
+// ({"block", "text", "argument": what its %1 stands for}), and the version.
 std::string FieldTableJson();
 
 // Solves a page state; "touched" names a field just typed into, which then

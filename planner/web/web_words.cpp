@@ -6,7 +6,7 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 22> PageWords = {{
+const std::array<PageWord, 23> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
@@ -33,6 +33,9 @@ const std::array<PageWord, 22> PageWords = {{
     {"chart_readout", QT_TRANSLATE_NOOP("PlannerWeb", "The chart's figures at a point")},
     {"chart_keys",
      QT_TRANSLATE_NOOP("PlannerWeb", "Point at the chart, or use the arrow keys, to read its figures.")},
+    {"offline",
+     QT_TRANSLATE_NOOP("PlannerWeb", "This page works offline, opened straight from disk: it fetches "
+                                     "nothing and sends your plans nowhere.")},
 }};
 
 } // namespace skarvel::planner::web

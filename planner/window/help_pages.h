@@ -7,7 +7,8 @@
 class QWidget;
 
 // The About page and the planner's help, as HTML in the user's language,
-// made from texts in the program so that they need no network.
+// made from the lines of planner/words/help_words.h, which the web page
+// shows too, so that they need no network.
 namespace skarvel::planner {
 
 // The program, its version, its licence, and the model's assumptions with a

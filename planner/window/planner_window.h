@@ -1,8 +1,8 @@
 #pragma once
 
 #include "planner/model/plan.h"
+#include "planner/output/plan_history.h"
 #include "planner/parts/parts_library.h"
-#include "planner/window/plan_history.h"
 #include "planner/window/plan_session.h"
 #include "planner/window/prompts.h"
 

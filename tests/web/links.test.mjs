@@ -4,7 +4,18 @@
 // command's for the link's options.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Random, Results } from "./page_driver.mjs";
+import { copyFileSync, mkdirSync, mkdtempSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Random, Results, root } from "./page_driver.mjs";
+
+// The command reads the shipped parts file alone, as the page holds it.
+const data = mkdtempSync(join(tmpdir(), "skarvel-parts-"));
+mkdirSync(join(data, "share/skarvel"), { recursive: true });
+mkdirSync(join(data, "home"));
+copyFileSync(join(root, "packaging/planner/typical.parts"), join(data, "share/skarvel/parts"));
+process.env.XDG_DATA_DIRS = join(data, "share");
+process.env.XDG_DATA_HOME = join(data, "home");
 
 const UnitCentimetres = { cm: 1, mm: 0.1, m: 100, in: 2.54 };
 
@@ -22,15 +33,30 @@ async function Fields(page) {
     Object.fromEntries(items.map((item) => [item.id.slice("field-".length), item.value])));
 }
 
-// The link's options for the command: the page's own keys left out, and a
-// given left empty, which keeps the givens' order where a lens gives the
-// focal length.
+// The keys of the page's own, beside the command's options: the units it
+// shows, the answer chosen, the pin, the lens's description and the givens.
+const PageKeys = ["unit", "panel-unit", "solution", "pin", "lens-description", "givens"];
+
+// The link's options for the command: every other key, none of them empty;
+// a prescription's surfaces go to the command as the file it reads.
 function OptionsOf(fragment) {
   const options = {};
   for (const [name, value] of new URLSearchParams(fragment)) {
-    if (!["unit", "panel-unit", "solution"].includes(name) && value !== "") options[name] = value;
+    assert.notEqual(value, "", `the key ${name} holds a value: #${fragment}`);
+    if (name === "prescription") {
+      const path = join(mkdtempSync(join(tmpdir(), "skarvel-web-")), "lens.txt");
+      writeFileSync(path, value.split(";").map((surface) => surface.split(":").join(" ")).join("\n") + "\n");
+      options["lens-prescription"] = path;
+    } else if (!PageKeys.includes(name)) {
+      options[name] = value;
+    }
   }
   return options;
+}
+
+// Which fields are given: each lock and whether it is pressed.
+function Locks(page) {
+  return page.$$eval("#form .lock", (locks) => locks.map((lock) => `${lock.id}:${lock.getAttribute("aria-pressed")}`));
 }
 
 // The page's link reopened in a fresh tab shows the same fields and
@@ -39,8 +65,10 @@ async function AssertLinkKeepsPlan(page, fresh, what) {
   const fragment = await page.evaluate(() => location.hash.slice(1));
   const fields = await Fields(page);
   const shown = await Results(page);
+  const locks = await Locks(page);
   await Open(fresh, fragment);
   assert.deepEqual(await Fields(fresh), fields, `${what} reopens its fields: #${fragment}`);
+  assert.deepEqual(await Locks(fresh), locks, `${what} reopens its givens: #${fragment}`);
   assert.deepEqual(await Results(fresh), shown, `${what} reopens its figures: #${fragment}`);
   const unit = new URLSearchParams(fragment).get("unit") ?? "cm";
   const solution = Number(new URLSearchParams(fragment).get("solution") ?? 1) - 1;
@@ -180,3 +208,44 @@ test("over 40 random plans typed in, the page's link reopens them and gives the 
   await Close(page);
   await Close(fresh);
 });
+
+// Plans whose link cannot say a given by its value: a lens that gives the
+// focal length, a given left empty. The link leaves an empty field out and
+// names the givens where its values would not make them in their order;
+// the next value typed frees the same given in the reopened plan.
+test("a lens's own focal length or an empty given leaves no key empty, and the givens keep their order", async () => {
+  const Measured = "panel-diagonal=25.4&lens-measured=40:300&lens-panel-focus=30&lens-screen-focus=31";
+  const Prescribed = "panel-diagonal=38.1&lens-description=prescription&prescription=100:10:1.5168;-100:0:1";
+  const cases = [
+    ["a new plan", "", null, "#field-panel_lens"],
+    ["a measured lens beside no set-up value", Measured, null, "#field-panel_lens"],
+    ["a measured lens with a set-up value typed", Measured, ["panel_lens", "40"], "#field-lens_screen"],
+    ["a prescribed lens with a set-up value typed", Prescribed, ["glass_screen", "300"], "#field-panel_lens"],
+    ["a computed field given by its lock, empty", "panel-diagonal=25.4", "#lock-panel_lens", "#field-focal_length"],
+    ["a lens part with set-up values typed", "lens=triplet-330mm-f4.5&panel-diagonal=25.4",
+      ["panel_lens", "37"], "#field-lens_screen"],
+  ];
+  const page = await NewTab(browser);
+  const fresh = await NewTab(browser);
+  for (const [name, fragment, change, next] of cases) {
+    await Open(page, fragment);
+    if (typeof change === "string") await page.click(change);
+    else if (change) await TypeInto(page, ...change);
+    const { fragment: link } = await AssertLinkKeepsPlan(page, fresh, name);
+    for (const tab of [fresh, page]) {
+      await tab.bringToFront();
+      await TypeInto(tab, next.slice("#field-".length), "320");
+    }
+    assert.equal(await fresh.evaluate(() => location.hash), await page.evaluate(() => location.hash),
+      `${name}: the next value typed takes the same given's place: #${link}`);
+    assert.deepEqual(await Locks(fresh), await Locks(page), `${name}: the same givens after the next value: #${link}`);
+  }
+  await Close(page);
+  await Close(fresh);
+});
+
+async function TypeInto(page, key, text) {
+  await page.click(`#field-${key}`, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.keyboard.type(text);
+}

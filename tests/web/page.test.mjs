@@ -12,7 +12,7 @@ import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { createRequire } from "node:module";
-import { Close, FiguresFaults, LaunchBrowser, OpenTab, Results, command } from "./page_driver.mjs";
+import { Close, FiguresFaults, LaunchBrowser, OpenTab, Results, command, root } from "./page_driver.mjs";
 
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
@@ -172,13 +172,85 @@ describe("plan files", () => {
   });
 });
 
+describe("the help and the About", () => {
+  const version = readFileSync(join(root, "CMakeLists.txt"), "utf8").match(/project\(skarvel VERSION ([^ )]+)/)[1];
+  // The dialog's lines as shown, and where the focus is.
+  const Shown = (page) => page.evaluate(() => ({
+    open: document.getElementById("help-dialog").open,
+    lines: [...document.querySelectorAll("#help-text > *")].map((line) => line.textContent),
+    focus: document.activeElement.id,
+  }));
+
+  test("open from their buttons by the keyboard and F1, and close with Escape back to the button", async () => {
+    const page = await OpenPage();
+    await page.focus("#help");
+    await page.keyboard.press("Enter");
+    const help = await Shown(page);
+    assert.ok(help.open);
+    assert.equal(help.focus, "close-help", "the focus is in the dialog");
+    assert.equal(help.lines[0], "Planning with Skarvel Planer");
+    for (const part of ["Two givens", "“3.5 m”", "Pin the lens", "The room", "Ctrl+Z undo"])
+      assert.ok(help.lines.some((line) => line.includes(part)), part);
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await Shown(page), { ...help, open: false, focus: "help" });
+
+    await page.click("#about");
+    const about = await Shown(page);
+    assert.equal(about.lines[0], `Skarvel Planer ${version}`);
+    for (const part of ["GPL-3.0-or-later", "works offline", "paraxial",
+      "A new plan holds: Aspect ratio\u00a04:3, Optics transmission\u00a050\u00a0%, Panel transmission\u00a06\u00a0%, " +
+      "Lens transmission\u00a090\u00a0%, Screen gain\u00a01."])
+      assert.ok(about.lines.some((line) => line.includes(part)), part);
+    await page.keyboard.press("Escape");
+    assert.equal((await Shown(page)).focus, "about");
+
+    await page.click("#field-focal_length");
+    await page.keyboard.press("F1");
+    assert.deepEqual((await Shown(page)).lines, help.lines);
+    await page.click("#close-help");
+    assert.deepEqual(await Shown(page), { ...help, open: false, focus: "field-focal_length" });
+    await Close(page);
+  });
+
+  test("in German every line is the desktop's German, the buttons too", async () => {
+    const Lines = async (languages) => {
+      const page = await OpenPage("", { languages });
+      const buttons = await page.$$eval("header button", (items) => items.map((item) => item.textContent));
+      const lines = [];
+      for (const id of ["#help", "#about"]) {
+        await page.click(id);
+        lines.push(...(await Shown(page)).lines);
+        await page.keyboard.press("Escape");
+      }
+      await Close(page);
+      return { buttons, lines };
+    };
+    const english = await Lines(["en"]);
+    const german = await Lines(["de-DE", "de"]);
+    assert.deepEqual(german.buttons.slice(0, 2), ["Rückgängig", "Wiederholen"]);
+    assert.deepEqual(german.buttons.slice(-2), ["Hilfe zum Planer", "Über Skarvel Planer"]);
+    assert.equal(german.lines.length, english.lines.length);
+    // The About's title, the name and the version, is the same in both.
+    const same = german.lines.filter((line, at) => line === english.lines[at]);
+    assert.deepEqual(same, [`Skarvel Planer ${version}`]);
+    assert.ok(german.lines.includes("Zwei Vorgaben"));
+    assert.ok(german.lines.some((line) => line.includes("Optik-Transmission\u00a050\u00a0%")));
+  });
+});
+
 describe("the page for everyone", () => {
   for (const [name, languages] of [["English", ["en"]], ["German", ["de"]]]) {
-    test(`axe finds no violation, in ${name}, with a problem shown`, async () => {
+    test(`axe finds no violation, in ${name}, with a problem shown, and with the help and the About open`, async () => {
       const page = await OpenPage("panel-diagonal=25.4&focal-length=31.5&panel-screen=370&lamp-lumens=x", { languages });
       await page.addScriptTag({ content: axeSource });
-      const result = await page.evaluate(() => axe.run(document));
-      assert.deepEqual(result.violations.map((violation) => `${violation.id}: ${violation.help}`), []);
+      const Violations = async () => (await page.evaluate(() => axe.run(document))).violations
+        .map((violation) => `${violation.id}: ${violation.help}`);
+      assert.deepEqual(await Violations(), []);
+      for (const id of ["#help", "#about"]) {
+        await page.click(id);
+        assert.deepEqual(await Violations(), [], id);
+        await page.keyboard.press("Escape");
+      }
       await Close(page);
     });
   }
@@ -192,6 +264,13 @@ describe("the page for everyone", () => {
     const small = await page.$$eval("button, input:not([type=radio]), select",
       (items) => items.filter((item) => item.offsetParent && item.getBoundingClientRect().height < 44).map((item) => item.id));
     assert.deepEqual(small, [], "touch targets are at least 44 px high");
+    // The help fits the phone and closes by a button large enough.
+    await page.click("#help");
+    const [dialog, close] = await page.evaluate(() =>
+      ["#help-dialog", "#close-help"].map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
+    assert.ok(dialog.left >= 0 && dialog.right <= 390, `the help stands on the screen: ${JSON.stringify(dialog)}`);
+    assert.ok(close.height >= 44 && close.width >= 44, "the help's Close is a touch target");
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390), "no sideways scrolling");
     await Close(page);
   });
 
@@ -200,6 +279,11 @@ describe("the page for everyone", () => {
       for (const [width, height] of [[1280, 800], [390, 844]]) {
         const page = await OpenPage(new URLSearchParams(WorkedCase).toString(), { languages, width, height });
         await page.screenshot({ path: join(shots, `page-${name}-${width}.png`), fullPage: true });
+        await page.click("#help");
+        await page.screenshot({ path: join(shots, `page-${name}-${width}-help.png`) });
+        await page.keyboard.press("Escape");
+        await page.click("#about");
+        await page.screenshot({ path: join(shots, `page-${name}-${width}-about.png`) });
         await Close(page);
       }
     }

@@ -18,12 +18,13 @@ after(async () => {
   await browser?.close();
 });
 
-// The plan saved by the page's button, as the file downloaded.
-async function Saved(page) {
+// The plan saved by the page's button, or by what else is given, as the
+// file downloaded.
+async function Saved(page, save = () => page.click("#save")) {
   const folder = mkdtempSync(join(tmpdir(), "skarvel-web-"));
   const session = await page.createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder });
-  await page.click("#save");
+  await save();
   for (let wait = 0; wait < 100; ++wait) {
     const name = readdirSync(folder).find((each) => each.endsWith(".skarvelplan"));
     if (name) return join(folder, name);
@@ -120,7 +121,12 @@ describe("a lens that gives its own focal length", () => {
     }
     await page.waitForFunction(() => document.querySelector("#result-focal_length")?.textContent.startsWith("31.62"));
     const shown = await Results(page);
-    const saved = await Saved(page);
+    // Ctrl+S, as the help says, pressed in the field just typed.
+    const saved = await Saved(page, async () => {
+      await page.keyboard.down("Control");
+      await page.keyboard.press("s");
+      await page.keyboard.up("Control");
+    });
     const answer = PlanJson(saved);
     assert.deepEqual(FiguresFaults(shown, answer.solutions[0]), []);
     assert.equal(Math.round(answer.solutions[0].focal_length_cm * 100), 3162);

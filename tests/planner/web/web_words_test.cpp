@@ -7,6 +7,7 @@
 #include "planner/web/page_plan.h"
 #include "planner/web/web_words.h"
 #include "planner/words/form_words.h"
+#include "planner/words/help_words.h"
 #include "planner/words/measuring_words.h"
 #include "planner/words/messages.h"
 
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace skarvel::test {
@@ -118,6 +120,16 @@ TEST_F(WebWords, EveryFieldsWordsHaveTheirGerman)
         EXPECT_FALSE(German("Planner", planner::FieldName(static_cast<Field>(index))).isEmpty()) << index;
     for (const planner::web::PageWord& word : planner::web::PageWords)
         EXPECT_FALSE(German("PlannerWeb", word.source).isEmpty()) << word.source;
+}
+
+// The window's help and About and the page's are the same lines.
+TEST_F(WebWords, EveryLineOfTheHelpHasItsGerman)
+{
+    using Lines = std::span<const planner::HelpLine>;
+    for (const Lines lines : {Lines(planner::AboutLines), Lines(planner::HelpLines)}) {
+        for (const planner::HelpLine& line : lines)
+            EXPECT_FALSE(German("PlannerHelp", line.text).isEmpty()) << line.text;
+    }
 }
 
 TEST_F(WebWords, EveryMessageHasItsGerman)

@@ -1,7 +1,7 @@
 // Undo and redo for the whole plan, through the keys a user presses: a value
-// typed key by key comes back whole, the unit, the givens and the choice of
-// answer come back too, undoing to the saved plan clears the changed mark,
-// and a new or opened plan has nothing to undo.
+// typed key by key comes back whole, one typed again is no step, the unit,
+// the givens and the choice of answer come back too, undoing to the saved
+// plan clears the changed mark, and a new or opened plan has nothing to undo.
 #include "tests/planner/window/window_fixture.h"
 
 #include <QAction>
@@ -58,6 +58,17 @@ TEST_F(PlanHistoryTest, EachValueTypedIsOneStepBackAndForth)
     Undo();
     EXPECT_EQ(lens->text(), QStringLiteral("335"));
     EXPECT_EQ(Text("panelLensEdit"), QStringLiteral("34.77"));
+}
+
+// A value selected and typed again leaves the plan as it was: no step.
+TEST_F(PlanHistoryTest, AValueTypedAgainIsNoStep)
+{
+    Type("focalLengthEdit", QStringLiteral("31.5"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Type("lensScreenEdit", QStringLiteral("335"));
+    Undo();
+    EXPECT_EQ(Text("lensScreenEdit"), QString());
+    EXPECT_EQ(Text("focalLengthEdit"), QStringLiteral("31.5"));
 }
 
 TEST_F(PlanHistoryTest, UnitGivenAndChoiceOfAnswerComeBack)
