@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Puts the page together as one file: the HTML with the style sheet, the
 compiled planner's script, its WebAssembly, the German catalogue, the typical
-parts file, and the page's drawings, measuring guide and script in place of their markers. The
-WebAssembly, the catalogue and the parts go in gzip-compressed as base64,
-about a third of their size, which the page inflates with the browser's own
-DecompressionStream."""
+parts file, and the page's drawings, measuring guide and script in place of
+their markers. All but the style and the compiled planner's script go in
+gzip-compressed as base64, about a third of their size, which the page
+inflates with the browser's own DecompressionStream."""
 import base64
 import gzip
 import sys
@@ -29,9 +29,9 @@ def main(page, style, script, drawings, planner, wasm, catalogue, parts, measuri
         "/*WASM*/": packed(wasm),
         "/*CATALOGUE*/": packed(catalogue),
         "/*PARTS*/": packed(parts),
-        "/*DRAWINGS*/": inline_script(open(drawings, encoding="utf-8").read()),
-        "/*MEASURING*/": inline_script(open(measuring, encoding="utf-8").read()),
-        "/*SCRIPT*/": inline_script(open(script, encoding="utf-8").read()),
+        "/*DRAWINGS*/": packed(drawings),
+        "/*MEASURING*/": packed(measuring),
+        "/*SCRIPT*/": packed(script),
     }
     for marker, text in parts.items():
         if html.count(marker) != 1:
