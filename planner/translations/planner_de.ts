@@ -1866,6 +1866,18 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>Give the nearest and the farthest distance from the lens at which the screen may stand. The chart shows the picture&apos;s size and the panel&apos;s place across the room, and the results say how far the focus must travel. File › Export Table as CSV writes the panel&apos;s place across the room as a table for a spreadsheet.</source>
         <translation>Geben Sie den kleinsten und den größten Abstand vom Objektiv an, in dem die Leinwand stehen darf. Das Diagramm zeigt die Bildgröße und den Platz des Panels über den Raum, und die Ergebnisse sagen, wie weit der Fokus nachgestellt werden muss. Datei › Tabelle als CSV exportieren schreibt den Platz des Panels über den Raum als Tabelle für eine Tabellenkalkulation.</translation>
     </message>
+    <message>
+        <source>Give the nearest and the farthest distance from the lens at which the screen may stand. The chart shows the picture&apos;s size and the panel&apos;s place across the room, and the results say how far the focus must travel. “Export Table” downloads the panel&apos;s place across the room as a table for a spreadsheet.</source>
+        <translation>Geben Sie den kleinsten und den größten Abstand vom Objektiv an, in dem die Leinwand stehen darf. Das Diagramm zeigt die Bildgröße und den Platz des Panels über den Raum, und die Ergebnisse sagen, wie weit der Fokus nachgestellt werden muss. „Tabelle exportieren“ lädt den Platz des Panels über den Raum als Tabelle für eine Tabellenkalkulation herunter.</translation>
+    </message>
+    <message>
+        <source>“Print…” prints the inputs with the two givens marked, the results and the drawings, as the desktop&apos;s report does. “Undo” takes back any change to the plan, “Save plan” downloads it as a file the desktop planner opens too, and “Copy link” copies an address that opens the same plan in any browser.</source>
+        <translation>„Drucken…“ druckt die Eingaben mit den beiden Vorgaben markiert, die Ergebnisse und die Zeichnungen, wie der Bericht des Desktop-Planers. „Rückgängig“ nimmt jede Änderung am Plan zurück, „Plan speichern“ lädt ihn als Datei herunter, die auch der Desktop-Planer öffnet, und „Link kopieren“ kopiert eine Adresse, die denselben Plan in jedem Browser öffnet.</translation>
+    </message>
+    <message>
+        <source>F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; Tab moves from field to field.</source>
+        <translation>F1 diese Hilfe; Strg+Z rückgängig; Strg+Umschalt+Z oder Strg+Y wiederholen; Strg+S speichern; Strg+P drucken; Tab springt von Feld zu Feld.</translation>
+    </message>
 </context>
 <context>
     <name>PlannerParts</name>

@@ -134,7 +134,7 @@ template <std::size_t Count> Json HelpJson(const std::array<HelpLine, Count>& li
     Json json = Json::array();
     for (const HelpLine& line : lines)
         json.push_back({{"block", BlockName(line.block)},
-                        {"text", line.text},
+                        {"text", line.pageText ? line.pageText : line.text},
                         {"argument", ArgumentName(line.argument)}});
     return json;
 }

@@ -24,6 +24,9 @@ struct HelpLine {
     HelpBlock block;
     const char* text;
     HelpArgument argument = HelpArgument::None;
+    // What the web page says instead, where the line names the window's
+    // menus; none where both say the same.
+    const char* pageText = nullptr;
 };
 
 // The program, its version, its licence, and the model's assumptions.
@@ -94,7 +97,13 @@ inline constexpr std::array<HelpLine, 14> HelpLines = {{
                        "Give the nearest and the farthest distance from the lens at which the screen may "
                        "stand. The chart shows the picture's size and the panel's place across the room, and "
                        "the results say how far the focus must travel. File › Export Table as CSV writes the "
-                       "panel's place across the room as a table for a spreadsheet.")},
+                       "panel's place across the room as a table for a spreadsheet."),
+     HelpArgument::None,
+     QT_TRANSLATE_NOOP("PlannerHelp",
+                       "Give the nearest and the farthest distance from the lens at which the screen may "
+                       "stand. The chart shows the picture's size and the panel's place across the room, and "
+                       "the results say how far the focus must travel. “Export Table” downloads the panel's "
+                       "place across the room as a table for a spreadsheet.")},
     {HelpBlock::Heading, QT_TRANSLATE_NOOP("PlannerHelp", "The report")},
     {HelpBlock::Paragraph,
      QT_TRANSLATE_NOOP(
@@ -102,12 +111,22 @@ inline constexpr std::array<HelpLine, 14> HelpLines = {{
          "File › Export Report as PDF writes the inputs with the two givens marked, the results, "
          "the drawings and the workshop table; File › Print prints the same pages. Edit › Undo "
          "takes back any change to the plan, and the Edit menu copies the results, the side "
-         "view or the chart.")},
+         "view or the chart."),
+     HelpArgument::None,
+     QT_TRANSLATE_NOOP("PlannerHelp",
+                       "“Print…” prints the inputs with the two givens marked, the results and the drawings, "
+                       "as the desktop's report does. “Undo” takes back any change to the plan, “Save plan” "
+                       "downloads it as a file the desktop planner opens too, and “Copy link” copies an "
+                       "address that opens the same plan in any browser.")},
     {HelpBlock::Heading, QT_TRANSLATE_NOOP("PlannerHelp", "Keys")},
     {HelpBlock::Paragraph,
      QT_TRANSLATE_NOOP("PlannerHelp",
                        "F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; "
-                       "Alt and the underlined letter moves to a field.")},
+                       "Alt and the underlined letter moves to a field."),
+     HelpArgument::None,
+     QT_TRANSLATE_NOOP("PlannerHelp",
+                       "F1 this help; Ctrl+Z undo; Ctrl+Shift+Z or Ctrl+Y redo; Ctrl+S save; Ctrl+P print; "
+                       "Tab moves from field to field.")},
 }};
 
 } // namespace skarvel::planner

@@ -189,8 +189,11 @@ describe("the help and the About", () => {
     assert.ok(help.open);
     assert.equal(help.focus, "close-help", "the focus is in the dialog");
     assert.equal(help.lines[0], "Planning with Skarvel Planer");
-    for (const part of ["Two givens", "“3.5 m”", "Pin the lens", "The room", "Ctrl+Z undo"])
+    for (const part of ["Two givens", "“3.5 m”", "Pin the lens", "The room", "Ctrl+Z undo", "“Export Table”"])
       assert.ok(help.lines.some((line) => line.includes(part)), part);
+    // It names the page's buttons, not the window's menus and mnemonics.
+    for (const part of ["File ›", "Edit ›", "underlined letter"])
+      assert.ok(!help.lines.some((line) => line.includes(part)), part);
     await page.keyboard.press("Escape");
     assert.deepEqual(await Shown(page), { ...help, open: false, focus: "help" });
 
