@@ -277,6 +277,16 @@ describe("the page for everyone", () => {
     await Close(page);
   });
 
+  test("on a desktop the results stay in sight beside the form's last field while it is typed into", async () => {
+    const page = await OpenPage(new URLSearchParams(WorkedCase).toString(), { width: 1280, height: 800 });
+    await Type(page, "panel-contrast", "800");
+    const [contrast, results] = await page.evaluate(() => ["#field-panel_contrast", "#result-focal_length"]
+      .map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
+    assert.ok(contrast.bottom <= 800, "the last field is on the screen");
+    assert.ok(results.top >= 0 && results.bottom <= 800, `the first result too: ${JSON.stringify(results)}`);
+    await Close(page);
+  });
+
   test("screenshots", { skip: !shots }, async () => {
     for (const [name, languages] of [["en", ["en"]], ["de", ["de"]]]) {
       for (const [width, height] of [[1280, 800], [390, 844]]) {
