@@ -2207,6 +2207,14 @@ Rückgabewert: 0 mit einem Ergebnis, 1 wenn die Werte keine Lösung haben, 2 bei
         <source>This page works offline, opened straight from disk: it fetches nothing and sends your plans nowhere.</source>
         <translation>Diese Seite funktioniert offline, direkt von der Festplatte geöffnet: Sie lädt nichts nach und sendet Ihre Pläne nirgendwohin.</translation>
     </message>
+    <message>
+        <source>The plan&apos;s values and results were copied.</source>
+        <translation>Die Werte und Ergebnisse des Plans wurden kopiert.</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
 </context>
 <context>
     <name>PlannerWindow</name>

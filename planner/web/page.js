@@ -637,7 +637,11 @@
     helpDialog.showModal();
     helpDialog.scrollTop = 0;
   }
-  helpDialog.addEventListener("close", () => helpOpener?.focus());
+  // Back to what opened it, or to the menu it folded into on a phone.
+  helpDialog.addEventListener("close", () => {
+    const shown = helpOpener && helpOpener.getBoundingClientRect().height > 0;
+    (shown ? helpOpener : document.getElementById("actions-toggle")).focus();
+  });
   for (const [id, which] of [["help", "help"], ["about", "about"]]) {
     const button = document.getElementById(id);
     button.addEventListener("click", () => OpenHelp(which, button));
@@ -771,6 +775,7 @@
     ShowInputs();
     const exportButton = document.getElementById("export-table");
     exportButton.disabled = !solution || !solution.figures.some((figure) => figure.key === "focus_travel_cm");
+    document.getElementById("copy-results").disabled = !solution;
     exportButton.title = exportButton.disabled ? Translate("PlannerResults", "needs the room") : "";
   }
 
@@ -1015,8 +1020,9 @@
     document.getElementById("open-parts").textContent = page("open_parts");
     document.getElementById("copy-link").textContent = page("copy_link");
     document.getElementById("print").textContent = page("print");
-    for (const [id, source] of [["undo", "&Undo"], ["redo", "&Redo"], ["help", "Planner &Help"],
-      ["about", "&About Skarvel Planer"]])
+    document.getElementById("actions-toggle").textContent = page("menu");
+    for (const [id, source] of [["new", "&New"], ["undo", "&Undo"], ["redo", "&Redo"],
+      ["copy-results", "&Copy Results"], ["help", "Planner &Help"], ["about", "&About Skarvel Planer"]])
       document.getElementById(id).textContent = WithoutMnemonic(Translate(WindowContext, source));
     document.getElementById("export-table").textContent =
       Translate(WindowContext, "Export Table");
@@ -1294,18 +1300,63 @@
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   });
-  document.getElementById("copy-link").addEventListener("click", async () => {
+  // The actions stand open beside the tools on a wide screen; on a phone
+  // they fold, and close again once one is chosen.
+  const actions = document.getElementById("actions");
+  const actionsToggle = document.getElementById("actions-toggle");
+  function Fold(open) {
+    actions.classList.toggle("open", open);
+    actionsToggle.setAttribute("aria-expanded", String(open));
+  }
+  actionsToggle.addEventListener("click", () => Fold(!actions.classList.contains("open")));
+  actions.addEventListener("click", (event) => {
+    if (event.target.closest("button")) Fold(false);
+  });
+  async function Copy(text) {
     try {
-      await navigator.clipboard.writeText(location.href);
+      await navigator.clipboard.writeText(text);
     } catch (error) {
       const copy = document.createElement("textarea");
-      copy.value = location.href;
+      copy.value = text;
       document.body.append(copy);
       copy.select();
       document.execCommand("copy");
       copy.remove();
     }
+  }
+  document.getElementById("copy-link").addEventListener("click", async () => {
+    await Copy(location.href);
     status.textContent = Translate("PlannerWeb", table.words.link_copied);
+  });
+  // The plan as the window copies it: its name, then every value the form
+  // holds with its unit, then every result, a line each.
+  const copyResults = document.getElementById("copy-results");
+  copyResults.addEventListener("click", async () => {
+    const lines = [Put(Translate(WindowContext, "Plan: %1"), [Translate(WindowContext, "Untitled")])];
+    for (const field of table.groups.flatMap((group) => fields.filter((each) => each.group === group.key))) {
+      const given = state.givens.includes(field.key);
+      const value = field.geometric && !given ? inputs.get(field.key).value : state.texts[field.key];
+      if (value.trim() === "") continue;
+      const symbol = UnitSymbol(field);
+      const plain = PlainNumber.test(value);
+      lines.push(WithoutMnemonic(Translate(FormContext, field.label)) + ": " + (plain ? Number(value) : value) +
+        (symbol && plain ? "\u00a0" + symbol : ""));
+    }
+    const results = document.querySelectorAll("#results > dt");
+    for (const term of results) lines.push(term.textContent + ": " + term.nextElementSibling.textContent);
+    await Copy(lines.join("\n") + "\n");
+    status.textContent = Translate("PlannerWeb", table.words.results_copied);
+  });
+  // A new plan in the page's units, which undo takes back as any change.
+  document.getElementById("new").addEventListener("click", () => {
+    Become({ ...NewPlan(), unit: state.unit, panel_unit: state.panel_unit });
+    unitSelect.value = state.unit;
+    restoring = true;
+    ShowWords();
+    Update();
+    restoring = false;
+    Remember();
+    status.textContent = "";
   });
 
   // The room's table as the desktop writes it, in the page's language: its

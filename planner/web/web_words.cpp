@@ -6,14 +6,16 @@ namespace skarvel::planner::web {
 
 // lupdate reads this file (planner/CMakeLists.txt) and finds these texts by
 // the macro's name, so that the translation file keeps their German.
-const std::array<PageWord, 23> PageWords = {{
+const std::array<PageWord, 25> PageWords = {{
     {"copy_link", QT_TRANSLATE_NOOP("PlannerWeb", "Copy link")},
     {"link_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The link to this plan was copied.")},
+    {"results_copied", QT_TRANSLATE_NOOP("PlannerWeb", "The plan's values and results were copied.")},
     {"language", QT_TRANSLATE_NOOP("PlannerWeb", "Language")},
     {"solution", QT_TRANSLATE_NOOP("PlannerWeb", "Solution")},
     {"open", QT_TRANSLATE_NOOP("PlannerWeb", "Open plan…")},
     {"save", QT_TRANSLATE_NOOP("PlannerWeb", "Save plan")},
     {"print", QT_TRANSLATE_NOOP("PlannerWeb", "Print…")},
+    {"menu", QT_TRANSLATE_NOOP("PlannerWeb", "Menu")},
     {"add_mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Add mirror")},
     {"remove_mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Remove mirror %1")},
     {"mirror", QT_TRANSLATE_NOOP("PlannerWeb", "Mirror %1")},

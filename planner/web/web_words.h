@@ -11,6 +11,6 @@ struct PageWord {
     const char* name;
     const char* source;
 };
-extern const std::array<PageWord, 23> PageWords;
+extern const std::array<PageWord, 25> PageWords;
 
 } // namespace skarvel::planner::web

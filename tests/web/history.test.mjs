@@ -182,3 +182,40 @@ test("a plan opened from a file or a link has nothing to undo", async () => {
   assert.equal(await page.evaluate(() => location.hash), "#panel-diagonal=30&focal-length=20&panel-screen=300");
   await Close(page);
 });
+
+test("New starts a fresh plan in the page's units, and undo brings the old one back", async () => {
+  const fresh = await OpenTab(browser, "unit=m");
+  const blank = await Look(fresh);
+  await Close(fresh);
+  const page = await OpenTab(browser, "panel-diagonal=25.4&focal-length=31.5&lens-screen=3.35m&unit=m&lamp-lumens=900");
+  const before = await Look(page);
+  await page.click("#new");
+  const started = await Look(page);
+  assert.deepEqual({ ...started, link: "" }, { ...blank, link: "" });
+  assert.equal(started.unit, "m");
+  assert.deepEqual(await Enabled(page), [true, false]);
+  await Undo(page);
+  assert.deepEqual(await Look(page), before);
+  await Close(page);
+});
+
+test("Copy Results copies the plan's values and results as the window does, a line each", async () => {
+  const page = await OpenTab(browser, "panel-diagonal=25.4&focal-length=31.5&lens-screen=335", { languages: ["de-DE"] });
+  await page.evaluate(() => {
+    window.copied = [];
+    Object.defineProperty(navigator, "clipboard", { value: { writeText: async (text) => window.copied.push(text) } });
+  });
+  await page.click("#copy-results");
+  const [copied] = await page.evaluate(() => window.copied);
+  const lines = copied.trimEnd().split("\n");
+  assert.equal(lines[0], "Plan: Unbenannt");
+  // The values in the form's order, the panel's first.
+  assert.equal(lines[1], "Diagonale: 25,4\u00a0cm");
+  for (const line of ["Diagonale: 25,4\u00a0cm", "Brennweite: 31,5\u00a0cm", "Vergrößerung: 9,63"])
+    assert.ok(lines.includes(line), `${line} in ${JSON.stringify(lines)}`);
+  // Every result shown, in its order.
+  const shown = await page.$$eval("#results > dt", (terms) => terms.map((term) =>
+    `${term.textContent}: ${term.nextElementSibling.textContent}`));
+  assert.deepEqual(lines.slice(-shown.length), shown);
+  await Close(page);
+});

@@ -267,12 +267,22 @@ describe("the page for everyone", () => {
     const small = await page.$$eval("button, input:not([type=radio]), select",
       (items) => items.filter((item) => item.offsetParent && item.getBoundingClientRect().height < 44).map((item) => item.id));
     assert.deepEqual(small, [], "touch targets are at least 44 px high");
+    // The plan's actions fold under the menu, which opens them and closes
+    // once one is chosen.
+    const shown = () => page.$eval("#help", (button) => button.getBoundingClientRect().height > 0);
+    assert.equal(await shown(), false, "the actions are folded");
+    await page.click("#actions-toggle");
+    assert.equal(await page.$eval("#actions-toggle", (toggle) => toggle.getAttribute("aria-expanded")), "true");
+    assert.equal(await shown(), true, "the menu opens them");
     // The help fits the phone and closes by a button large enough.
     await page.click("#help");
+    assert.equal(await page.$eval("#actions-toggle", (toggle) => toggle.getAttribute("aria-expanded")), "false");
     const [dialog, close] = await page.evaluate(() =>
       ["#help-dialog", "#close-help"].map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
     assert.ok(dialog.left >= 0 && dialog.right <= 390, `the help stands on the screen: ${JSON.stringify(dialog)}`);
     assert.ok(close.height >= 44 && close.width >= 44, "the help's Close is a touch target");
+    await page.click("#close-help");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "actions-toggle", "the focus back at the menu");
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390), "no sideways scrolling");
     await Close(page);
   });
