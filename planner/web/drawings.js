@@ -11,6 +11,8 @@ const SkarvelDrawings = (() => {
   const Ascent = 0.92 * FontSize;
   const Descent = 0.22 * FontSize;
 
+  // An SVG element with its attributes and text, appended to its parent;
+  // the measuring guide's sketches draw with it too.
   function Add(parent, name, attributes, text) {
     const element = document.createElementNS(Space, name);
     for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
@@ -657,5 +659,5 @@ const SkarvelDrawings = (() => {
     return readout;
   }
 
-  return { SideView, Chart };
+  return { SideView, Chart, Add };
 })();

@@ -5,7 +5,6 @@
 // which hands their texts to the lens's fields. words: the guide's texts in
 // the page's language; fill: called with [field key, text] pairs.
 const SkarvelMeasuring = (() => {
-  const Space = "http://www.w3.org/2000/svg";
   const FontSize = 13;
   const LineHeight = 16;
   // As the window's: the lens a short barrel, its glasses at ±Half of a
@@ -13,13 +12,7 @@ const SkarvelMeasuring = (() => {
   const Half = 0.12;
   const Round = (value) => Math.round(value * 100) / 100;
 
-  function Add(parent, name, attributes, text) {
-    const element = document.createElementNS(Space, name);
-    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
-    if (text !== undefined) element.textContent = text;
-    parent.append(element);
-    return element;
-  }
+  const Add = SkarvelDrawings.Add;
   // A title's words on lines no wider than the band, by an estimate of the
   // letters' width, as the window wraps it.
   function Lines(text, width) {

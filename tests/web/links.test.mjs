@@ -4,18 +4,12 @@
 // command's for the link's options.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, mkdtempSync, writeFileSync } from "node:fs";
+import { mkdtempSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Random, Results, root } from "./page_driver.mjs";
+import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Random, Results, ShippedPartsOnly } from "./page_driver.mjs";
 
-// The command reads the shipped parts file alone, as the page holds it.
-const data = mkdtempSync(join(tmpdir(), "skarvel-parts-"));
-mkdirSync(join(data, "share/skarvel"), { recursive: true });
-mkdirSync(join(data, "home"));
-copyFileSync(join(root, "packaging/planner/typical.parts"), join(data, "share/skarvel/parts"));
-process.env.XDG_DATA_DIRS = join(data, "share");
-process.env.XDG_DATA_HOME = join(data, "home");
+ShippedPartsOnly();
 
 const UnitCentimetres = { cm: 1, mm: 0.1, m: 100, in: 2.54 };
 

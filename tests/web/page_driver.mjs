@@ -6,6 +6,8 @@
 // SKARVEL_CHROMIUM the browser; each defaults to the place the build gives it.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
+import { copyFileSync, mkdirSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import puppeteer from "puppeteer-core";
@@ -14,6 +16,19 @@ export const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 export const pagePath = process.env.SKARVEL_PAGE ?? join(root, "build/web/skarvel-planer.html");
 export const command = process.env.SKARVEL_PLAN ?? join(root, "build/test/planner/command/skarvel-plan");
 export const pageUrl = pathToFileURL(pagePath).href;
+
+// The command reads the shipped parts file alone, as the page holds it: a
+// fresh data folder of its own, whose path this returns, with an empty home
+// for the user's parts.
+export function ShippedPartsOnly() {
+  const data = mkdtempSync(join(tmpdir(), "skarvel-parts-"));
+  mkdirSync(join(data, "share/skarvel"), { recursive: true });
+  mkdirSync(join(data, "home"));
+  copyFileSync(join(root, "packaging/planner/typical.parts"), join(data, "share/skarvel/parts"));
+  process.env.XDG_DATA_DIRS = join(data, "share");
+  process.env.XDG_DATA_HOME = join(data, "home");
+  return data;
+}
 
 export function LaunchBrowser() {
   return puppeteer.launch({

@@ -8,23 +8,15 @@
 // folder for screenshots.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
-import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Results } from "./page_driver.mjs";
+import { join } from "node:path";
+import { Close, Command, FiguresFaults, LaunchBrowser, NewTab, Open, Results, ShippedPartsOnly } from "./page_driver.mjs";
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const shots = process.env.SKARVEL_WEB_SHOTS;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 
-const data = mkdtempSync(join(tmpdir(), "skarvel-parts-"));
-mkdirSync(join(data, "share/skarvel"), { recursive: true });
-mkdirSync(join(data, "home"));
-copyFileSync(join(root, "packaging/planner/typical.parts"), join(data, "share/skarvel/parts"));
-process.env.XDG_DATA_DIRS = join(data, "share");
-process.env.XDG_DATA_HOME = join(data, "home");
+const data = ShippedPartsOnly();
 
 // A part of each kind, with the values typed beside them: the second given
 // value the lens's focal length needs, and the field Fresnel the collimator
