@@ -3,9 +3,9 @@
 // points (Newton's x·x' = f²), the lamp, the Fresnels, the lamp's image and
 // the mirrors where the plan puts them, drawn to one scale; and every label
 // apart and inside the view in English and German at the sizes a window gives.
+#include "planner/output/side_view_geometry.h"
 #include "planner/texts/translation.h"
 #include "planner/window/side_view.h"
-#include "planner/output/side_view_geometry.h"
 
 #include "tests/planner/window/drawn_plans.h"
 
