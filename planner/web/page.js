@@ -587,7 +587,9 @@
     state.givens = answer.givens;
     state.pinned = answer.pinned;
     state.lens_description = answer.lens_description;
-    if (state.solution >= answer.solutions.length) state.solution = 0;
+    // As in the window: a plan with one answer makes the next two start on
+    // the enlarging one; values without an answer keep the choice.
+    if (answer.solutions.length === 1) state.solution = 0;
     Show();
     WriteLink();
   }

@@ -83,6 +83,18 @@ describe("the worked case", () => {
     await page.click("#solution-2");
     AssertSameFigures(await Results(page), solutions[1]);
     assert.match(await page.evaluate(() => location.hash), /&solution=2$/);
+    // Typed over, through values without an answer, the choice stays, as
+    // in the window; a plan with one answer makes it the enlarging one again.
+    await Type(page, "panel-screen", "371");
+    AssertSameFigures(await Results(page), Plan({ ...options, "panel-screen": "371" }).solutions[1]);
+    await Type(page, "panel-screen", "100");
+    await Type(page, "panel-screen", "370");
+    AssertSameFigures(await Results(page), solutions[1]);
+    await Type(page, "focal-length", "");
+    await Type(page, "lens-screen", "335");
+    await Type(page, "focal-length", "31.5");
+    await Type(page, "panel-screen", "370");
+    AssertSameFigures(await Results(page), solutions[0]);
     await Close(page);
   });
 });
