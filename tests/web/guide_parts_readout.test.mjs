@@ -56,6 +56,13 @@ async function Downloaded(name) {
   return readFileSync(path, "utf8");
 }
 
+// Waits a moment for the focus to come to the element of that id, as a
+// dialog's close event gives it back a task after the key that closed it.
+async function FocusOn(page, id) {
+  await page.waitForFunction((wanted) => document.activeElement?.id === wanted, { timeout: 3000 }, id)
+    .catch(async () => assert.fail(`the focus is on "${await page.evaluate(() => document.activeElement?.id)}", not "${id}"`));
+}
+
 test("the guide shows with a measured lens and fills its fields, which give the command's figures", async () => {
   const page = await NewTab(browser);
   await Open(page, SetUp);
@@ -98,8 +105,9 @@ test("the guide shows with a measured lens and fills its fields, which give the 
   await Axe(page);
   await page.focus("#guide-lens_length");
   await page.keyboard.press("Escape");
-  assert.deepEqual(await page.evaluate(() => [document.getElementById("measuring-guide").open, document.activeElement.id]),
-    [false, "open-guide"]);
+  // The close event, which gives the focus back, comes as a task after the key.
+  await FocusOn(page, "open-guide");
+  assert.equal(await page.$eval("#measuring-guide", (dialog) => dialog.open), false);
   await Close(page);
 });
 
@@ -203,8 +211,8 @@ test("a part saved into an opened parts file keeps the file's parts; a damaged f
       "Your parts file damaged.parts is damaged at line 3. The part is not saved, so that nothing of the file is " +
       "lost: mend the line first.");
     await page.keyboard.press("Escape");
-    assert.deepEqual(await page.evaluate(() => [document.getElementById("save-part").open, document.activeElement.id]),
-      [false, "save-part-panel"]);
+    await FocusOn(page, "save-part-panel");
+    assert.equal(await page.$eval("#save-part", (dialog) => dialog.open), false);
     await Close(page);
   });
 

@@ -184,6 +184,17 @@ describe("plan files", () => {
   });
 });
 
+// Does what closes the help, and waits until its close event, which comes
+// as a task after, has given the focus back.
+async function Closing(page, action) {
+  await page.evaluate(() => {
+    window.helpClosed = new Promise((resolve) => document.getElementById("help-dialog")
+      .addEventListener("close", () => setTimeout(resolve), { once: true }));
+  });
+  await action();
+  await page.evaluate(() => window.helpClosed);
+}
+
 describe("the help and the About", () => {
   const version = readFileSync(join(root, "CMakeLists.txt"), "utf8").match(/project\(skarvel VERSION ([^ )]+)/)[1];
   // The dialog's lines as shown, and where the focus is.
@@ -206,7 +217,7 @@ describe("the help and the About", () => {
     // It names the page's buttons, not the window's menus and mnemonics.
     for (const part of ["File ›", "Edit ›", "underlined letter"])
       assert.ok(!help.lines.some((line) => line.includes(part)), part);
-    await page.keyboard.press("Escape");
+    await Closing(page, () => page.keyboard.press("Escape"));
     assert.deepEqual(await Shown(page), { ...help, open: false, focus: "help" });
 
     await page.click("#about");
@@ -216,13 +227,13 @@ describe("the help and the About", () => {
       "A new plan holds: Aspect ratio\u00a04:3, Optics transmission\u00a050\u00a0%, Panel transmission\u00a06\u00a0%, " +
       "Lens transmission\u00a090\u00a0%, Screen gain\u00a01."])
       assert.ok(about.lines.some((line) => line.includes(part)), part);
-    await page.keyboard.press("Escape");
+    await Closing(page, () => page.keyboard.press("Escape"));
     assert.equal((await Shown(page)).focus, "about");
 
     await page.click("#field-focal_length");
     await page.keyboard.press("F1");
     assert.deepEqual((await Shown(page)).lines, help.lines);
-    await page.click("#close-help");
+    await Closing(page, () => page.click("#close-help"));
     assert.deepEqual(await Shown(page), { ...help, open: false, focus: "field-focal_length" });
     await Close(page);
   });
@@ -293,7 +304,7 @@ describe("the page for everyone", () => {
       ["#help-dialog", "#close-help"].map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
     assert.ok(dialog.left >= 0 && dialog.right <= 390, `the help stands on the screen: ${JSON.stringify(dialog)}`);
     assert.ok(close.height >= 44 && close.width >= 44, "the help's Close is a touch target");
-    await page.click("#close-help");
+    await Closing(page, () => page.click("#close-help"));
     assert.equal(await page.evaluate(() => document.activeElement.id), "actions-toggle", "the focus back at the menu");
     assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 390), "no sideways scrolling");
     await Close(page);
