@@ -160,7 +160,9 @@ TEST_F(WebWords, TheGuidesAndThePartSavingsWordsHaveTheirGerman)
         EXPECT_FALSE(German(word.context, word.source).isEmpty()) << word.source;
     for (const planner::MeasuringRow& row : planner::MeasuringRows)
         EXPECT_FALSE(German(planner::MeasuringGuideContext, row.name).isEmpty()) << row.name;
-    for (const auto& kind : nlohmann::json::parse(planner::web::PartsJson(""))["kinds"]) {
+    // Named, so that the parts outlive the loop over them.
+    const nlohmann::json parts = nlohmann::json::parse(planner::web::PartsJson(""));
+    for (const auto& kind : parts["kinds"]) {
         const std::string tip = kind["save_tip"];
         EXPECT_FALSE(German("PlannerForm", tip.c_str()).isEmpty()) << tip;
     }
