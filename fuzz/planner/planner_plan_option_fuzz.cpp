@@ -1,12 +1,14 @@
 // Random bytes as the plan file of skarvel-plan --plan: no crash; the command
 // line is refused exactly when the reader refuses the file or a text the plan
 // keeps cannot be read, each with its reason; a plan it takes gives the
-// command the plan's numbers and solves without a crash.
+// command the plan's numbers (those its lens's description uses) and solves
+// without a crash.
 #include "fuzz/planner/require.h"
 #include "planner/command/command_line.h"
 #include "planner/model/field_table.h"
 #include "planner/model/plan.h"
 #include "planner/output/plan_document.h"
+#include "planner/words/lens_rows.h"
 
 #include <unistd.h>
 
@@ -71,11 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "a plan of numbers refused, or a refusal that does not name the plan");
         return 0;
     }
-    // The plan's numbers are the command's, its givens among them.
+    // The plan's numbers are the command's, its givens among them, but those
+    // of the lens's descriptions that the plan does not use.
+    const LensDescription description = DescriptionOf(*read.document);
     for (const FieldRow& row : FieldRows) {
         const double* number = std::get_if<double>(&(*read.document)[row.field]);
         if (!number || (IsGeometric(row.field) && !read.document->givens.IsGiven(row.field)) ||
-            row.kind == Kind::Aspect)
+            row.kind == Kind::Aspect || !Describes(description, row.field))
             continue;
         Require(ValueOf(parsed.request->input, row.field) == *number,
                 "a number of the plan that the command lost");
