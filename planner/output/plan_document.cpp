@@ -337,16 +337,9 @@ LensDescription DescriptionOf(const PlanDocument& document)
 {
     if (document.lensDescription)
         return *document.lensDescription;
-    const auto held = [&document](Field field) {
+    return DescriptionMade(document.prescription.has_value(), [&document](Field field) {
         return !std::holds_alternative<std::monostate>(document[field]);
-    };
-    if (document.prescription)
-        return LensDescription::Prescription;
-    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
-        return LensDescription::Measured;
-    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
-        return LensDescription::DataSheet;
-    return LensDescription::Thin;
+    });
 }
 
 DocumentRead ReadPlanDocument(std::string_view bytes)

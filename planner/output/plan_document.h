@@ -112,6 +112,18 @@ struct DocumentRead {
 // make (a prescription, then either of a lamp's sighting, then any of a data
 // sheet's values).
 LensDescription DescriptionOf(const PlanDocument& document);
+// The description a lens's values make where none is named, by that order;
+// held tells whether a field holds a value.
+template <typename Held> LensDescription DescriptionMade(bool prescription, Held held)
+{
+    if (prescription)
+        return LensDescription::Prescription;
+    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
+        return LensDescription::Measured;
+    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
+        return LensDescription::DataSheet;
+    return LensDescription::Thin;
+}
 
 // A description's name in a plan file ("measured"), and the description a
 // name gives.

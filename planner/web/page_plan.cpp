@@ -183,14 +183,8 @@ bool IsBlank(const std::string& text)
 // plan file without one is read.
 LensDescription DescriptionOf(const PageState& state)
 {
-    const auto held = [&state](Field field) { return !IsBlank(state.texts[IndexOf(field)]); };
-    if (!IsBlank(state.prescription))
-        return LensDescription::Prescription;
-    if (held(Field::LensLampDistance) || held(Field::LensLampPicture))
-        return LensDescription::Measured;
-    if (held(Field::LensLength) || held(Field::LensPanelFocus) || held(Field::LensScreenFocus))
-        return LensDescription::DataSheet;
-    return LensDescription::Thin;
+    return DescriptionMade(!IsBlank(state.prescription),
+                           [&state](Field field) { return !IsBlank(state.texts[IndexOf(field)]); });
 }
 
 PageState StateOf(const Json& json)
